@@ -1,0 +1,36 @@
+#pragma once
+
+// Internal to the runtime: how display objects draw themselves onto Qt.
+
+#include "runtime/display/Geometry.h"
+
+#include <QPainter>
+#include <QTransform>
+
+namespace rt::detail {
+
+inline QTransform toQt(const Matrix& m)
+{
+    return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
+}
+
+inline Matrix fromQt(const QTransform& t)
+{
+    return {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+}
+
+// The painter a display object draws its content with. Its transform is the
+// object's own space; its opacity already holds the alpha of the object's branch.
+class PaintContext {
+public:
+    explicit PaintContext(QPainter& painter, bool smoothing = true) : painter_(painter), smoothing_(smoothing) {}
+    QPainter& painter() const { return painter_; }
+    // False when the caller of a draw asked for no smoothing.
+    bool smoothing() const { return smoothing_; }
+
+private:
+    QPainter& painter_;
+    bool smoothing_;
+};
+
+}  // namespace rt::detail

@@ -1,0 +1,43 @@
+#include "runtime/display/Bitmap.h"
+
+#include "detail/BitmapDataAccess.h"
+#include "detail/PaintContext.h"
+
+#include <cmath>
+
+namespace rt {
+
+Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+
+std::uint32_t Bitmap::pixelAt(Point local) const
+{
+    if (!data_)
+        return 0;
+    return data_->getPixel32(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y)));
+}
+
+void Bitmap::paintContent(detail::PaintContext& ctx) const
+{
+    if (!data_ || data_->disposed())
+        return;
+    QPainter& p = ctx.painter();
+    QTransform t = p.transform();
+    if (pixelSnapping_ && t.type() <= QTransform::TxTranslate)
+        p.setTransform(QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy())));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_ && ctx.smoothing());
+    p.drawImage(QPointF(0, 0), detail::BitmapDataAccess::image(*data_));
+}
+
+bool Bitmap::hitContent(Point local) const
+{
+    return contentBounds().contains(local);
+}
+
+Rect Bitmap::contentBounds() const
+{
+    if (!data_ || data_->disposed())
+        return {};
+    return data_->rect();
+}
+
+}  // namespace rt

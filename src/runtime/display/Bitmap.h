@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+// A display object that shows one pixel buffer at its natural size.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
+
+    const BitmapDataPtr& bitmapData() const { return data_; }
+    void setBitmapData(BitmapDataPtr data) { data_ = std::move(data); }
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool on) { smoothing_ = on; }
+    // Snaps the drawn position to whole device pixels while unscaled and unrotated.
+    bool pixelSnapping() const { return pixelSnapping_; }
+    void setPixelSnapping(bool on) { pixelSnapping_ = on; }
+
+    // The shown buffer's pixel under a point in own coordinates (fractions cut),
+    // 0 without a buffer or outside it.
+    std::uint32_t pixelAt(Point local) const;
+
+    void paintContent(detail::PaintContext& ctx) const override;
+    // Bitmaps hit on their whole rectangle, whatever their pixels.
+    bool hitContent(Point local) const override;
+    Rect contentBounds() const override;
+
+private:
+    BitmapDataPtr data_;
+    bool smoothing_;
+    bool pixelSnapping_ = true;
+};
+
+using BitmapPtr = std::shared_ptr<Bitmap>;
+
+}  // namespace rt

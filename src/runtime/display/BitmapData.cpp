@@ -1,0 +1,138 @@
+#include "runtime/display/BitmapData.h"
+
+#include "detail/BitmapDataAccess.h"
+#include "detail/PaintContext.h"
+#include "render/ColorMatrixFilter.h"
+#include "render/Painter.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace rt {
+
+struct BitmapData::Impl {
+    QImage image;
+};
+
+namespace {
+bool withinLimits(std::int64_t w, std::int64_t h)
+{
+    return w >= 1 && h >= 1 && w <= BitmapData::kMaxSide && h <= BitmapData::kMaxSide && w * h <= BitmapData::kMaxPixels;
+}
+
+QRect toPixelRect(const Rect& r)
+{
+    return QRect(static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                 static_cast<int>(std::floor(r.width)), static_cast<int>(std::floor(r.height)));
+}
+}  // namespace
+
+BitmapData::BitmapData(std::unique_ptr<Impl> impl, bool transparent) : impl_(std::move(impl)), transparent_(transparent) {}
+
+BitmapData::~BitmapData() = default;
+
+BitmapDataPtr BitmapData::create(int width, int height, bool transparent, std::uint32_t fillArgb)
+{
+    if (!withinLimits(width, height))
+        return nullptr;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return nullptr;  // out of memory
+    const QRgb fill = transparent ? fillArgb : (fillArgb | 0xFF000000u);
+    image.fill(QColor::fromRgba(fill));
+    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(Impl{std::move(image)}), transparent));
+}
+
+int BitmapData::width() const { return impl_->image.width(); }
+int BitmapData::height() const { return impl_->image.height(); }
+
+void BitmapData::dispose() { impl_->image = QImage(); }
+
+bool BitmapData::disposed() const { return impl_->image.isNull(); }
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const
+{
+    const QImage& image = impl_->image;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return 0;
+    return image.pixel(x, y);  // un-premultiplied
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
+{
+    QImage& image = impl_->image;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return;
+    image.setPixel(x, y, qPremultiply(transparent_ ? argb : (argb | 0xFF000000u)));
+}
+
+void BitmapData::fillRect(const Rect& rect, std::uint32_t argb)
+{
+    if (disposed())
+        return;
+    QPainter p(&impl_->image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(toPixelRect(rect), QColor::fromRgba(transparent_ ? argb : (argb | 0xFF000000u)));
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest)
+{
+    if (disposed() || source.disposed())
+        return;
+    const QRect from = toPixelRect(sourceRect);
+    QPainter p(&impl_->image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(static_cast<int>(std::floor(dest.x)), static_cast<int>(std::floor(dest.y))), source.impl_->image, from);
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& transform, bool smoothing)
+{
+    if (disposed())
+        return;
+    QPainter p(&impl_->image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+    p.setTransform(detail::toQt(transform));
+    detail::paintContents(p, source, smoothing);
+}
+
+void BitmapData::applyColorMatrix(const BitmapData& source, const Rect& sourceRect, Point dest, const ColorMatrix& matrix)
+{
+    if (disposed() || source.disposed())
+        return;
+    QImage part = source.impl_->image.copy(toPixelRect(sourceRect));
+    detail::applyColorMatrixInPlace(part, matrix);
+    QPainter p(&impl_->image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(static_cast<int>(std::floor(dest.x)), static_cast<int>(std::floor(dest.y))), part);
+}
+
+BitmapDataPtr BitmapData::clone() const
+{
+    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(Impl{impl_->image.copy()}), transparent_));
+}
+
+bool BitmapData::savePng(const std::string& path) const
+{
+    return !disposed() && impl_->image.save(QString::fromStdString(path), "PNG");
+}
+
+namespace detail {
+
+QImage& BitmapDataAccess::image(BitmapData& data) { return data.impl_->image; }
+
+const QImage& BitmapDataAccess::image(const BitmapData& data) { return data.impl_->image; }
+
+BitmapDataPtr BitmapDataAccess::wrap(QImage image, bool transparent)
+{
+    if (image.isNull() || !withinLimits(image.width(), image.height()))
+        return nullptr;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return BitmapDataPtr(new BitmapData(std::make_unique<BitmapData::Impl>(BitmapData::Impl{std::move(image)}), transparent));
+}
+
+}  // namespace detail
+}  // namespace rt

@@ -1,0 +1,210 @@
+#include "runtime/display/DisplayObject.h"
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/EventTypes.h"
+#include "detail/EnterFrameListeners.h"
+
+#include <cmath>
+
+namespace rt {
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject()
+{
+    if (mask_)
+        mask_->maskedBy_ = nullptr;
+}
+
+void DisplayObject::setRotation(double degrees)
+{
+    // Kept in -180..180 as the display list reports it.
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180)
+        r -= 360;
+    else if (r < -180)
+        r += 360;
+    rotation_ = r;
+}
+
+Matrix DisplayObject::matrix() const
+{
+    Matrix m = Matrix::scaling(scaleX_, scaleY_);
+    if (rotation_ != 0)
+        m = m.followedBy(Matrix::rotationDegrees(rotation_));
+    return m.followedBy(Matrix::translation(x_, y_));
+}
+
+void DisplayObject::setMatrix(const Matrix& m)
+{
+    x_ = m.tx;
+    y_ = m.ty;
+    scaleX_ = std::hypot(m.a, m.b);
+    rotation_ = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    scaleY_ = scaleX_ == 0 ? std::hypot(m.c, m.d) : m.determinant() / scaleX_;
+}
+
+double DisplayObject::width() const
+{
+    return matrix().mapRect(localBounds()).width;
+}
+
+double DisplayObject::height() const
+{
+    return matrix().mapRect(localBounds()).height;
+}
+
+void DisplayObject::setWidth(double w)
+{
+    const double natural = localBounds().width;
+    if (natural == 0 || !std::isfinite(w))
+        return;
+    scaleX_ = w / natural;
+}
+
+void DisplayObject::setHeight(double h)
+{
+    const double natural = localBounds().height;
+    if (natural == 0 || !std::isfinite(h))
+        return;
+    scaleY_ = h / natural;
+}
+
+Rect DisplayObject::boundsWithoutMask() const
+{
+    Rect bounds = contentBounds();
+    if (const auto* container = asContainer())
+        for (const auto& child : container->children())
+            if (!child->isMask())
+                bounds = bounds.united(child->matrix().mapRect(child->localBounds()));
+    return bounds;
+}
+
+Rect DisplayObject::localBounds() const
+{
+    Rect bounds = boundsWithoutMask();
+    if (mask_) {
+        const Matrix maskToOwn = mask_->parent_ ? mask_->concatenatedMatrix().followedBy(concatenatedMatrix().inverted())
+                                                : mask_->matrix();
+        bounds = bounds.intersected(maskToOwn.mapRect(mask_->localBounds()));
+    }
+    return bounds;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const
+{
+    if (!targetSpace || targetSpace == this)
+        return localBounds();
+    const Matrix toTarget = concatenatedMatrix().followedBy(targetSpace->concatenatedMatrix().inverted());
+    return toTarget.mapRect(localBounds());
+}
+
+Matrix DisplayObject::concatenatedMatrix() const
+{
+    Matrix m = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        m = m.followedBy(p->matrix());
+    return m;
+}
+
+Point DisplayObject::localToGlobal(Point p) const
+{
+    return concatenatedMatrix().map(p);
+}
+
+Point DisplayObject::globalToLocal(Point p) const
+{
+    return concatenatedMatrix().inverted().map(p);
+}
+
+namespace {
+bool hitShape(const DisplayObject& object, Point local)
+{
+    if (object.hitContent(local))
+        return true;
+    if (const auto* container = object.asContainer())
+        for (const auto& child : container->children())
+            if (!child->isMask() && hitShape(*child, child->matrix().inverted().map(local)))
+                return true;
+    return false;
+}
+}  // namespace
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
+{
+    const Point local = globalToLocal({stageX, stageY});
+    if (!shapeFlag)
+        return localBounds().contains(local);
+    return hitShape(*this, local);
+}
+
+const DisplayObject& DisplayObject::root() const
+{
+    const DisplayObject* node = this;
+    while (node->parent_)
+        node = node->parent_;
+    return *node;
+}
+
+Stage* DisplayObject::stage() const
+{
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(&root()));
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
+{
+    if (mask_)
+        mask_->maskedBy_ = nullptr;
+    mask_ = std::move(mask);
+    if (mask_)
+        mask_->maskedBy_ = this;
+}
+
+double DisplayObject::mouseX() const
+{
+    const Stage* s = stage();
+    return s ? globalToLocal(s->pointer()).x : 0;
+}
+
+double DisplayObject::mouseY() const
+{
+    const Stage* s = stage();
+    return s ? globalToLocal(s->pointer()).y : 0;
+}
+
+std::optional<double> DisplayObject::tweenValue(std::string_view property) const
+{
+    if (property == "x") return x_;
+    if (property == "y") return y_;
+    if (property == "alpha") return alpha_;
+    if (property == "scaleX") return scaleX_;
+    if (property == "scaleY") return scaleY_;
+    if (property == "rotation") return rotation_;
+    if (property == "width") return width();
+    if (property == "height") return height();
+    return std::nullopt;
+}
+
+void DisplayObject::setTweenValue(std::string_view property, double value)
+{
+    if (property == "x") setX(value);
+    else if (property == "y") setY(value);
+    else if (property == "alpha") setAlpha(value);
+    else if (property == "scaleX") setScaleX(value);
+    else if (property == "scaleY") setScaleY(value);
+    else if (property == "rotation") setRotation(value);
+    else if (property == "width") setWidth(value);
+    else if (property == "height") setHeight(value);
+}
+
+void DisplayObject::listenersChanged(const std::string& type)
+{
+    if (type != events::ENTER_FRAME)
+        return;
+    if (hasEventListener(type))
+        detail::enterFrameListeners().add(weak_from_this());
+    // Entries whose object stopped listening are dropped at the next broadcast.
+}
+
+}  // namespace rt

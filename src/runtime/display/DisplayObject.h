@@ -1,0 +1,124 @@
+#pragma once
+
+#include "runtime/anim/Tweenable.h"
+#include "runtime/display/ColorMatrix.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/events/EventDispatcher.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Stage;
+namespace detail {
+class PaintContext;
+}
+
+// A node of the display list: position, scale, rotation (degrees), alpha and
+// visibility relative to its parent, an optional mask and colour filters.
+//
+// Display objects are held by shared_ptr: a container owns its children, and
+// app code keeps the ones it works with. The parent link is not owning.
+class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    double alpha() const { return alpha_; }
+    void setAlpha(double v) { alpha_ = v; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // The transform into the parent's space. Setting it keeps position, scale and
+    // rotation; a skew is not kept.
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+
+    // The size in the parent's space. Setting one rescales that axis; nothing
+    // happens while the natural size on that axis is 0.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    // Bounds of this object and its descendants in `targetSpace` (nullptr: own space).
+    Rect getBounds(const DisplayObject* targetSpace) const;
+    // Bounds in own coordinates, mask applied.
+    Rect localBounds() const;
+
+    Matrix concatenatedMatrix() const;  // own space to the root's space
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    // Does the stage point fall on this object? With `shapeFlag`, on a drawn pixel of
+    // it or of a descendant (the exact-shape test); else on its bounding box.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The stage when the object is in the stage's display list, else nullptr.
+    Stage* stage() const;
+    // The root of the object's display list (itself when it has no parent).
+    const DisplayObject& root() const;
+
+    // A mask clips the drawing of this object to the mask's drawn pixels; it has no
+    // part in hit tests. On the display list it draws itself nowhere else.
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    bool isMask() const { return maskedBy_ != nullptr; }
+
+    void setFilters(std::vector<ColorMatrix> filters) { filters_ = std::move(filters); }
+    const std::vector<ColorMatrix>& filters() const { return filters_; }
+
+    // The pointer's last stage position in this object's own coordinates.
+    double mouseX() const;
+    double mouseY() const;
+
+    std::optional<double> tweenValue(std::string_view property) const override;
+    void setTweenValue(std::string_view property, double value) override;
+
+    // Drawing of the object's own content (not its children) in its own space.
+    virtual void paintContent(detail::PaintContext& /*ctx*/) const {}
+    // The exact-shape test of the object's own content, at a point in its own space.
+    virtual bool hitContent(Point /*local*/) const { return false; }
+    // Bounds of the object's own content in its own space.
+    virtual Rect contentBounds() const { return {}; }
+
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+
+protected:
+    void listenersChanged(const std::string& type) override;
+
+private:
+    friend class DisplayObjectContainer;
+    Rect boundsWithoutMask() const;
+
+    std::string name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    DisplayObjectContainer* parent_ = nullptr;
+    std::shared_ptr<DisplayObject> mask_;
+    DisplayObject* maskedBy_ = nullptr;
+    std::vector<ColorMatrix> filters_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt
