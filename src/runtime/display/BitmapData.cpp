@@ -56,7 +56,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const
     const QImage& image = impl_->image;
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return 0;
-    return image.pixel(x, y);  // un-premultiplied
+    return qUnpremultiply(image.pixel(x, y));
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb)

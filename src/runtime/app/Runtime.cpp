@@ -1,0 +1,238 @@
+#include "runtime/app/Runtime.h"
+
+#include "app/StageWindow.h"
+#include "detail/BitmapDataAccess.h"
+#include "detail/QtApplication.h"
+#include "detail/TextEntryHost.h"
+#include "render/StageRenderer.h"
+#include "runtime/core/Log.h"
+#include "runtime/events/EventTypes.h"
+#include "runtime/input/Keys.h"
+#include "runtime/symbols/SymbolLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+namespace {
+Runtime* currentRuntime = nullptr;
+
+std::int64_t frameIntervalMs(int fps)
+{
+    return std::max<std::int64_t>(1, (1000 + fps / 2) / std::max(1, fps));
+}
+}  // namespace
+
+// The Qt side of the frame loop: a timer on the wall clock, the window, and the
+// offscreen screenshots.
+class Runtime::Loop {
+public:
+    explicit Loop(Runtime& runtime) : runtime_(runtime)
+    {
+        QObject::connect(&frameTimer_, &QTimer::timeout, [this] { runtime_.frame(); });
+        frameTimer_.setTimerType(Qt::PreciseTimer);
+        if (runtime.options_.window)
+            window_ = std::make_unique<detail::StageWindow>(runtime, runtime.options_.windowScale);
+        if (!runtime.options_.window && !runtime.options_.virtualClock && !runtime.options_.screenshotDirectory.empty()) {
+            QDir().mkpath(QString::fromStdString(runtime.options_.screenshotDirectory));
+            QObject::connect(&screenshotTimer_, &QTimer::timeout, [this] { saveScreenshot(); });
+        }
+    }
+
+    void start(int fps)
+    {
+        frameTimer_.start(static_cast<int>(frameIntervalMs(fps)));
+        if (!runtime_.options_.screenshotDirectory.empty() && !runtime_.options_.window)
+            screenshotTimer_.start(static_cast<int>(runtime_.options_.screenshotEverySeconds * 1000));
+    }
+
+    void setFrameRate(int fps)
+    {
+        if (frameTimer_.isActive())
+            frameTimer_.setInterval(static_cast<int>(frameIntervalMs(fps)));
+    }
+
+    void frameDrawn()
+    {
+        if (window_)
+            window_->show(detail::renderStageImage(runtime_.stage()));
+    }
+
+    int exec()
+    {
+        start(runtime_.stage().frameRate());
+        return loop_.exec();
+    }
+
+    void quit(int code) { loop_.exit(code); }
+
+private:
+    void saveScreenshot()
+    {
+        const QString path = QDir(QString::fromStdString(runtime_.options_.screenshotDirectory))
+                                 .filePath(QStringLiteral("stage-%1.png").arg(++screenshots_, 4, 10, QLatin1Char('0')));
+        if (runtime_.saveStagePng(path.toStdString()))
+            log::info("Runtime", "saved " + path.toStdString());
+    }
+
+    Runtime& runtime_;
+    QTimer frameTimer_;
+    QTimer screenshotTimer_;
+    QEventLoop loop_;
+    std::unique_ptr<detail::StageWindow> window_;
+    int screenshots_ = 0;
+};
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
+{
+    if (currentRuntime)
+        throw std::logic_error("Runtime: one runtime exists already");
+    detail::ensureQtApplication(options_.window);
+    if (options_.virtualClock) {
+        auto clock = std::make_unique<VirtualClock>();
+        virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = makeRealClock();
+    }
+    if (!options_.assetsDirectory.empty())
+        SymbolLibrary::instance().setAssetsDirectory(options_.assetsDirectory);
+    stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight);
+    juggler_ = std::make_unique<Juggler>(*clock_);
+    loop_ = std::make_unique<Loop>(*this);
+    stage_->onFrameRateChange([this](int fps) { loop_->setFrameRate(fps); });
+    currentRuntime = this;
+}
+
+Runtime::~Runtime()
+{
+    juggler_->clear();
+    detail::TextEntryHost::instance().clear();
+    currentRuntime = nullptr;
+}
+
+Runtime& Runtime::current()
+{
+    if (!currentRuntime)
+        throw std::logic_error("Runtime::current: no runtime exists");
+    return *currentRuntime;
+}
+
+bool Runtime::exists()
+{
+    return currentRuntime != nullptr;
+}
+
+void Runtime::frame()
+{
+    stage_->broadcastEnterFrame();
+    juggler_->step();
+    loop_->frameDrawn();
+    releaseBin_.clear();
+}
+
+int Runtime::exec()
+{
+    return loop_->exec();
+}
+
+void Runtime::quit(int code)
+{
+    loop_->quit(code);
+}
+
+void Runtime::advance(std::int64_t ms)
+{
+    if (!virtualClock_)
+        throw std::logic_error("Runtime::advance: the runtime runs on the wall clock");
+    while (ms > 0) {
+        const std::int64_t step = std::min(ms, frameIntervalMs(stage_->frameRate()));
+        processEvents();
+        virtualClock_->advance(step);
+        ms -= step;
+        frame();
+    }
+    processEvents();
+}
+
+void Runtime::processEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool Runtime::waitUntil(const std::function<bool()>& condition, int realTimeoutMs)
+{
+    QElapsedTimer wall;
+    wall.start();
+    while (!condition()) {
+        if (wall.elapsed() >= realTimeoutMs)
+            return condition();
+        if (virtualClock_) {
+            // Let sockets deliver for a moment, then move time by one frame.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            advance(frameIntervalMs(stage_->frameRate()));
+        } else {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+    }
+    return true;
+}
+
+void Runtime::dispatchPointer(const char* mouseType, const char* touchType, double x, double y, int pointId)
+{
+    if (pointId == 0) {
+        stage_->setPointer({x, y});
+        PointerEvent mouse(mouseType, x, y, pointId);
+        stage_->dispatchEvent(mouse);
+    }
+    PointerEvent touch(touchType, x, y, pointId);
+    stage_->dispatchEvent(touch);
+}
+
+void Runtime::pointerDown(double x, double y, int pointId)
+{
+    // A native text field lies over the stage and takes the presses inside it.
+    if (pointId == 0 && detail::TextEntryHost::instance().pointerPressed({x, y}))
+        return;
+    dispatchPointer(events::MOUSE_DOWN, events::TOUCH_BEGIN, x, y, pointId);
+}
+
+void Runtime::pointerMove(double x, double y, int pointId)
+{
+    dispatchPointer(events::MOUSE_MOVE, events::TOUCH_MOVE, x, y, pointId);
+}
+
+void Runtime::pointerUp(double x, double y, int pointId)
+{
+    dispatchPointer(events::MOUSE_UP, events::TOUCH_END, x, y, pointId);
+}
+
+bool Runtime::keyDown(int keyCode, const std::string& text)
+{
+    KeyEvent event(events::KEY_DOWN, keyCode, text);
+    return stage_->dispatchEvent(event);
+}
+
+BitmapDataPtr Runtime::renderStage() const
+{
+    return detail::BitmapDataAccess::wrap(detail::renderStageImage(*stage_), false);
+}
+
+bool Runtime::saveStagePng(const std::string& path) const
+{
+    return detail::renderStageImage(*stage_).save(QString::fromStdString(path), "PNG");
+}
+
+void Runtime::releaseLater(std::shared_ptr<void> object)
+{
+    releaseBin_.push_back(std::move(object));
+}
+
+}  // namespace rt

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "runtime/anim/Clock.h"
+#include "runtime/anim/Juggler.h"
+#include "runtime/app/RuntimeOptions.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// The running platform: the stage, the frame clock and scheduler, input, and the
+// event loop. One exists at a time; app code reaches it through `current()`.
+//
+// Every frame runs in one order: "enterFrame" to its listeners, then the
+// scheduler's step (delayed calls, tweens), then drawing. Input, network
+// completions and the window's notices run between frames, on the same thread.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime in use; fails when none exists.
+    static Runtime& current();
+    static bool exists();
+
+    const RuntimeOptions& options() const { return options_; }
+    Stage& stage() { return *stage_; }
+    const StagePtr& stagePtr() const { return stage_; }
+    Juggler& juggler() { return *juggler_; }
+    const Clock& clock() const { return *clock_; }
+    // Whole milliseconds since the runtime started.
+    std::int64_t getTimer() const { return clock_->nowMs(); }
+
+    // Wall clock: runs the event loop until `quit()`; returns its exit code.
+    int exec();
+    void quit(int code = 0);
+
+    // Virtual clock: moves time by `ms`, one frame at a time, handling pending
+    // events (network replies, timers of Qt) before each frame.
+    void advance(std::int64_t ms);
+    // Handles pending events without moving time.
+    void processEvents();
+    // Handles events until `condition` holds or `realTimeoutMs` of wall time pass;
+    // on the virtual clock, time moves a frame whenever nothing is pending, so
+    // delayed calls run too. Gives the condition's last value.
+    bool waitUntil(const std::function<bool()>& condition, int realTimeoutMs = 5000);
+
+    // Pointer input in stage pixels. The first finger (pointId 0) is also the mouse.
+    void pointerDown(double x, double y, int pointId = 0);
+    void pointerMove(double x, double y, int pointId = 0);
+    void pointerUp(double x, double y, int pointId = 0);
+    // A key of the application; false when a listener prevented its default.
+    bool keyDown(int keyCode, const std::string& text = {});
+
+    // The stage as it looks now, at device resolution.
+    BitmapDataPtr renderStage() const;
+    bool saveStagePng(const std::string& path) const;
+
+    // Keeps an object alive until the current frame has ended: for objects that
+    // let go of themselves inside a dispatch.
+    void releaseLater(std::shared_ptr<void> object);
+
+private:
+    class Loop;
+    void frame();
+    void dispatchPointer(const char* mouseType, const char* touchType, double x, double y, int pointId);
+
+    RuntimeOptions options_;
+    std::unique_ptr<Clock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    StagePtr stage_;
+    std::unique_ptr<Juggler> juggler_;
+    std::unique_ptr<Loop> loop_;
+    std::vector<std::shared_ptr<void>> releaseBin_;
+};
+
+}  // namespace rt

@@ -1,0 +1,82 @@
+#include "app/StageWindow.h"
+
+#include "detail/TextEntryHost.h"
+#include "runtime/app/Runtime.h"
+#include "runtime/input/Keys.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rt::detail {
+
+StageWindow::StageWindow(Runtime& runtime, double scale) : runtime_(runtime), scale_(scale)
+{
+    const auto& stage = runtime.stage();
+    resize(static_cast<int>(stage.stageWidth() * scale), static_cast<int>(stage.stageHeight() * scale));
+    setTitle(QStringLiteral("Tolvane"));
+}
+
+void StageWindow::show(QImage frame)
+{
+    frame_ = std::move(frame);
+    if (!isVisible())
+        QRasterWindow::show();
+    update();
+}
+
+void StageWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, width(), height()), frame_);
+}
+
+QPointF StageWindow::toStage(QPointF windowPoint) const
+{
+    const auto& stage = runtime_.stage();
+    return {windowPoint.x() * stage.stageWidth() / std::max(1, width()),
+            windowPoint.y() * stage.stageHeight() / std::max(1, height())};
+}
+
+void StageWindow::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    const QPointF p = toStage(event->position());
+    runtime_.pointerDown(p.x(), p.y());
+}
+
+void StageWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_)
+        return;  // a finger only moves while it touches
+    const QPointF p = toStage(event->position());
+    runtime_.pointerMove(p.x(), p.y());
+}
+
+void StageWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    const QPointF p = toStage(event->position());
+    runtime_.pointerUp(p.x(), p.y());
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (TextEntryHost::instance().keyPressed(event->key(), event->text().toStdString()))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Escape: runtime_.keyDown(keys::BACK); break;
+    case Qt::Key_F1: runtime_.keyDown(keys::MENU); break;
+    default: runtime_.keyDown(event->key(), event->text().toStdString()); break;
+    }
+}
+
+bool StageWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close)
+        runtime_.quit();
+    return QRasterWindow::event(event);
+}
+
+}  // namespace rt::detail

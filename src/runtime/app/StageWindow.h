@@ -1,0 +1,38 @@
+#pragma once
+
+// Internal to the runtime: the desktop window that shows the stage.
+
+#include <QImage>
+#include <QRasterWindow>
+
+namespace rt {
+class Runtime;
+}
+
+namespace rt::detail {
+
+// Shows the last rendered stage scaled to the window and turns mouse and keys
+// into the runtime's pointer and key input. Closing the window ends the run.
+class StageWindow : public QRasterWindow {
+public:
+    StageWindow(Runtime& runtime, double scale);
+    void show(QImage frame);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QPointF toStage(QPointF windowPoint) const;
+
+    Runtime& runtime_;
+    double scale_;
+    QImage frame_;
+    bool pressed_ = false;
+};
+
+}  // namespace rt::detail

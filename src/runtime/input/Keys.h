@@ -1,0 +1,11 @@
+#pragma once
+
+// Key codes of "keyDown" events, as phone runtimes number them.
+namespace rt::keys {
+
+inline constexpr int BACK = 16777238;  // the phone's back key (Escape on a desktop)
+inline constexpr int MENU = 16777234;  // the phone's menu key (F1 on a desktop)
+inline constexpr int ENTER = 13;
+inline constexpr int BACKSPACE = 8;
+
+}  // namespace rt::keys
