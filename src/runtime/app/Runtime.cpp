@@ -8,12 +8,21 @@
 #include "runtime/core/Log.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
+#include "runtime/files/PrivateStorage.h"
+#include "runtime/services/AppServices.h"
+#include "runtime/standins/Camera.h"
+#include "runtime/standins/LocalNotifications.h"
+#include "runtime/standins/PhotoLibrary.h"
+#include "runtime/standins/PushService.h"
+#include "runtime/standins/Vibration.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +31,19 @@
 namespace rt {
 namespace {
 Runtime* currentRuntime = nullptr;
+
+std::string defaultStorageDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/tolvane";
+}
+
+std::string assetsDirectory(const RuntimeOptions& options)
+{
+    if (!options.assetsDirectory.empty())
+        return options.assetsDirectory;
+    const QByteArray fromEnvironment = qgetenv("CIRCLE_ASSETS_DIR");
+    return fromEnvironment.isEmpty() ? std::string(CIRCLE_DEFAULT_ASSETS_DIR) : fromEnvironment.toStdString();
+}
 
 std::int64_t frameIntervalMs(int fps)
 {
@@ -39,6 +61,10 @@ public:
         frameTimer_.setTimerType(Qt::PreciseTimer);
         if (runtime.options_.window)
             window_ = std::make_unique<detail::StageWindow>(runtime, runtime.options_.windowScale);
+        // The app's focus follows the desktop's notion of the active application.
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frameTimer_, [this](Qt::ApplicationState state) {
+            runtime_.services().setActive(state == Qt::ApplicationActive);
+        });
         if (!runtime.options_.window && !runtime.options_.virtualClock && !runtime.options_.screenshotDirectory.empty()) {
             QDir().mkpath(QString::fromStdString(runtime.options_.screenshotDirectory));
             QObject::connect(&screenshotTimer_, &QTimer::timeout, [this] { saveScreenshot(); });
@@ -103,6 +129,21 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     }
     if (!options_.assetsDirectory.empty())
         SymbolLibrary::instance().setAssetsDirectory(options_.assetsDirectory);
+    const std::string assets = assetsDirectory(options_);
+    storageDirectory_ = options_.storageDirectory.empty() ? defaultStorageDirectory() : options_.storageDirectory;
+    services_ = std::make_unique<AppServices>(
+        options_.appDescriptor.empty() ? assets + "/app-descriptor.xml" : options_.appDescriptor, options_.window);
+    if (!options_.language.empty())
+        services_->setLanguageOverride(options_.language);
+    storage_ = std::make_unique<PrivateStorage>(storageDirectory_);
+    FolderCamera::Options camera;
+    camera.folder = assets + "/stand-ins/pictures";
+    camera_ = std::make_unique<FolderCamera>(camera);
+    photoLibrary_ = std::make_unique<FolderPhotoLibrary>(camera.folder);
+    push_ = std::make_unique<RecordingPushService>();
+    notifications_ = std::make_unique<RecordingLocalNotifications>();
+    vibration_ = std::make_unique<RecordingVibration>();
+
     stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight);
     juggler_ = std::make_unique<Juggler>(*clock_);
     loop_ = std::make_unique<Loop>(*this);

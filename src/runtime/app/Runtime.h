@@ -14,6 +14,14 @@
 
 namespace rt {
 
+class AppServices;
+class Camera;
+class LocalNotifications;
+class PhotoLibrary;
+class PrivateStorage;
+class PushService;
+class Vibration;
+
 // The running platform: the stage, the frame clock and scheduler, input, and the
 // event loop. One exists at a time; app code reaches it through `current()`.
 //
@@ -38,6 +46,16 @@ public:
     const Clock& clock() const { return *clock_; }
     // Whole milliseconds since the runtime started.
     std::int64_t getTimer() const { return clock_->nowMs(); }
+
+    // Services of the device and this machine's stand-ins for what it lacks.
+    AppServices& services() { return *services_; }
+    PrivateStorage& storage() { return *storage_; }
+    const std::string& storageDirectory() const { return storageDirectory_; }
+    Camera& camera() { return *camera_; }
+    PhotoLibrary& photoLibrary() { return *photoLibrary_; }
+    PushService& push() { return *push_; }
+    LocalNotifications& notifications() { return *notifications_; }
+    Vibration& vibration() { return *vibration_; }
 
     // Wall clock: runs the event loop until `quit()`; returns its exit code.
     int exec();
@@ -78,6 +96,14 @@ private:
     VirtualClock* virtualClock_ = nullptr;
     StagePtr stage_;
     std::unique_ptr<Juggler> juggler_;
+    std::string storageDirectory_;
+    std::unique_ptr<AppServices> services_;
+    std::unique_ptr<PrivateStorage> storage_;
+    std::unique_ptr<Camera> camera_;
+    std::unique_ptr<PhotoLibrary> photoLibrary_;
+    std::unique_ptr<PushService> push_;
+    std::unique_ptr<LocalNotifications> notifications_;
+    std::unique_ptr<Vibration> vibration_;
     std::unique_ptr<Loop> loop_;
     std::vector<std::shared_ptr<void>> releaseBin_;
 };

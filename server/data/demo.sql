@@ -1,0 +1,89 @@
+-- The demo circle: two groups of two teams each, a head, two group managers, a team
+-- leader per team, five reps and a small catalogue. The access codes are listed in
+-- server/README.md; keep both in step.
+
+INSERT INTO circles (circle_token, name, use_groseilles, use_group, use_by_fonction, periods, ranking_type, current_version)
+VALUES ('circle-demo', 'Demo Circle', 1, 1, 1, 's,m,t,a', 0, '1.0.0');
+
+INSERT INTO circle_groups (group_token, circle_token, name) VALUES
+    ('group-north', 'circle-demo', 'Nord'),
+    ('group-south', 'circle-demo', 'Sud');
+
+INSERT INTO teams (team_token, circle_token, group_token, name) VALUES
+    ('team-lille', 'circle-demo', 'group-north', 'Lille'),
+    ('team-rouen', 'circle-demo', 'group-north', 'Rouen'),
+    ('team-lyon',  'circle-demo', 'group-south', 'Lyon'),
+    ('team-nice',  'circle-demo', 'group-south', 'Nice');
+
+INSERT INTO fonctions (fonction_token, circle_token, name) VALUES
+    ('fonction-field', 'circle-demo', 'Terrain'),
+    ('fonction-phone', 'circle-demo', 'Téléphone');
+
+INSERT INTO users (user_token, circle_token, team_token, group_token, fonction_token, role, language,
+                   firstname, lastname, email, tel, maxime, poste, agence, fenrow_token,
+                   period, record, objectif, score, profile_updated, pellum_member,
+                   access_code, strong_hash) VALUES
+    ('u-ceo-camille', 'circle-demo', NULL, NULL, NULL, 'ceo', 'fr',
+     'Camille', 'Martin', 'camille.martin@demo-circle.test', 601020304, 'Ensemble on va plus loin.', 'Directrice commerciale', 'Siège', 'FR-0001',
+     's', '0', '0', '0', 1, 1,
+     'DemoHead0001', '4eab900780064370d5a563512e85cf8f759af5a22a5e92a9852f5d9da1c8e586'),
+    ('u-grp-nadia', 'circle-demo', NULL, 'group-north', NULL, 'grp', 'fr',
+     'Nadia', 'Benali', 'nadia.benali@demo-circle.test', 602030405, 'Le Nord avance.', 'Responsable régionale', 'Lille', 'FR-0002',
+     's', '0', '0', '0', 1, 0,
+     'DemoGroup001', NULL),
+    ('u-grp-louis', 'circle-demo', NULL, 'group-south', NULL, 'grp', 'fr',
+     'Louis', 'Fabre', 'louis.fabre@demo-circle.test', 603040506, 'Plein sud !', 'Responsable régional', 'Lyon', 'FR-0003',
+     's', '0', '0', '0', 1, 0,
+     'DemoGroup002', NULL),
+    ('u-tl-thomas', 'circle-demo', 'team-lille', 'group-north', 'fonction-field', 'tl', 'fr',
+     'Thomas', 'Lefebvre', 'thomas.lefebvre@demo-circle.test', 604050607, 'Une équipe, un objectif.', 'Chef des ventes', 'Lille', 'FR-0004',
+     's', '0', '0', '0', 1, 0,
+     'DemoLead0001', '630e70a4a274a5db60800b4ab18e3a06ce8ef61781b60aad51df21d2d3f9f44b'),
+    ('u-tl-ines', 'circle-demo', 'team-rouen', 'group-north', 'fonction-field', 'tl', 'fr',
+     'Inès', 'Blanc', 'ines.blanc@demo-circle.test', 605060708, '', 'Chef des ventes', 'Rouen', 'FR-0005',
+     's', '0', '0', '0', 1, 0,
+     'DemoLead0002', NULL),
+    ('u-tl-sophie', 'circle-demo', 'team-lyon', 'group-south', 'fonction-field', 'tl', 'fr',
+     'Sophie', 'Moreau', 'sophie.moreau@demo-circle.test', 606070809, 'On ne lâche rien.', 'Cheffe des ventes', 'Lyon', 'FR-0006',
+     's', '0', '0', '0', 1, 0,
+     'DemoLead0003', NULL),
+    ('u-tl-marc', 'circle-demo', 'team-nice', 'group-south', 'fonction-phone', 'tl', 'en',
+     'Marc', 'Lambert', 'marc.lambert@demo-circle.test', 607080910, '', 'Sales manager', 'Nice', 'FR-0007',
+     's', '0', '0', '0', 1, 0,
+     'DemoLead0004', NULL),
+    ('u-dc-julie', 'circle-demo', 'team-lille', 'group-north', 'fonction-field', 'dc', 'fr',
+     'Julie', 'Petit', 'julie.petit@demo-circle.test', 611121314, '', 'Commerciale terrain', 'Lille', 'FR-0101',
+     's', '120', '300', '85', 0, 0,
+     'DemoRep00001', NULL),
+    ('u-dc-hugo', 'circle-demo', 'team-lille', 'group-north', 'fonction-phone', 'dc', 'fr',
+     'Hugo', 'Roux', 'hugo.roux@demo-circle.test', 612131415, 'Toujours un sourire.', 'Commercial sédentaire', 'Lille', 'FR-0102',
+     's', '95', '250', '60', 1, 0,
+     'DemoRep00002', 'b4e4ffad6f4e8cc99e85005775768dce441e9b45f8b4321e7f110167862d933f'),
+    ('u-dc-emma', 'circle-demo', 'team-rouen', 'group-north', 'fonction-field', 'dc', 'en',
+     'Emma', 'Garnier', 'emma.garnier@demo-circle.test', 613141516, 'Every visit counts.', 'Field sales', 'Rouen', 'FR-0103',
+     's', '140', '300', '110', 1, 0,
+     'DemoRep00003', NULL),
+    ('u-dc-lucas', 'circle-demo', 'team-lyon', 'group-south', 'fonction-field', 'dc', 'nl',
+     'Lucas', 'Girard', 'lucas.girard@demo-circle.test', 614151617, 'Elke dag beter.', 'Vertegenwoordiger', 'Lyon', 'FR-0104',
+     's', '80', '200', '40', 1, 0,
+     'DemoRep00004', NULL),
+    ('u-dc-lea', 'circle-demo', 'team-nice', 'group-south', 'fonction-phone', 'dc', 'fr',
+     'Léa', 'Faure', 'lea.faure@demo-circle.test', 615161718, '', 'Commerciale sédentaire', 'Nice', 'FR-0105',
+     's', '60', '200', '25', 1, 0,
+     'DemoRep00005', NULL);
+
+INSERT INTO produits (produit_token, circle_token, label, description, points, groseilles, prix,
+                      avec_photo, avec_remise, tl_only, pellum_product) VALUES
+    ('prod-essentiel', 'circle-demo', 'Contrat Essentiel', 'Abonnement de base, engagement 12 mois.', 10, 1, 49, 0, 0, 0, 1),
+    ('prod-premium', 'circle-demo', 'Contrat Premium', 'Abonnement complet avec assistance prioritaire, engagement 24 mois.', 25, 2, 99, 0, 1, 0, 1),
+    ('prod-serenite', 'circle-demo', 'Option Sérénité', 'Extension de garantie.', 5, 0, 15, 0, 1, 0, 0),
+    ('prod-vitrine', 'circle-demo', 'Vitrine installée', 'Mise en place d''une vitrine chez le client, photo à l''appui.', 8, 1, 0, 1, 0, 0, 0),
+    ('prod-rdv', 'circle-demo', 'Rendez-vous client', 'Rendez-vous tenu avec un prospect.', 2, 0, 0, 0, 0, 0, 0),
+    ('prod-formation', 'circle-demo', 'Formation équipe', 'Session de formation animée pour l''équipe.', 15, 1, 0, 0, 0, 1, 0);
+
+-- The demo circle calls its groups regions: the app's labels file says "group".
+INSERT INTO label_patches (circle_token, position, xml_id, xml_node) VALUES
+    ('circle-demo', 1, 'groupgenericname_tmpl',
+     '<groupgenericname_tmpl><fr><![CDATA[Région]]></fr><nl><![CDATA[Regio]]></nl><en><![CDATA[Region]]></en></groupgenericname_tmpl>'),
+    ('circle-demo', 2, 'groupsgenericname_tmpl',
+     '<groupsgenericname_tmpl><fr><![CDATA[Régions]]></fr><nl><![CDATA[Regio''s]]></nl><en><![CDATA[Regions]]></en></groupsgenericname_tmpl>');

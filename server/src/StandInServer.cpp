@@ -1,0 +1,163 @@
+#include "server/StandInServer.h"
+
+#include "ActionRequest.h"
+#include "ActionRouter.h"
+#include "Database.h"
+#include "LabelPatches.h"
+#include "UserDirectory.h"
+#include "actions/UserActions.h"
+
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRequests, "circle.server")
+
+namespace server {
+
+namespace {
+
+const QString kLabelsResource = QStringLiteral(":/circle-server/labels.xml");
+
+// The log names what was asked for and nothing else: the query carries tokens and the
+// hash. An action name is outside text, so it is cut short and kept printable.
+QString loggableName(const QString& name)
+{
+    QString shown = name.left(64);
+    for (QChar& ch : shown) {
+        if (!ch.isLetterOrNumber() && ch != u'_' && ch != u'-' && ch != u'.')
+            ch = u'?';
+    }
+    return shown;
+}
+
+QHttpServerResponse jsonResponse(const Json& reply)
+{
+    return QHttpServerResponse(QByteArrayLiteral("application/json"),
+                               QByteArray::fromStdString(reply.dump(-1, ' ', false, Json::error_handler_t::replace)));
+}
+
+}  // namespace
+
+struct StandInServer::Impl {
+    StandInServerOptions options;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<UserDirectory> users;
+    std::unique_ptr<LabelPatches> labelPatches;
+    std::unique_ptr<ActionRouter> router;
+    std::unique_ptr<QHttpServer> http;
+    quint16 port = 0;
+    QString error;
+
+    bool openData();
+    void addRoutes(QHttpServer& server) const;
+    QHttpServerResponse answerAction(const QHttpServerRequest& request) const;
+};
+
+bool StandInServer::Impl::openData()
+{
+    database = Database::open(options.dataDirectory, options.resetData, error);
+    if (!database)
+        return false;
+    users = std::make_unique<UserDirectory>(*database);
+    labelPatches = std::make_unique<LabelPatches>(*database);
+    router = std::make_unique<ActionRouter>(options.edition, *users);
+
+    // One line per family of actions.
+    const ActionContext context{options.edition, *users, *labelPatches};
+    addUserActions(*router, context);
+    return true;
+}
+
+// Errors and HTTP status: every POST to the root address answers 200 with a JSON
+// reply, the error form {type "error", success false, message} included (unknown
+// action, wrong hash, unreadable body, refused data). The app reads only the JSON, and
+// a failed status would reach its callers as an I/O error instead of the server's
+// refusal. Addresses the app never asks for answer 404.
+void StandInServer::Impl::addRoutes(QHttpServer& server) const
+{
+    using Method = QHttpServerRequest::Method;
+
+    // The app's connectivity test only waits for a reply; it never reads it.
+    server.route("/testConnection.php", Method::Get | Method::Post, [] {
+        qCInfo(lcRequests) << "request testConnection.php";
+        return QHttpServerResponse(QByteArrayLiteral("text/plain"), QByteArrayLiteral("OK"));
+    });
+    server.route("/labels/labels.xml", Method::Get, [] {
+        qCInfo(lcRequests) << "request labels/labels.xml";
+        return QHttpServerResponse::fromFile(kLabelsResource);
+    });
+    server.route("/", Method::Post,
+                 [this](const QHttpServerRequest& request) { return answerAction(request); });
+}
+
+QHttpServerResponse StandInServer::Impl::answerAction(const QHttpServerRequest& request) const
+{
+    QString readError;
+    const auto action = readActionRequest(request.url().query(QUrl::FullyEncoded).toUtf8(), request.body(),
+                                          request.value(QByteArrayLiteral("Content-Type")), readError);
+    if (!action) {
+        qCInfo(lcRequests) << "request with unreadable data";
+        return jsonResponse(errorReply(readError.toStdString()));
+    }
+    qCInfo(lcRequests).noquote() << "request" << loggableName(action->action);
+    return jsonResponse(router->dispatch(*action));
+}
+
+StandInServer::StandInServer(StandInServerOptions options) : impl_(std::make_unique<Impl>())
+{
+    impl_->options = std::move(options);
+}
+
+StandInServer::~StandInServer() = default;
+
+quint16 StandInServer::start()
+{
+    if (impl_->http)
+        return impl_->port;
+    if (!impl_->database && !impl_->openData())
+        return 0;
+
+    auto http = std::make_unique<QHttpServer>();
+    impl_->addRoutes(*http);
+    const quint16 wanted = impl_->port != 0 ? impl_->port : impl_->options.port;
+    const quint16 bound = http->listen(QHostAddress::LocalHost, wanted);
+    if (bound == 0) {
+        impl_->error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(wanted);
+        return 0;
+    }
+    impl_->port = bound;
+    impl_->http = std::move(http);
+    impl_->error.clear();
+    return bound;
+}
+
+void StandInServer::stop()
+{
+    // The listening socket and every open connection belong to the HTTP server.
+    impl_->http.reset();
+}
+
+bool StandInServer::isRunning() const
+{
+    return impl_->http != nullptr;
+}
+
+quint16 StandInServer::port() const
+{
+    return impl_->port;
+}
+
+QUrl StandInServer::rootUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(impl_->port));
+}
+
+QString StandInServer::errorString() const
+{
+    return impl_->error;
+}
+
+}  // namespace server

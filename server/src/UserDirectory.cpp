@@ -1,0 +1,67 @@
+#include "UserDirectory.h"
+
+#include "Database.h"
+#include "RequestSignature.h"
+
+namespace server {
+
+namespace {
+
+const QString kUserRecordSql = QStringLiteral(R"(
+    SELECT u.user_token, u.role, u.language, u.firstname, u.lastname, u.email, u.tel,
+           u.maxime, u.poste, u.agence, u.fenrow_token, u.fonction_token, u.pict_token,
+           u.period, u.record, u.objectif, u.score, u.profile_updated, u.pellum_member,
+           u.team_token, t.name AS team_name, u.group_token, g.name AS group_name,
+           c.circle_token, c.name AS circle_name, c.use_groseilles, c.use_group,
+           c.use_by_fonction, c.periods, c.ranking_type, c.current_version
+    FROM users u
+    JOIN circles c ON c.circle_token = u.circle_token
+    LEFT JOIN teams t ON t.team_token = u.team_token
+    LEFT JOIN circle_groups g ON g.group_token = u.group_token
+    WHERE u.user_token = ?)");
+
+const QString kCredentialsByTokenSql =
+    QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE user_token = ?");
+const QString kCredentialsByCodeSql =
+    QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE access_code = ?");
+
+}  // namespace
+
+UserDirectory::UserDirectory(const Database& database) : database_(database) {}
+
+std::optional<MemberCredentials> UserDirectory::credentials(const QString& sql, const QString& value) const
+{
+    auto query = database_.run(sql, {value});
+    if (!query || !query->next())
+        return std::nullopt;
+    return MemberCredentials{query->value(0).toString(), query->value(1).toString(), query->value(2).toString(),
+                             query->value(3).toString()};
+}
+
+std::optional<MemberCredentials> UserDirectory::byToken(const QString& userToken) const
+{
+    return credentials(kCredentialsByTokenSql, userToken);
+}
+
+std::optional<MemberCredentials> UserDirectory::byAccessCode(const QString& accessCode) const
+{
+    return credentials(kCredentialsByCodeSql, accessCode);
+}
+
+std::optional<QByteArray> UserDirectory::signingValue(const QString& userToken) const
+{
+    const auto member = byToken(userToken);
+    if (!member || (member->accessCode.isEmpty() && member->strongHash.isEmpty()))
+        return std::nullopt;
+    return signedInSigningValue(member->accessCode, member->strongHash);
+}
+
+Json UserDirectory::userRecord(const QString& userToken) const
+{
+    auto query = database_.run(kUserRecordSql, {userToken});
+    if (!query || !query->next())
+        return nullptr;
+    return rowObject(query->record());
+}
+
+}  // namespace server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Replies.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace server {
+
+class Database;
+
+// Who a member is and what the member signs in and signs requests with.
+struct MemberCredentials {
+    QString userToken;
+    QString circleToken;
+    QString accessCode;
+    QString strongHash;  // empty when the server gave the member none
+};
+
+// The circle's members as the user actions and the signature check read them.
+class UserDirectory {
+public:
+    explicit UserDirectory(const Database& database);
+
+    std::optional<MemberCredentials> byToken(const QString& userToken) const;
+    std::optional<MemberCredentials> byAccessCode(const QString& accessCode) const;
+
+    // The value the member's requests are signed with once signed in; nothing for an
+    // unknown token.
+    std::optional<QByteArray> signingValue(const QString& userToken) const;
+
+    // The member's user record with the circle's settings, as the sign-in and the
+    // user-infos replies carry it. Never holds the access code or the strong hash.
+    // Null for an unknown token.
+    Json userRecord(const QString& userToken) const;
+
+private:
+    std::optional<MemberCredentials> credentials(const QString& sql, const QString& value) const;
+
+    const Database& database_;
+};
+
+}  // namespace server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/app/RuntimeOptions.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line and the environment say about one run of the app.
+struct LaunchOptions {
+    rt::RuntimeOptions runtime;
+    // The server's root address, ending with "/".
+    std::string rootUrl;
+    // Stop after this many seconds (smoke runs); 0 runs until the window closes.
+    double quitAfterSeconds = 0;
+    bool showHelp = false;
+
+    // Reads `--root-url` (or CIRCLE_ROOT_URL, else the build's address), `--window`,
+    // `--offscreen`, `--screenshots DIR`, `--storage DIR`, `--language CODE`,
+    // `--size WxH`, `--quit-after S` and `--help`. Gives an error text for anything else.
+    static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
+
+    static const char* usage();
+};

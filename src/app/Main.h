@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/display/Stage.h"
+#include "runtime/xml/XmlElement.h"
+
+#include <string>
+
+// The app's entry object and its static service point: every view reads the stage
+// and the design scale here, and the request layer the edition, root address,
+// version and debug flag.
+class Main {
+public:
+    static constexpr const char* TOLVANE = "tolvane";        // the main edition
+    static constexpr const char* BRAMELOR = "revivizuze";    // the sibling edition
+    static constexpr const char* APPLICATION_NAME = "Tolvane";
+    static constexpr const char* APPLICATION_NAMESPACE = "http://www.tolvane.com/app";
+    static constexpr int MAX_FPS = 60;
+    static constexpr int MIN_FPS = 3;
+    static constexpr double DESIGN_WIDTH = 640;
+    static constexpr double DESIGN_HEIGHT = 1136;
+
+    // The edition, fixed in the build.
+    static std::string CODE_NAME;
+    // Adds "debug=1" to every request when true.
+    static bool DEBUG;
+
+    // The root of the display list; nullptr before start-up.
+    static rt::Stage* stage();
+    static void setStage(rt::Stage* stage) { stage_ = stage; }
+    // Full-screen width / 640, read anew each time.
+    static double scale();
+
+    // The server root address of the edition (ending with "/"); the empty text for
+    // an unknown code name. A run-time override, when set, wins.
+    static std::string ROOT_URL();
+    static void overrideRootUrl(std::string url) { rootUrlOverride_ = std::move(url); }
+
+    // The current labels tree: the built-in set until the labels file has loaded, then
+    // the file's tree, patched in place by label patches.
+    static rt::XmlElement& LABELS() { return labels_; }
+    static void setLabels(rt::XmlElement labels) { labels_ = std::move(labels); }
+
+    static const std::string& VERSION() { return version_; }
+    static void setVersion(std::string version) { version_ = std::move(version); }
+    static bool IN_FOCUS() { return inFocus_; }
+    static void setInFocus(bool inFocus) { inFocus_ = inFocus; }
+
+    // True puts the frame rate at MIN_FPS, false at MAX_FPS.
+    static bool pause() { return pause_; }
+    static void setPause(bool paused);
+
+private:
+    static rt::Stage* stage_;
+    static std::string rootUrlOverride_;
+    static rt::XmlElement labels_;
+    static std::string version_;
+    static bool inFocus_;
+    static bool pause_;
+};

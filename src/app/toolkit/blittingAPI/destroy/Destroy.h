@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runtime/core/Lifetime.h"
+
+// The one way of disposing of an object: every subscription it made or that was
+// made on it is dropped, then a display object is taken out of its parent.
+// Doing it twice does nothing more.
+class Destroy {
+public:
+    static void doIt(rt::Trackable& object);
+};

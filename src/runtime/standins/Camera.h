@@ -1,0 +1,62 @@
+#pragma once
+
+#include "runtime/core/Callback.h"
+#include "runtime/display/BitmapData.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+
+// A device camera with a live preview, used behind a permission request.
+class Camera {
+public:
+    virtual ~Camera() = default;
+
+    virtual bool isSupported() const = 0;
+    // Asks the user for the camera; `done` gets the answer later from the event loop.
+    virtual void requestPermission(Callback<bool> done) = 0;
+    // Starts the preview: a bitmap that the camera redraws in place while it runs,
+    // so a Bitmap showing it stays live. Starting a running camera gives the same
+    // bitmap. nullptr (after a log line) when unsupported or not permitted.
+    virtual BitmapDataPtr start() = 0;
+    // A still copy of the preview as it is now; nullptr when not running.
+    virtual BitmapDataPtr captureFrame() const = 0;
+    // Stops redrawing; the last preview bitmap stays as it was.
+    virtual void stop() = 0;
+    virtual bool running() const = 0;
+};
+
+// This machine's camera: the pictures of a folder shown in turn (scaled to fill the
+// preview), or a moving test pattern when the folder holds none.
+class FolderCamera final : public Camera {
+public:
+    struct Options {
+        std::string folder;
+        int width = 640;
+        int height = 480;
+        double frameSeconds = 1.0 / 15;
+        bool permissionAnswer = true;  // what the "user" answers to a permission request
+    };
+
+    explicit FolderCamera(Options options);
+    ~FolderCamera() override;
+
+    bool isSupported() const override { return true; }
+    void requestPermission(Callback<bool> done) override;
+    BitmapDataPtr start() override;
+    BitmapDataPtr captureFrame() const override;
+    void stop() override;
+    bool running() const override;
+
+    // Test driver: the answer to later permission requests.
+    void setPermissionAnswer(bool granted);
+    // Draws the next frame now, as the frame timer does while running.
+    void advanceFrame();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

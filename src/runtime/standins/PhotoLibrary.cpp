@@ -1,0 +1,60 @@
+#include "runtime/standins/PhotoLibrary.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/services/CallLater.h"
+#include "runtime/standins/PictureFolder.h"
+
+#include <QFile>
+
+namespace rt {
+
+FolderPhotoLibrary::FolderPhotoLibrary(std::string folder, bool permissionAnswer)
+    : folder_(std::move(folder)), permissionAnswer_(permissionAnswer)
+{
+}
+
+void FolderPhotoLibrary::requestPermission(Callback<bool> done)
+{
+    permitted_ = permissionAnswer_;
+    callLater([done = std::move(done), granted = permitted_] { done(granted); });
+}
+
+void FolderPhotoLibrary::browse(Callback<std::optional<MediaItem>> done)
+{
+    std::optional<MediaItem> picked;
+    if (!permitted_) {
+        log::warn("FolderPhotoLibrary::browse", "photo library permission not granted");
+    } else if (choiceSet_) {
+        picked = choice_;
+    } else if (const std::vector<MediaItem> all = items(); !all.empty()) {
+        picked = all.front();
+    }
+    callLater([done = std::move(done), picked = std::move(picked)] { done(picked); });
+}
+
+std::optional<std::string> FolderPhotoLibrary::readBytes(const MediaItem& item) const
+{
+    QFile file(QString::fromStdString(item.path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+std::vector<MediaItem> FolderPhotoLibrary::items() const
+{
+    std::vector<MediaItem> out;
+    for (std::string& path : pictureFiles(folder_))
+        out.push_back({std::move(path)});
+    return out;
+}
+
+void FolderPhotoLibrary::setChoice(std::optional<MediaItem> choice)
+{
+    choiceSet_ = true;
+    choice_ = std::move(choice);
+}
+
+}  // namespace rt

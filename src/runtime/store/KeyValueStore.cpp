@@ -1,0 +1,239 @@
+#include "runtime/store/KeyValueStore.h"
+
+#include "runtime/core/Log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <initializer_list>
+
+namespace rt {
+namespace {
+
+constexpr auto kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+constexpr auto kOwnerDirectory = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool validName(const std::string& name)
+{
+    if (name.empty() || name.front() == '.')
+        return false;
+    for (const char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'))
+            return false;
+    return true;
+}
+
+QString uniqueConnectionName()
+{
+    static unsigned counter = 0;
+    return QStringLiteral("rt.KeyValueStore.%1").arg(++counter);
+}
+
+QByteArray bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Creates the file, owner-only from the first byte, when it is not there.
+bool ensureOwnerOnlyFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return QFile::setPermissions(path, kOwnerFile);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile);
+}
+
+// Moves an unreadable store (and the rollback journal that belongs to it) out of the
+// way, keeping it for inspection; gives the new name, empty when the move failed.
+QString moveAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = path + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, aside))
+        return {};
+    const QString journal = path + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        QFile::rename(journal, aside + QStringLiteral("-journal"));
+    return aside;
+}
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+    std::string place;  // "KeyValueStore(<name>)" for log lines
+    QString connectionName = uniqueConnectionName();
+    QString path;
+    QSqlDatabase db;
+    bool open = false;
+
+    ~Impl() { closeDatabase(); }
+
+    // Runs one statement; the executed query, or nothing after a logged failure.
+    std::optional<QSqlQuery> run(const char* what, const QString& sql, std::initializer_list<QVariant> values = {}) const
+    {
+        if (!open)
+            return std::nullopt;
+        QSqlQuery query(db);
+        if (query.prepare(sql)) {
+            for (const QVariant& value : values)
+                query.addBindValue(value);
+            if (query.exec())
+                return query;
+        }
+        log::warn(place + "::" + what, "store failed: " + query.lastError().text().toStdString());
+        return std::nullopt;
+    }
+
+    enum class Opened { Ok, Failed, Unreadable };
+
+    // Opens the file as a store. Only a file that SQLite calls corrupt or not a
+    // database, or that fails the integrity check, is Unreadable; anything else
+    // (no driver, a locked or unreachable file) Failed, and the file is left alone.
+    Opened openDatabase(std::string& problem)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            problem = db.lastError().text().toStdString();
+            return Opened::Failed;
+        }
+        open = true;
+        QSqlQuery query(db);
+        auto failure = [&] {
+            problem = query.lastError().text().toStdString();
+            const int code = query.lastError().nativeErrorCode().toInt() & 0xFF;  // primary SQLite result code
+            return code == kSqliteCorrupt || code == kSqliteNotADatabase ? Opened::Unreadable : Opened::Failed;
+        };
+        // FULL syncs the rollback journal and the file on every commit, so a kill or
+        // power cut mid-write rolls back to the last committed value at the next open.
+        const char* const setup[] = {
+            "PRAGMA journal_mode = DELETE",
+            "PRAGMA synchronous = FULL",
+            "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)",
+        };
+        for (const char* sql : setup)
+            if (!query.exec(QString::fromLatin1(sql)))
+                return failure();
+        if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+            return failure();
+        if (query.value(0).toString() != QStringLiteral("ok")) {
+            problem = "integrity check: " + query.value(0).toString().toStdString();
+            return Opened::Unreadable;
+        }
+        return Opened::Ok;
+    }
+
+    void closeDatabase()
+    {
+        open = false;
+        if (!db.isValid())
+            return;
+        db.close();
+        db = QSqlDatabase();  // the connection must have no user left before removal
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+};
+
+KeyValueStore::KeyValueStore(std::string name, std::string directory)
+    : name_(std::move(name)), impl_(std::make_unique<Impl>())
+{
+    impl_->place = "KeyValueStore(" + name_ + ")";
+    const std::string& place = impl_->place;
+    if (!validName(name_)) {
+        log::error(place, "invalid store name; the store stays closed");
+        return;
+    }
+    // A directory made here is owner-only; one that exists is left as it is (it may be
+    // shared), the file itself being owner-only in any case.
+    const QString dir = QString::fromStdString(directory);
+    if (!QFileInfo(dir).isDir() && !(QDir().mkpath(dir) && QFile::setPermissions(dir, kOwnerDirectory))) {
+        log::error(place, "cannot make its directory; the store stays closed");
+        return;
+    }
+    impl_->path = QDir(dir).filePath(QString::fromStdString(name_) + QStringLiteral(".store"));
+
+    const QFileInfo file(impl_->path);
+    if (!file.exists())
+        log::info(place, "no store file yet; starting a fresh store");
+    else if (file.size() == 0)
+        log::info(place, "store file is empty; starting a fresh store");
+    if (!ensureOwnerOnlyFile(impl_->path)) {
+        log::error(place, "cannot create the store file; the store stays closed");
+        return;
+    }
+    std::string problem;
+    const Impl::Opened opened = impl_->openDatabase(problem);
+    if (opened == Impl::Opened::Ok)
+        return;
+    impl_->closeDatabase();
+    if (opened == Impl::Opened::Failed) {
+        log::error(place, "cannot open the store (" + problem + "); the store stays closed");
+        return;
+    }
+
+    const QString aside = moveAside(impl_->path);
+    if (aside.isEmpty()) {
+        log::error(place, "store file is unreadable (" + problem + ") and cannot be moved aside; the store stays closed");
+        return;
+    }
+    log::warn(place, "store file is unreadable (" + problem + "); moved aside as " +
+                         QFileInfo(aside).fileName().toStdString() + ", starting a fresh store");
+    std::string again;
+    if (!ensureOwnerOnlyFile(impl_->path) || impl_->openDatabase(again) != Impl::Opened::Ok) {
+        impl_->closeDatabase();
+        log::error(place, "cannot make a fresh store (" + again + "); the store stays closed");
+    }
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::isOpen() const { return impl_->open; }
+
+std::optional<Record> KeyValueStore::get(const std::string& key) const
+{
+    auto query = impl_->run("get", QStringLiteral("SELECT value FROM entries WHERE key = ?"), {bytes(key)});
+    if (!query || !query->next())
+        return std::nullopt;
+    const QByteArray text = query->value(0).toByteArray();
+    Record value = Record::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) {
+        log::warn(impl_->place + "::get", "stored value does not parse; treated as missing");
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool KeyValueStore::set(const std::string& key, const Record& value)
+{
+    // Invalid UTF-8 inside a string is replaced rather than thrown over.
+    const std::string text = value.dump(-1, ' ', false, Record::error_handler_t::replace);
+    return impl_->run("set", QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"),
+                      {bytes(key), bytes(text)})
+        .has_value();
+}
+
+bool KeyValueStore::remove(const std::string& key)
+{
+    return impl_->run("remove", QStringLiteral("DELETE FROM entries WHERE key = ?"), {bytes(key)}).has_value();
+}
+
+bool KeyValueStore::clear() { return impl_->run("clear", QStringLiteral("DELETE FROM entries")).has_value(); }
+
+std::vector<std::string> KeyValueStore::keys() const
+{
+    std::vector<std::string> out;
+    auto query = impl_->run("keys", QStringLiteral("SELECT key FROM entries ORDER BY key"));
+    while (query && query->next())
+        out.push_back(query->value(0).toByteArray().toStdString());
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "runtime/core/Record.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One persistent, named store of records on the device: the file `<name>.store` in
+// `directory`. Every write reaches the disk before it returns, and a process killed
+// in the middle of one leaves the previous value intact.
+//
+// A file that is missing, empty or unreadable as a store gives a fresh, empty store
+// (an unreadable one is first moved aside as `<file>.corrupt-<time>`), with one log
+// line. The file, and the directory when the store makes it, are readable by the
+// owner only: the store holds credentials. When even a fresh store cannot be made (an invalid name, an
+// unwritable directory), reads give nothing and writes return false.
+class KeyValueStore {
+public:
+    // `name` may hold letters, digits, '-', '_' and '.', and must not start with '.'.
+    KeyValueStore(std::string name, std::string directory);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    const std::string& name() const { return name_; }
+    // False when not even a fresh store could be made.
+    bool isOpen() const;
+
+    // The record stored under `key`, or nothing.
+    std::optional<Record> get(const std::string& key) const;
+    // Stores `value` under `key`, replacing what was there; false when the write failed.
+    bool set(const std::string& key, const Record& value);
+    // False when the write failed; removing a missing key succeeds.
+    bool remove(const std::string& key);
+    bool clear();
+    // Every stored key, in byte order.
+    std::vector<std::string> keys() const;
+
+private:
+    struct Impl;
+    std::string name_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#include "harness/ServerRuntimeFixture.h"
+
+#include "server/StandInServer.h"
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+ServerRuntimeFixture::ServerRuntimeFixture() = default;
+ServerRuntimeFixture::~ServerRuntimeFixture() = default;
+
+void ServerRuntimeFixture::SetUp()
+{
+    RuntimeFixture::SetUp();  // the runtime makes the Qt application the server needs
+    std::random_device random;
+    dataDirectory_ = (fs::temp_directory_path() / ("circle-server-" + std::to_string(random()))).string();
+    server::StandInServerOptions options;
+    options.dataDirectory = QString::fromStdString(dataDirectory_);
+    options.edition = siblingEdition ? server::Edition::Revivizuze : server::Edition::Tolvane;
+    server_ = std::make_unique<server::StandInServer>(options);
+    ASSERT_NE(server_->start(), 0) << server_->errorString().toStdString();
+    rootUrl_ = server_->rootUrl().toString().toStdString();
+    if (startServerLate)
+        server_->stop();
+}
+
+void ServerRuntimeFixture::TearDown()
+{
+    server_.reset();
+    std::error_code ignored;
+    fs::remove_all(dataDirectory_, ignored);
+    RuntimeFixture::TearDown();
+}
+
+void ServerRuntimeFixture::stopServer()
+{
+    server_->stop();
+}
+
+void ServerRuntimeFixture::startServer()
+{
+    ASSERT_NE(server_->start(), 0) << server_->errorString().toStdString();
+}

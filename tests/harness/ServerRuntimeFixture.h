@@ -1,0 +1,34 @@
+#pragma once
+
+#include "harness/RuntimeFixture.h"
+
+#include <memory>
+#include <string>
+
+namespace server {
+class StandInServer;
+}
+
+// A runtime plus the stand-in server, started in the same process and thread on a
+// free port of 127.0.0.1 with fresh demo data. `rootUrl()` ends with "/".
+// `stopServer()` and `startServer()` take it down and bring it back on the same port.
+class ServerRuntimeFixture : public RuntimeFixture {
+protected:
+    ServerRuntimeFixture();
+    ~ServerRuntimeFixture() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    const std::string& rootUrl() const { return rootUrl_; }
+    void stopServer();
+    void startServer();
+    // The sibling edition's server (SHA-1 signatures, access code in the query).
+    bool siblingEdition = false;
+    // Leave the server down at the start (a test starts it later).
+    bool startServerLate = false;
+
+private:
+    std::unique_ptr<server::StandInServer> server_;
+    std::string rootUrl_;
+    std::string dataDirectory_;
+};

@@ -1,0 +1,269 @@
+#include "runtime/store/KeyValueStore.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/services/TestApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string{};
+}
+
+void writeFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+unsigned mode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { rt::test::ensureApplication(); }
+
+    void SetUp() override
+    {
+        rt::log::setSink([this](rt::log::Level level, const std::string& line) { logged.push_back({level, line}); });
+    }
+    void TearDown() override { rt::log::setSink(nullptr); }
+
+    std::string dir() const { return tmp.path().toStdString() + "/store"; }
+    QString file() const { return tmp.path() + "/store/app.store"; }
+    std::vector<std::string> warnings() const
+    {
+        std::vector<std::string> out;
+        for (const auto& [level, line] : logged)
+            if (level >= rt::log::Level::Warning)
+                out.push_back(line);
+        return out;
+    }
+
+    QTemporaryDir tmp;
+    std::vector<std::pair<rt::log::Level, std::string>> logged;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopeningOwnerOnly)
+{
+    const rt::Record user = {{"token", "abc"}, {"teams", {1, 2, 3}}, {"nested", {{"x", nullptr}}}};
+    {
+        rt::KeyValueStore store("app", dir());
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.set("user", user));
+        EXPECT_TRUE(store.set("version", "1.0.0"));
+        EXPECT_TRUE(store.set("lastDay", 12));
+        EXPECT_TRUE(store.set("gone", true));
+        EXPECT_TRUE(store.set("lastDay", 13));  // replaces
+        EXPECT_TRUE(store.remove("gone"));
+        EXPECT_TRUE(store.remove("never there"));
+        // Invalid UTF-8 is stored (replaced), not thrown over.
+        EXPECT_TRUE(store.set("odd", std::string("\xFF\xFE")));
+    }
+    rt::KeyValueStore store("app", dir());
+    EXPECT_EQ(store.get("user"), user);
+    EXPECT_EQ(store.get("version"), rt::Record("1.0.0"));
+    EXPECT_EQ(store.get("lastDay"), rt::Record(13));
+    EXPECT_EQ(store.get("gone"), std::nullopt);
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"lastDay", "odd", "user", "version"}));
+    EXPECT_EQ(mode(file()), 0600u);
+    EXPECT_EQ(mode(QString::fromStdString(dir())), 0700u);
+    EXPECT_TRUE(warnings().empty());
+
+    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(rt::KeyValueStore("app", dir()).keys().empty());
+}
+
+TEST_F(KeyValueStoreTest, StoresOpenAtOnceStayApart)
+{
+    auto first = std::make_unique<rt::KeyValueStore>("first", dir());
+    rt::KeyValueStore second("second", dir());
+    rt::KeyValueStore secondAgain("second", dir());
+    first->set("k", "one");
+    second.set("k", "two");
+    first.reset();  // removing one connection must leave the others working
+    EXPECT_EQ(secondAgain.get("k"), rt::Record("two"));
+    EXPECT_TRUE(second.set("k", "three"));
+    EXPECT_EQ(rt::KeyValueStore("first", dir()).get("k"), rt::Record("one"));
+}
+
+TEST_F(KeyValueStoreTest, InvalidNamesAreRefused)
+{
+    for (const std::string name : {"", "../escape", "a/b", ".hidden", "sp ace"}) {
+        rt::KeyValueStore store(name, dir());
+        EXPECT_FALSE(store.isOpen()) << name;
+        EXPECT_FALSE(store.set("k", 1)) << name;
+        EXPECT_EQ(store.get("k"), std::nullopt) << name;
+    }
+    EXPECT_FALSE(QFile::exists(tmp.path() + "/escape.store"));
+}
+
+struct BadFileCase {
+    const char* label;
+    std::string bytes;
+};
+
+class KeyValueStoreBadFileTest : public KeyValueStoreTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(KeyValueStoreBadFileTest, StartsFreshAndKeepsTheBadFileAside)
+{
+    QDir().mkpath(QString::fromStdString(dir()));
+    writeFile(file(), GetParam().bytes);
+
+    rt::KeyValueStore store("app", dir());
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_TRUE(store.set("k", "v"));
+    EXPECT_EQ(rt::KeyValueStore("app", dir()).get("k"), rt::Record("v"));
+
+    const QStringList aside = QDir(QString::fromStdString(dir())).entryList({"app.store.corrupt-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readFile(QString::fromStdString(dir()) + "/" + aside.front()), GetParam().bytes);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings().front().find("moved aside"), std::string::npos);
+}
+
+std::string sqliteHeaderThenNoise()
+{
+    std::string bytes("SQLite format 3\0", 16);
+    bytes.append(8192 - bytes.size(), '\x5A');
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeyValueStoreBadFileTest,
+                         testing::Values(BadFileCase{"text", "this is not a database"},
+                                         BadFileCase{"noise", std::string(4096, '\xFF')},
+                                         BadFileCase{"header", sqliteHeaderThenNoise()}),
+                         [](const auto& row) { return std::string(row.param.label); });
+
+TEST_F(KeyValueStoreTest, EmptyFileIsAFreshStore)
+{
+    QDir().mkpath(QString::fromStdString(dir()));
+    writeFile(file(), "");
+    rt::KeyValueStore store("app", dir());
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_TRUE(store.set("k", 1));
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_TRUE(QDir(QString::fromStdString(dir())).entryList({"*.corrupt-*"}).isEmpty());
+}
+
+// Kills the process just before SQLite's k-th file write from now, through the
+// system-call hooks of its default file layer: a kill inside a write that a signal
+// from outside would only hit by luck.
+namespace crash {
+
+int writesLeft = 0;
+sqlite3_syscall_ptr realWrite = nullptr;
+sqlite3_syscall_ptr realPwrite = nullptr;
+sqlite3_syscall_ptr realPwrite64 = nullptr;
+
+void countDown()
+{
+    if (--writesLeft == 0)
+        ::raise(SIGKILL);
+}
+
+ssize_t write(int fd, const void* bytes, size_t size)
+{
+    countDown();
+    return reinterpret_cast<decltype(&::write)>(realWrite)(fd, bytes, size);
+}
+ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset)
+{
+    countDown();
+    return reinterpret_cast<decltype(&::pwrite)>(realPwrite)(fd, bytes, size, offset);
+}
+ssize_t pwrite64(int fd, const void* bytes, size_t size, off64_t offset)
+{
+    countDown();
+    return reinterpret_cast<decltype(&::pwrite64)>(realPwrite64)(fd, bytes, size, offset);
+}
+
+void killBeforeWrite(int k)
+{
+    writesLeft = k;
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const auto hook = [vfs](const char* name, sqlite3_syscall_ptr& real, sqlite3_syscall_ptr replacement) {
+        real = vfs->xGetSystemCall(vfs, name);
+        if (real)
+            vfs->xSetSystemCall(vfs, name, replacement);
+    };
+    hook("write", realWrite, reinterpret_cast<sqlite3_syscall_ptr>(&crash::write));
+    hook("pwrite", realPwrite, reinterpret_cast<sqlite3_syscall_ptr>(&crash::pwrite));
+    hook("pwrite64", realPwrite64, reinterpret_cast<sqlite3_syscall_ptr>(&crash::pwrite64));
+}
+
+}  // namespace crash
+
+// A writer killed before each write of a few commits in turn (a commit of a value
+// this size takes about seven): every time, the store opens intact with the last
+// value whose set() had returned.
+TEST_F(KeyValueStoreTest, WriterKilledMidWriteLeavesTheLastCommittedValue)
+{
+    constexpr std::size_t kPayloadSize = 16 * 1024;
+    const auto payload = [](std::uint32_t i) { return std::string(kPayloadSize, static_cast<char>('a' + i % 26)); };
+    { rt::KeyValueStore("app", dir()).set("stable", "kept"); }
+    std::uint32_t committed = 0;
+    for (int killAt = 1; killAt <= 16; ++killAt) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            rt::KeyValueStore store("app", dir());
+            crash::killBeforeWrite(killAt);
+            for (std::uint32_t i = committed + 1;; ++i) {
+                if (!store.set("counter", rt::Record{{"i", i}, {"payload", payload(i)}}))
+                    ::_exit(2);
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i)
+                    ::_exit(3);
+            }
+        }
+        ::close(pipeFds[1]);
+        std::uint32_t reported = committed;
+        std::uint32_t value = 0;
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            reported = value;
+        ::close(pipeFds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped on its own, status " << status;
+
+        rt::KeyValueStore store("app", dir());
+        ASSERT_TRUE(store.isOpen());
+        const auto counter = store.get("counter");
+        if (reported == 0) {
+            EXPECT_EQ(counter, std::nullopt) << "killed at write " << killAt;
+        } else {
+            ASSERT_TRUE(counter.has_value()) << "killed at write " << killAt;
+            EXPECT_EQ(counter->at("i").get<std::uint32_t>(), reported) << "killed at write " << killAt;
+            EXPECT_EQ(counter->at("payload"), payload(reported)) << "killed at write " << killAt;
+        }
+        EXPECT_EQ(store.get("stable"), rt::Record("kept"));
+        committed = reported;
+    }
+    EXPECT_TRUE(warnings().empty());
+}
+
+}  // namespace
