@@ -37,9 +37,10 @@ void paintField(QPainter& painter, const NativeTextField& field, int caret, bool
     layout.layOut(styled, field.multiline() ? std::optional(innerWidth) : std::nullopt);
     const Rect caretAt = layout.caretRect(caret, innerWidth);
 
-    // Scroll so that the caret stays in view; a single line sits in the middle.
-    const double scrollX = field.multiline() ? 0 : std::max(0.0, caretAt.x - innerWidth + 1);
-    const double scrollY = field.multiline() ? std::max(0.0, caretAt.bottom() - innerHeight) : 0;
+    // The focused field scrolls to keep its caret in view, the others show their
+    // start; a single line sits in the middle.
+    const double scrollX = focused && !field.multiline() ? std::max(0.0, caretAt.x - innerWidth + 1) : 0;
+    const double scrollY = focused && field.multiline() ? std::max(0.0, caretAt.bottom() - innerHeight) : 0;
     const double top = field.multiline() ? area.y + kPadding : area.y + (area.height - layout.height()) / 2;
     const Point origin{area.x + kPadding - scrollX, top - scrollY};
 

@@ -224,7 +224,8 @@ private:
                 out.writeAttribute(attribute);
         }
         for (const auto& child : node.children)
-            writeNode(out, child, true);
+            if (child.name != u"defs" && child.name != u"style")  // every piece of art has them all already
+                writeNode(out, child, true);
         out.writeEndElement();
     }
 
