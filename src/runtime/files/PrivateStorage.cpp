@@ -1,5 +1,7 @@
 #include "runtime/files/PrivateStorage.h"
 
+#include "detail/FileBytes.h"
+
 #include "runtime/core/Log.h"
 #include "runtime/services/CallLater.h"
 
@@ -90,13 +92,7 @@ std::optional<std::string> PrivateStorage::readAll(std::string_view path) const
     const auto resolved = resolve(path);
     if (!resolved)
         return std::nullopt;
-    QFile file(qpath(*resolved));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
+    return detail::readFileBytes(qpath(*resolved));
 }
 
 bool PrivateStorage::writeAtomic(std::string_view path, std::string_view bytes)

@@ -1,5 +1,7 @@
 #include "runtime/standins/PhotoLibrary.h"
 
+#include "detail/FileBytes.h"
+
 #include "runtime/core/Log.h"
 #include "runtime/services/CallLater.h"
 #include "runtime/standins/PictureFolder.h"
@@ -34,13 +36,7 @@ void FolderPhotoLibrary::browse(Callback<std::optional<MediaItem>> done)
 
 std::optional<std::string> FolderPhotoLibrary::readBytes(const MediaItem& item) const
 {
-    QFile file(QString::fromStdString(item.path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
+    return detail::readFileBytes(QString::fromStdString(item.path));
 }
 
 std::vector<MediaItem> FolderPhotoLibrary::items() const

@@ -53,11 +53,16 @@ Gesture::Gesture()
 Gesture::~Gesture()
 {
     for (auto& [id, source] : sources_)
-        if (!source.life.expired()) {
-            source.dispatcher->removeEventListener(rt::events::MOUSE_DOWN, rt::bind(this, &Gesture::onPress).key());
-            source.dispatcher->removeEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove).key());
-            source.dispatcher->removeEventListener(rt::events::MOUSE_UP, rt::bind(this, &Gesture::onRelease).key());
-        }
+        stopListening(source);
+}
+
+void Gesture::stopListening(Source& source)
+{
+    if (source.life.expired())
+        return;
+    source.dispatcher->removeEventListener(rt::events::MOUSE_DOWN, rt::bind(this, &Gesture::onPress).key());
+    source.dispatcher->removeEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove).key());
+    source.dispatcher->removeEventListener(rt::events::MOUSE_UP, rt::bind(this, &Gesture::onRelease).key());
 }
 
 void Gesture::init(rt::EventDispatcher& dispatcher, int screenWidth, int screenHeight, std::optional<FilterEvents> filter)
@@ -131,12 +136,7 @@ void Gesture::forget(std::uint64_t sourceId)
     auto found = sources_.find(sourceId);
     if (found == sources_.end())
         return;
-    if (!found->second.life.expired()) {
-        auto* d = found->second.dispatcher;
-        d->removeEventListener(rt::events::MOUSE_DOWN, rt::bind(this, &Gesture::onPress).key());
-        d->removeEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove).key());
-        d->removeEventListener(rt::events::MOUSE_UP, rt::bind(this, &Gesture::onRelease).key());
-    }
+    stopListening(found->second);
     sources_.erase(found);
 }
 

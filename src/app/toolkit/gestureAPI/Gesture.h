@@ -72,6 +72,7 @@ private:
     static Gesture& require(const char* place);
     void listenTo(rt::EventDispatcher& dispatcher);
     void forget(std::uint64_t sourceId);
+    void stopListening(Source& source);
     Source* sourceOf(const rt::Event& event);
     std::vector<TouchCallback>& callbacksOf(const std::string& touchType);
 
