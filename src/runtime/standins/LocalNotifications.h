@@ -5,26 +5,42 @@
 
 namespace rt {
 
-// Notices the app shows in the device's notification area.
+// A notice for the device's notification area.
+struct LocalNotice {
+    std::string id;
+    std::string title;
+    std::string body;
+    std::string actionLabel;
+    std::string actionData;  // handed back to the app when the notice is selected
+    std::string sound;
+    std::string tickerText;
+    std::string iconType;
+    std::string alertPolicy;
+    double fireAfterSeconds = 0;
+    bool cancelOnSelect = true;
+};
+
+// Notices the app shows in the device's notification area, and the number on the
+// app's icon.
 class LocalNotifications {
 public:
     virtual ~LocalNotifications() = default;
-    virtual void notify(const std::string& title, const std::string& body) = 0;
+    virtual void notify(const LocalNotice& notice) = 0;
+    virtual void setBadgeNumber(int number) = 0;
+    virtual int badgeNumber() const = 0;
 };
 
 // This machine has no notification area: notices are kept for the app and tests.
 class RecordingLocalNotifications final : public LocalNotifications {
 public:
-    struct Notice {
-        std::string title;
-        std::string body;
-    };
-
-    void notify(const std::string& title, const std::string& body) override { sent_.push_back({title, body}); }
-    const std::vector<Notice>& sent() const { return sent_; }
+    void notify(const LocalNotice& notice) override { sent_.push_back(notice); }
+    void setBadgeNumber(int number) override { badge_ = number; }
+    int badgeNumber() const override { return badge_; }
+    const std::vector<LocalNotice>& sent() const { return sent_; }
 
 private:
-    std::vector<Notice> sent_;
+    std::vector<LocalNotice> sent_;
+    int badge_ = 0;
 };
 
 }  // namespace rt

@@ -4,11 +4,11 @@
 
 namespace rt {
 
-void RecordingPushService::start(const std::string& appId, const std::string& senderId)
+void RecordingPushService::start(const std::string& appId, const std::string& senderId, bool option)
 {
     started_ = true;
     // Identifiers of the app, fixed in the build; nothing about the user.
-    record("start " + appId + " " + senderId);
+    record("start " + appId + " " + senderId + (option ? " true" : " false"));
 }
 
 void RecordingPushService::setTags(const std::map<std::string, std::string>& tags)

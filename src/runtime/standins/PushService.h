@@ -13,8 +13,11 @@ public:
     virtual ~PushService() = default;
 
     virtual bool isSupported() const = 0;
-    // Registers the device under the app's push identifiers.
-    virtual void start(const std::string& appId, const std::string& senderId) = 0;
+    // False while the user has switched the app's notifications off.
+    virtual bool notificationsEnabled() const = 0;
+    // Registers the device under the app's push identifiers; `option` is passed on
+    // to the service as its third start setting.
+    virtual void start(const std::string& appId, const std::string& senderId, bool option = false) = 0;
     // Sets these tags in one call; tags not named keep their values.
     virtual void setTags(const std::map<std::string, std::string>& tags) = 0;
     virtual const std::map<std::string, std::string>& tags() const = 0;
@@ -25,7 +28,10 @@ public:
 class RecordingPushService final : public PushService {
 public:
     bool isSupported() const override { return true; }
-    void start(const std::string& appId, const std::string& senderId) override;
+    bool notificationsEnabled() const override { return notificationsEnabled_; }
+    void start(const std::string& appId, const std::string& senderId, bool option = false) override;
+    // What the user has chosen for the app's notifications (tests switch it).
+    void setNotificationsEnabled(bool on) { notificationsEnabled_ = on; }
     void setTags(const std::map<std::string, std::string>& tags) override;
     const std::map<std::string, std::string>& tags() const override { return tags_; }
 
@@ -36,6 +42,7 @@ public:
 private:
     void record(std::string line);
     bool started_ = false;
+    bool notificationsEnabled_ = true;
     std::map<std::string, std::string> tags_;
     std::vector<std::string> log_;
 };

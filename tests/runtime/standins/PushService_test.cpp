@@ -24,7 +24,7 @@ TEST(PushServiceTest, TagsMergeAndTheirValuesNeverReachTheLog)
     EXPECT_TRUE(push.started());
     EXPECT_EQ(push.tags(), (std::map<std::string, std::string>{
                                {"circleAlias", "circle-token-3"}, {"teamAlias", "team-token-2"}, {"userAlias", "0.25"}}));
-    EXPECT_EQ(push.log(), (std::vector<std::string>{"start 0f8e2a44-1b2c-4d5e-8f90-123456789abc 123456789012",
+    EXPECT_EQ(push.log(), (std::vector<std::string>{"start 0f8e2a44-1b2c-4d5e-8f90-123456789abc 123456789012 false",
                                                     "setTags teamAlias userAlias", "setTags circleAlias userAlias"}));
     ASSERT_EQ(logged.size(), 3u);
     for (const std::string& line : logged)

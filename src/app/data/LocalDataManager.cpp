@@ -1,0 +1,80 @@
+#include "data/LocalDataManager.h"
+
+#include "Main.h"
+#include "models/Model.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+#include "runtime/store/KeyValueStore.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+// This file's authority to write into the model registry.
+struct SE {
+    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+};
+
+LocalDataManager* singleton = nullptr;
+
+}  // namespace
+
+LocalDataManager::LocalDataManager()
+{
+    if (singleton)
+        throw std::logic_error(SECOND_INSTANCE_ERROR);
+    store_ = std::make_unique<rt::KeyValueStore>(Main::APPLICATION_NAME, rt::Runtime::current().storageDirectory());
+    if (!store_->isOpen())
+        rt::log::error("LocalDataManager", "no device store could be opened; nothing is kept after the app closes");
+    singleton = this;
+    fixDeviceIdentifier();
+}
+
+LocalDataManager::~LocalDataManager()
+{
+    if (singleton == this)
+        singleton = nullptr;
+}
+
+LocalDataManager* LocalDataManager::localDataManager()
+{
+    return singleton;
+}
+
+void LocalDataManager::fixDeviceIdentifier()
+{
+    const auto stored = getLocalData(UNIQUE_ID);
+    if (stored && stored->is_string() && !stored->get_ref<const std::string&>().empty()) {
+        Model::setInfos(Model::UNIQUE_ID, *stored, SE::NAME_SPACE);
+        return;
+    }
+    // The first read of the model makes its defaults, the fresh identifier among them.
+    if (const auto fresh = Model::getInfos(Model::UNIQUE_ID))
+        setLocalData(UNIQUE_ID, *fresh);
+}
+
+std::optional<rt::Record> LocalDataManager::getLocalData(const std::string& name)
+{
+    if (!singleton)
+        return std::nullopt;
+    return singleton->store_->get(name);
+}
+
+bool LocalDataManager::setLocalData(const std::string& name, const rt::Record& value)
+{
+    if (singleton && singleton->store_->set(name, value))
+        return true;
+    rt::log::warn("LocalDataManager::setLocalData", singleton ? "the store refused to keep \"" + name + "\""
+                                                              : "no store exists; \"" + name + "\" is not kept");
+    return false;
+}
+
+void LocalDataManager::reset()
+{
+    if (singleton && !singleton->store_->clear())
+        rt::log::warn("LocalDataManager::reset", "the store could not be cleared");
+    static std::mt19937_64 random{std::random_device{}()};
+    Model::setInfos(Model::LABELS_CHECKSUM, std::uniform_real_distribution<double>(0.0, 1.0)(random), SE::NAME_SPACE);
+}

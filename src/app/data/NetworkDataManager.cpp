@@ -1,0 +1,262 @@
+#include "data/NetworkDataManager.h"
+
+#include "Main.h"
+#include "data/LocalDataManager.h"
+#include "models/Model.h"
+#include "models/User.h"
+#include "toolkit/eventManager/EventManager.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Guard.h"
+#include "runtime/core/Log.h"
+#include "runtime/crypto/Digest.h"
+#include "runtime/events/EventTypes.h"
+#include "runtime/net/PercentEncoding.h"
+#include "runtime/net/UrlLoader.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// How a transfer's end maps to the reply forms:
+// - a 2xx status: the body, as JSON when it parses, else as bytes ("[]" is JSON, an
+//   empty body zero bytes);
+// - any other status, whatever its body, a network failure or the time-out: the I/O
+//   error record. The server answers every action with 200, its refusals included,
+//   so another status comes from something in between (a proxy, a broken server)
+//   and its body is not the action's reply.
+
+namespace {
+
+// This file's authority to write into the model registry.
+struct SE {
+    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+};
+
+constexpr const char* kRequestPlace = "NetworkDataManager::request";
+constexpr const char* kTestPlace = "NetworkDataManager::testNetwork";
+
+NetworkDataManager* singleton = nullptr;
+
+std::unique_ptr<NetworkDataManager>& owned()
+{
+    static std::unique_ptr<NetworkDataManager> manager;
+    return manager;
+}
+
+// A query value as text: numbers in decimal, Booleans "true"/"false", null "null", a
+// list its elements joined by commas, a record its JSON text.
+std::string queryText(const rt::Record& value)
+{
+    switch (value.type()) {
+    case rt::Record::value_t::null: return "null";
+    case rt::Record::value_t::array: {
+        std::string joined;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0)
+                joined += ',';
+            if (!value[i].is_null())
+                joined += queryText(value[i]);
+        }
+        return joined;
+    }
+    case rt::Record::value_t::object: return value.dump(-1, ' ', false, rt::Record::error_handler_t::replace);
+    default: return rt::toText(value);
+    }
+}
+
+std::string reasonOf(const rt::Event& event)
+{
+    const auto* error = dynamic_cast<const rt::ErrorEvent*>(&event);
+    return error ? error->text : "unknown error";
+}
+
+}  // namespace
+
+bool NetworkDataManager::isTesting_ = false;
+
+// One request under way: its loader, and what goes back to the caller.
+struct NetworkDataManager::Transfer : rt::Trackable {
+    Transfer(std::string action, ReplyCallback callback, std::optional<CallbackParams> callbackParams)
+        : action(std::move(action)), callback(std::move(callback)), callbackParams(std::move(callbackParams))
+    {
+    }
+    std::string action;
+    ReplyCallback callback;
+    std::optional<CallbackParams> callbackParams;
+    rt::UrlLoader loader;
+};
+
+struct NetworkDataManager::ConnectivityTest : rt::Trackable {
+    explicit ConnectivityTest(ConnectedCallback callback) : callback(std::move(callback)) {}
+    ConnectedCallback callback;
+    rt::UrlLoader loader;
+};
+
+NetworkDataManager::NetworkDataManager()
+{
+    if (singleton)
+        throw std::logic_error(SECOND_INSTANCE_ERROR);
+    singleton = this;
+}
+
+NetworkDataManager::~NetworkDataManager()
+{
+    // The transfers' loaders stop with them, and nothing of them calls back.
+    isTesting_ = false;
+    if (singleton == this)
+        singleton = nullptr;
+}
+
+NetworkDataManager& NetworkDataManager::networkDataManager()
+{
+    if (!singleton)
+        owned() = std::make_unique<NetworkDataManager>();
+    return *singleton;
+}
+
+void NetworkDataManager::dispose()
+{
+    // The registry is cleared here rather than in the destructor, which may run at
+    // exit after the registry itself has gone.
+    if (!owned())
+        return;
+    EventManager::killAllFromSubscriber(owned()->proxy_);
+    owned().reset();
+}
+
+std::string NetworkDataManager::signature(const std::string& action)
+{
+    const auto accessToken = LocalDataManager::getLocalData(LocalDataManager::ACCESS_TOKEN);
+    const std::string signedText = action + User::USER_TOKEN() + (accessToken ? rt::toText(*accessToken) : "");
+    return Main::CODE_NAME == Main::BRAMELOR ? rt::sha1Hex(signedText) : rt::sha256Hex(signedText);
+}
+
+std::string NetworkDataManager::query(const std::string& mode, const std::string& action, const rt::Record& get_params)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (Main::DEBUG)
+        fields.emplace_back("debug", "1");
+    fields.emplace_back("as", Main::CODE_NAME);
+    fields.emplace_back("v", Main::VERSION());
+    fields.emplace_back("mode", mode);
+    fields.emplace_back("action", action);
+    fields.emplace_back("user_token", User::USER_TOKEN());
+    fields.emplace_back("group_token", User::GROUP_TOKEN().value_or("null"));
+    if (get_params.is_object())
+        for (const auto& [key, value] : get_params.items())
+            fields.emplace_back(key, queryText(value));
+    else if (!get_params.is_null())
+        rt::log::warn(kRequestPlace, action + ": get_params is not a record; it is left out");
+    fields.emplace_back("hash", signature(action));
+    fields.emplace_back("lcs", queryText(Model::getInfos(Model::LABELS_CHECKSUM).value_or(nullptr)));
+    return "?" + rt::formEncode(fields);
+}
+
+void NetworkDataManager::request(const std::string& mode, const std::string& action, ReplyCallback callbackFunction,
+                                 std::optional<CallbackParams> callbackParams, const rt::Record& get_params,
+                                 PostParams post_params)
+{
+    NetworkDataManager& self = networkDataManager();
+
+    rt::UrlRequest httpRequest;
+    httpRequest.url = Main::ROOT_URL() + query(mode, action, get_params);
+    httpRequest.method = rt::UrlRequest::Method::Post;
+    httpRequest.timeoutSeconds = TRANSFER_TIMEOUT;
+    switch (post_params.kind()) {
+    case PostParams::Kind::None: break;
+    case PostParams::Kind::Record:
+        httpRequest.body = rt::formEncode(
+            {{"data", post_params.record().dump(-1, ' ', false, rt::Record::error_handler_t::replace)}});
+        break;
+    case PostParams::Kind::Bytes:
+        httpRequest.contentType = "application/octet-stream";
+        httpRequest.body = post_params.rawBytes();
+        break;
+    }
+
+    auto transfer = std::make_shared<Transfer>(action, std::move(callbackFunction), std::move(callbackParams));
+    const std::uint64_t id = transfer->lifeId();
+    EventManager::addEvent(self.proxy_, transfer->loader, rt::events::COMPLETE,
+                           rt::Listener(*transfer, "complete", [&self, id](rt::Event&) { self.finish(id, false, {}); }));
+    EventManager::addEvent(self.proxy_, transfer->loader, rt::events::IO_ERROR,
+                           rt::Listener(*transfer, "ioError",
+                                        [&self, id](rt::Event& event) { self.finish(id, true, reasonOf(event)); }));
+    self.transfers_.emplace(id, transfer);
+    rt::log::debug(kRequestPlace, action + " sent");
+    transfer->loader.load(httpRequest);
+}
+
+void NetworkDataManager::finish(std::uint64_t transferId, bool failed, const std::string& reason)
+{
+    const auto found = transfers_.find(transferId);
+    if (found == transfers_.end())
+        return;
+    const std::shared_ptr<Transfer> transfer = std::move(found->second);
+    transfers_.erase(found);
+    EventManager::killAllFromTarget(transfer->loader, &proxy_);
+    // The loader is in the middle of its dispatch: it goes at the end of the frame.
+    rt::Runtime::current().releaseLater(transfer);
+
+    ServerReply reply;
+    if (failed) {
+        rt::log::warn(kRequestPlace, transfer->action + " failed (" + reason + ")");
+        reply = ServerReply::ioError();
+    } else {
+        reply = ServerReply::fromBody(transfer->loader.data());
+        reply.callbackParams = std::move(transfer->callbackParams);
+    }
+    transfer->callback(reply);
+}
+
+void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
+{
+    NetworkDataManager& self = networkDataManager();
+    if (isTesting_)
+        return;
+    isTesting_ = true;
+
+    auto test = std::make_shared<ConnectivityTest>(std::move(callbackFunction));
+    // A reply of any status shows that the server is reached; its status line is the
+    // first sign of it, and the content is never read.
+    for (const char* type : {rt::events::HTTP_STATUS, rt::events::COMPLETE})
+        EventManager::addEvent(self.proxy_, test->loader, type,
+                               rt::Listener(*test, type, [&self](rt::Event&) { self.onConnected(); }));
+    EventManager::addEvent(self.proxy_, test->loader, rt::events::IO_ERROR,
+                           rt::Listener(*test, "ioError", [&self](rt::Event&) { self.onDisconnected(); }));
+    self.test_ = test;
+
+    rt::UrlRequest httpRequest;
+    httpRequest.url = Main::ROOT_URL() + TEST_FILE;
+    httpRequest.timeoutSeconds = TRANSFER_TIMEOUT;
+    test->loader.load(httpRequest);
+}
+
+void NetworkDataManager::onConnected()
+{
+    const std::shared_ptr<ConnectivityTest> test = std::move(test_);
+    if (!test)
+        return;
+    EventManager::killAllFromTarget(test->loader, &proxy_);
+    isTesting_ = false;
+    rt::Runtime::current().releaseLater(test);
+    rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, true)); });
+    Model::setInfos(Model::HAS_NETWORK, true, SE::NAME_SPACE);
+    test->loader.close();
+}
+
+void NetworkDataManager::onDisconnected()
+{
+    const std::shared_ptr<ConnectivityTest> test = std::move(test_);
+    if (!test)
+        return;
+    isTesting_ = false;
+    EventManager::killAllFromTarget(test->loader, &proxy_);
+    rt::Runtime::current().releaseLater(test);
+    Model::setInfos(Model::HAS_NETWORK, false, SE::NAME_SPACE);
+    rt::log::info(kTestPlace, "the server cannot be reached; testing again in 3 s");
+    rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, false)); });
+    test->loader.close();
+    rt::Runtime::current().juggler().delayedCall(
+        TESTING_DELAY, rt::Callback<>(*this, "testNetwork again", [callback = test->callback] { testNetwork(callback); }));
+}

@@ -1,0 +1,91 @@
+#include "models/UserRecord.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::int32_t clampedInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double cut = std::trunc(value);
+    // Converting a double outside the range is undefined, so stop at its ends first.
+    if (cut <= std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (cut >= std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(cut);
+}
+
+// A whole text that is one decimal number, blanks around it allowed.
+std::optional<double> numberIn(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The bytes of the first UTF-8 character of `text` (one byte of a broken sequence).
+std::string_view firstCharacter(std::string_view text)
+{
+    if (text.empty())
+        return text;
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(text[0]) >= 0xC0)
+        while (length < text.size() && length < 4 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            ++length;
+    return text.substr(0, length);
+}
+
+}  // namespace
+
+UserRecord::UserRecord(std::optional<rt::Record> data)
+    : exists_(data && data->is_object()), data_(exists_ ? std::move(*data) : rt::Record::object())
+{
+}
+
+std::optional<std::string> UserRecord::text(std::string_view key) const
+{
+    const auto value = rt::field(data_, key);
+    if (!value || value->is_null())
+        return std::nullopt;
+    return rt::toText(*value);
+}
+
+std::int32_t UserRecord::integer(std::string_view key) const
+{
+    const auto value = rt::field(data_, key);
+    if (!value)
+        return 0;
+    switch (value->type()) {
+    case rt::Record::value_t::boolean: return value->get<bool>() ? 1 : 0;
+    case rt::Record::value_t::number_integer:
+    case rt::Record::value_t::number_unsigned:
+    case rt::Record::value_t::number_float: return clampedInteger(value->get<double>());
+    case rt::Record::value_t::string: {
+        const auto number = numberIn(value->get_ref<const std::string&>());
+        return number ? clampedInteger(*number) : 0;
+    }
+    default: return 0;
+    }
+}
+
+std::string UserRecord::name() const
+{
+    const std::string first = text("firstname").value_or("");
+    const std::string last = text("lastname").value_or("");
+    if (first.empty())
+        return last;
+    return std::string(firstCharacter(first)) + ". " + last;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Main.h"
+#include "data/LocalDataManager.h"
+#include "data/NetworkDataManager.h"
+#include "models/Model.h"
+
+#include <memory>
+#include <string>
+
+// The app core's class-wide state for one test: a store in the runtime's storage
+// directory and the root address, all put back when the test ends. Make it after the
+// runtime.
+class AppCoreState {
+public:
+    explicit AppCoreState(const std::string& rootUrl = "") { Main::overrideRootUrl(rootUrl); }
+    ~AppCoreState()
+    {
+        NetworkDataManager::dispose();
+        Main::CODE_NAME = Main::TOLVANE;
+        Main::DEBUG = false;
+        Main::overrideRootUrl("");
+        Main::setVersion("");
+        Main::setLabels(rt::XmlElement("labels"));
+    }
+
+    // The authority tests present to write into the model.
+    static inline const Namespace appNamespace{"application", Main::APPLICATION_NAMESPACE};
+
+    std::unique_ptr<LocalDataManager> store = std::make_unique<LocalDataManager>();
+};
