@@ -1,15 +1,41 @@
 #pragma once
 
+#include "interfaces/CallbackData.h"
+
+#include "runtime/core/Lifetime.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/Event.h"
 #include "runtime/xml/XmlElement.h"
 
+#include <memory>
 #include <string>
+
+class LocalDataManager;
+class ScreenManager;
+namespace rt {
+class XmlElement;
+}
 
 // The app's entry object and its static service point: every view reads the stage
 // and the design scale here, and the request layer the edition, root address,
 // version and debug flag.
-class Main {
+//
+// One Main runs the app: it sets the stage up, starts push registration and the
+// gesture recogniser, builds the shared pool, loads the labels and hands over to
+// the screen manager; it follows focus changes, and `reset` rebuilds the views.
+class Main : public rt::Trackable {
 public:
+    // Opens the local store, reads the version and starts the app on the runtime's stage.
+    Main();
+    ~Main() override;
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // Tears the views down and builds them again; a logout also clears the store,
+    // the picture cache and the push tags.
+    static void reset(bool logout = false);
+    static Main* instance();
+
     static constexpr const char* TOLVANE = "tolvane";        // the main edition
     static constexpr const char* BRAMELOR = "revivizuze";    // the sibling edition
     static constexpr const char* APPLICATION_NAME = "Tolvane";
@@ -50,6 +76,19 @@ public:
     static void setPause(bool paused);
 
 private:
+    void start();
+    void displayFullScreen();
+    void makeViews();
+    void onClipPoolerCallback(const CallbackData& data);
+    void onLoadLabelsCompleteHandler(const rt::XmlElement& labels);
+    void onScreenManagerCallback(const CallbackData& data);
+    void applicationFocusOutHandler(rt::Event& event);
+    void applicationFocusInHandler(rt::Event& event);
+    void teardown(bool logout);
+
+    std::unique_ptr<LocalDataManager> localData_;
+    std::shared_ptr<ScreenManager> screenManager_;
+
     static rt::Stage* stage_;
     static std::string rootUrlOverride_;
     static rt::XmlElement labels_;

@@ -303,6 +303,12 @@ void Clip::destroy()
         return;
     destroyed_ = true;
     stop();
+    // Nothing scheduled on a destroyed clip may run: its fades and moves end here.
+    if (rt::Runtime::exists()) {
+        rt::Runtime::current().juggler().killTweensOf(*this);
+        rt::Runtime::current().juggler().killTweensOf(*bmp_);
+        rt::Runtime::current().juggler().killDelayedCallsOf(*this);
+    }
     Destroy::doIt(*this);
     Destroy::doIt(*bmp_);
     const auto shown = bmp_->bitmapData();
