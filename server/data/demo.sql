@@ -87,3 +87,43 @@ INSERT INTO label_patches (circle_token, position, xml_id, xml_node) VALUES
      '<groupgenericname_tmpl><fr><![CDATA[Région]]></fr><nl><![CDATA[Regio]]></nl><en><![CDATA[Region]]></en></groupgenericname_tmpl>'),
     ('circle-demo', 2, 'groupsgenericname_tmpl',
      '<groupsgenericname_tmpl><fr><![CDATA[Régions]]></fr><nl><![CDATA[Regio''s]]></nl><en><![CDATA[Regions]]></en></groupsgenericname_tmpl>');
+
+-- Every member has a portrait; two are JPEG files, the rest PNG.
+INSERT INTO pictures (pict_token, user_token, background, figure, format) VALUES
+    ('pict-camille', 'u-ceo-camille', '#2F4858', '#F6AE2D', 'png'),
+    ('pict-nadia',   'u-grp-nadia',   '#33658A', '#F26419', 'png'),
+    ('pict-louis',   'u-grp-louis',   '#55DDE0', '#2F4858', 'jpeg'),
+    ('pict-thomas',  'u-tl-thomas',   '#86BBD8', '#33658A', 'png'),
+    ('pict-ines',    'u-tl-ines',     '#F6AE2D', '#2F4858', 'png'),
+    ('pict-sophie',  'u-tl-sophie',   '#F26419', '#FFFFFF', 'png'),
+    ('pict-marc',    'u-tl-marc',     '#758E4F', '#F6F4D2', 'png'),
+    ('pict-julie',   'u-dc-julie',    '#CB997E', '#6B705C', 'jpeg'),
+    ('pict-hugo',    'u-dc-hugo',     '#6B705C', '#FFE8D6', 'png'),
+    ('pict-emma',    'u-dc-emma',     '#A5A58D', '#3D405B', 'png'),
+    ('pict-lucas',   'u-dc-lucas',    '#3D405B', '#F2CC8F', 'png'),
+    ('pict-lea',     'u-dc-lea',      '#E07A5F', '#F4F1DE', 'png');
+UPDATE users SET pict_token = (SELECT pict_token FROM pictures WHERE pictures.user_token = users.user_token);
+
+-- The reps' figures, worked out from each rep's weekly score and record: the
+-- longer the period, the more it holds; actions and stars follow the points.
+WITH periods(code, weeks) AS (VALUES ('j', 0.2), ('s', 1.0), ('m', 4.3), ('t', 13.0), ('q', 17.3), ('se', 26.0), ('a', 52.0)),
+     measures(name, share) AS (VALUES ('points', 1.0), ('actions', 0.2), ('groseilles', 0.05))
+INSERT INTO scores (user_token, period, measure, current, previous, record, average, objective)
+SELECT u.user_token, p.code, m.name,
+       CAST(CAST(u.score AS INTEGER) * p.weeks * m.share AS INTEGER),
+       CAST((CAST(u.score AS INTEGER) + CAST(u.record AS INTEGER)) / 2.0 * p.weeks * m.share AS INTEGER),
+       CAST(MAX(CAST(u.score AS INTEGER), CAST(u.record AS INTEGER)) * p.weeks * m.share AS INTEGER),
+       CAST((CAST(u.score AS INTEGER) + CAST(u.record AS INTEGER)) / 2.0 * 0.8 * p.weeks * m.share AS INTEGER),
+       CAST(CAST(u.objectif AS INTEGER) * p.weeks * m.share AS INTEGER)
+FROM users u, periods p, measures m
+WHERE u.role = 'dc';
+
+-- Thomas has two unread messages from his reps; Julie has read hers.
+INSERT INTO messages (message_token, from_user, to_user, body, sent_at, is_read) VALUES
+    ('msg-1', 'u-tl-thomas', 'u-dc-julie', 'Bravo pour la semaine !', '2026-01-05T09:12:00', 1),
+    ('msg-2', 'u-dc-julie', 'u-tl-thomas', 'Merci ! Je relance le client Dupont demain.', '2026-01-05T10:03:00', 0),
+    ('msg-3', 'u-dc-hugo', 'u-tl-thomas', 'Besoin d''un point sur mes objectifs.', '2026-01-06T08:45:00', 0);
+
+-- Hugo has one announcement waiting: Julie has overtaken him.
+INSERT INTO notifications (notification_token, user_token, type, link_token, message) VALUES
+    ('notif-1', 'u-dc-hugo', 'overtake', 'u-dc-julie', '');

@@ -85,3 +85,47 @@ CREATE TABLE label_patches (
     xml_node     TEXT NOT NULL,
     PRIMARY KEY (circle_token, position)
 );
+
+-- Members' pictures, served by image_small. The demo portraits are drawn by the
+-- server from their two colours, in the file format named here.
+CREATE TABLE pictures (
+    pict_token TEXT PRIMARY KEY,
+    user_token TEXT NOT NULL REFERENCES users(user_token),
+    background TEXT NOT NULL,               -- '#RRGGBB'
+    figure     TEXT NOT NULL,               -- '#RRGGBB'
+    format     TEXT NOT NULL CHECK (format IN ('png', 'jpeg'))
+);
+
+-- A rep's figures per period and measure, as the boards of the poll read them.
+CREATE TABLE scores (
+    user_token TEXT NOT NULL REFERENCES users(user_token),
+    period     TEXT NOT NULL CHECK (period IN ('j', 's', 'm', 't', 'q', 'se', 'a')),
+    measure    TEXT NOT NULL CHECK (measure IN ('actions', 'points', 'groseilles')),
+    current    INTEGER NOT NULL,            -- the period so far
+    previous   INTEGER NOT NULL,            -- the whole previous period
+    record     INTEGER NOT NULL,            -- the best period yet
+    average    INTEGER NOT NULL,            -- over the past periods
+    objective  INTEGER NOT NULL,
+    PRIMARY KEY (user_token, period, measure)
+);
+
+-- Messages between members; the poll counts the unread ones.
+CREATE TABLE messages (
+    message_token TEXT PRIMARY KEY,
+    from_user     TEXT NOT NULL REFERENCES users(user_token),
+    to_user       TEXT NOT NULL REFERENCES users(user_token),
+    body          TEXT NOT NULL,
+    sent_at       TEXT NOT NULL,            -- ISO 8601, local time
+    is_read       INTEGER NOT NULL DEFAULT 0
+);
+
+-- Alerts waiting for a member; the poll lists the open ones, oldest first.
+CREATE TABLE notifications (
+    notification_token TEXT PRIMARY KEY,
+    user_token         TEXT NOT NULL REFERENCES users(user_token),
+    type               TEXT NOT NULL,
+    link_token         TEXT NOT NULL DEFAULT '',
+    message            TEXT NOT NULL DEFAULT '',
+    send_user_token    TEXT REFERENCES users(user_token),
+    closed             INTEGER NOT NULL DEFAULT 0
+);

@@ -12,7 +12,7 @@ void ActionRouter::add(const QString& action, ActionRoute route)
     routes_.insert(action, std::move(route));
 }
 
-Json ActionRouter::dispatch(const ActionRequest& request) const
+ActionReply ActionRouter::dispatch(const ActionRequest& request) const
 {
     if (request.action.isEmpty())
         return errorReply("no action given");

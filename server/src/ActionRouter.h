@@ -9,10 +9,13 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace server {
 
 class LabelPatches;
+class PictureLibrary;
+class PollFeeds;
 class UserDirectory;
 
 // What the handlers of every family of actions may use.
@@ -20,9 +23,29 @@ struct ActionContext {
     Edition edition;
     const UserDirectory& users;
     const LabelPatches& labelPatches;
+    const PictureLibrary& pictures;
+    const PollFeeds& pollFeeds;
 };
 
-using ActionHandler = std::function<Json(const ActionRequest&)>;
+// What a handler answers: JSON, or the bytes of a file (a picture) with their type.
+struct ActionReply {
+    // Every handler that answers JSON returns it as it is.
+    ActionReply(Json reply) : json(std::move(reply)) {}
+    static ActionReply file(QByteArray bytes, QByteArray contentType)
+    {
+        ActionReply reply(nullptr);
+        reply.bytes = std::move(bytes);
+        reply.contentType = std::move(contentType);
+        return reply;
+    }
+    bool isFile() const { return !contentType.isEmpty(); }
+
+    Json json;
+    QByteArray bytes;
+    QByteArray contentType;  // empty for JSON
+};
+
+using ActionHandler = std::function<ActionReply(const ActionRequest&)>;
 using SigningValueSource = std::function<std::optional<QByteArray>(const ActionRequest&)>;
 
 struct ActionRoute {
@@ -43,7 +66,7 @@ public:
 
     // The handler's reply, or the error form for a missing or unknown action or a
     // wrong or missing hash.
-    Json dispatch(const ActionRequest& request) const;
+    ActionReply dispatch(const ActionRequest& request) const;
 
 private:
     bool isSigned(const ActionRoute& route, const ActionRequest& request) const;

@@ -33,4 +33,11 @@ Json LabelPatches::optionalLabels(const QString& circleToken, const QString& app
     return Json{{"checksum", setChecksum.toStdString()}, {"labels", std::move(labels)}};
 }
 
+void LabelPatches::addOptionalLabels(Json& response, const QString& circleToken, const QString& appChecksum) const
+{
+    Json patches = optionalLabels(circleToken, appChecksum);
+    if (!patches.is_null())
+        response["optional_labels"] = std::move(patches);
+}
+
 }  // namespace server

@@ -18,6 +18,8 @@ public:
     // {checksum, labels: [{xml_id, xml_node}]} for the circle; `labels` is empty when
     // `appChecksum` already names this set. Null when the circle patches nothing.
     Json optionalLabels(const QString& circleToken, const QString& appChecksum) const;
+    // Puts optionalLabels into `response` under "optional_labels" when it is not null.
+    void addOptionalLabels(Json& response, const QString& circleToken, const QString& appChecksum) const;
 
 private:
     const Database& database_;

@@ -4,7 +4,11 @@
 #include "ActionRouter.h"
 #include "Database.h"
 #include "LabelPatches.h"
+#include "PictureLibrary.h"
+#include "PollFeeds.h"
 #include "UserDirectory.h"
+#include "actions/PictureActions.h"
+#include "actions/PollActions.h"
 #include "actions/UserActions.h"
 
 #include <QHostAddress>
@@ -12,6 +16,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QLoggingCategory>
+#include <QTcpSocket>
 
 Q_LOGGING_CATEGORY(lcRequests, "circle.server")
 
@@ -46,10 +51,13 @@ struct StandInServer::Impl {
     std::unique_ptr<Database> database;
     std::unique_ptr<UserDirectory> users;
     std::unique_ptr<LabelPatches> labelPatches;
+    std::unique_ptr<PictureLibrary> pictures;
+    std::unique_ptr<PollFeeds> pollFeeds;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
     QString error;
+    bool answersConnectionTest = true;
 
     bool openData();
     void addRoutes(QHttpServer& server) const;
@@ -63,28 +71,37 @@ bool StandInServer::Impl::openData()
         return false;
     users = std::make_unique<UserDirectory>(*database);
     labelPatches = std::make_unique<LabelPatches>(*database);
+    pictures = std::make_unique<PictureLibrary>(*database);
+    pollFeeds = std::make_unique<PollFeeds>(*database);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *labelPatches};
+    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds};
     addUserActions(*router, context);
+    addPictureActions(*router, context);
+    addPollActions(*router, context);
     return true;
 }
 
 // Errors and HTTP status: every POST to the root address answers 200 with a JSON
-// reply, the error form {type "error", success false, message} included (unknown
-// action, wrong hash, unreadable body, refused data). The app reads only the JSON, and
-// a failed status would reach its callers as an I/O error instead of the server's
-// refusal. Addresses the app never asks for answer 404.
+// reply (or a picture's bytes), the error form {type "error", success false, message}
+// included (unknown action, wrong hash, unreadable body, refused data). The app reads
+// only the JSON, and a failed status would reach its callers as an I/O error instead
+// of the server's refusal. Addresses the app never asks for answer 404.
 void StandInServer::Impl::addRoutes(QHttpServer& server) const
 {
     using Method = QHttpServerRequest::Method;
 
     // The app's connectivity test only waits for a reply; it never reads it.
-    server.route("/testConnection.php", Method::Get | Method::Post, [] {
-        qCInfo(lcRequests) << "request testConnection.php";
-        return QHttpServerResponse(QByteArrayLiteral("text/plain"), QByteArrayLiteral("OK"));
-    });
+    server.route("/testConnection.php", Method::Get | Method::Post,
+                 [this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+                     qCInfo(lcRequests) << "request testConnection.php";
+                     if (!answersConnectionTest) {
+                         responder.socket()->disconnectFromHost();  // dropped, unanswered
+                         return;
+                     }
+                     responder.write(QByteArrayLiteral("OK"), QByteArrayLiteral("text/plain"));
+                 });
     server.route("/labels/labels.xml", Method::Get, [] {
         qCInfo(lcRequests) << "request labels/labels.xml";
         return QHttpServerResponse::fromFile(kLabelsResource);
@@ -103,7 +120,8 @@ QHttpServerResponse StandInServer::Impl::answerAction(const QHttpServerRequest& 
         return jsonResponse(errorReply(readError.toStdString()));
     }
     qCInfo(lcRequests).noquote() << "request" << loggableName(action->action);
-    return jsonResponse(router->dispatch(*action));
+    const ActionReply reply = router->dispatch(*action);
+    return reply.isFile() ? QHttpServerResponse(reply.contentType, reply.bytes) : jsonResponse(reply.json);
 }
 
 StandInServer::StandInServer(StandInServerOptions options) : impl_(std::make_unique<Impl>())
@@ -138,6 +156,11 @@ void StandInServer::stop()
 {
     // The listening socket and every open connection belong to the HTTP server.
     impl_->http.reset();
+}
+
+void StandInServer::setAnswersConnectionTest(bool answers)
+{
+    impl_->answersConnectionTest = answers;
 }
 
 bool StandInServer::isRunning() const

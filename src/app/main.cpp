@@ -2,14 +2,12 @@
 
 #include "LaunchOptions.h"
 #include "Main.h"
-#include "WelcomeDemo.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Log.h"
 
 #include <cstdio>
-
 
 int main(int argc, char** argv)
 {
@@ -25,11 +23,11 @@ int main(int argc, char** argv)
     }
 
     rt::Runtime runtime(options->runtime);
-    WelcomeDemo app(runtime.stage());
-    if (options->quitAfterSeconds > 0)
-        runtime.juggler().delayedCall(options->quitAfterSeconds, rt::Callback<>(app, "quit", [&] { runtime.quit(); }));
     if (!options->rootUrl.empty())
         Main::overrideRootUrl(options->rootUrl);
     rt::log::info("circle", "running against " + Main::ROOT_URL());
+    Main app;
+    if (options->quitAfterSeconds > 0)
+        runtime.juggler().delayedCall(options->quitAfterSeconds, rt::Callback<>(app, "quit", [&] { runtime.quit(); }));
     return runtime.exec();
 }

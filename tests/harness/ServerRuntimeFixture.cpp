@@ -42,3 +42,8 @@ void ServerRuntimeFixture::startServer()
 {
     ASSERT_NE(server_->start(), 0) << server_->errorString().toStdString();
 }
+
+void ServerRuntimeFixture::answerConnectionTest(bool answers)
+{
+    server_->setAnswersConnectionTest(answers);
+}

@@ -22,6 +22,8 @@ protected:
     const std::string& rootUrl() const { return rootUrl_; }
     void stopServer();
     void startServer();
+    // While false the server leaves the app's connectivity test unanswered.
+    void answerConnectionTest(bool answers);
     // The sibling edition's server (SHA-1 signatures, access code in the query).
     bool siblingEdition = false;
     // Leave the server down at the start (a test starts it later).

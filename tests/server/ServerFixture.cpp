@@ -105,6 +105,12 @@ HttpReply ServerFixture::postAction(const QString& action, const QString& userTo
     return post(encodedFields(query), body);
 }
 
+HttpReply ServerFixture::postSignedIn(const QString& action, const QString& userToken, const QByteArray& signingValue,
+                                      const Fields& params)
+{
+    return postAction(action, userToken, requestHash(edition_, action, userToken, signingValue), params);
+}
+
 HttpReply ServerFixture::signIn(const QString& code, const std::optional<QByteArray>& hash)
 {
     const QString action = QStringLiteral("user_access");

@@ -76,6 +76,11 @@ protected:
                          const Fields& params = {}, const Json& data = nullptr,
                          const QString& labelsChecksum = QStringLiteral("..."));
 
+    // An action of a signed-in member, signed the way the app signs it with the
+    // member's signing value (strong hash, or the SHA-1 digest of the access code).
+    HttpReply postSignedIn(const QString& action, const QString& userToken, const QByteArray& signingValue,
+                           const Fields& params = {});
+
     // user_access with the code placed where the running edition puts it, signed the
     // way the app signs it unless `hash` is given.
     HttpReply signIn(const QString& code, const std::optional<QByteArray>& hash = std::nullopt);

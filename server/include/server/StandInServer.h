@@ -40,6 +40,11 @@ public:
     // called from inside a request handler.
     void stop();
 
+    // While false, "testConnection.php" drops its connections unanswered: the app's
+    // connectivity test fails while everything else is served (a network that lets
+    // the app's first requests through and then fails).
+    void setAnswersConnectionTest(bool answers);
+
     bool isRunning() const;
     quint16 port() const;
     // "http://127.0.0.1:PORT/", the root address the app is given.

@@ -38,9 +38,7 @@ std::optional<QString> accessCodeOf(Edition edition, const ActionRequest& reques
 void addOptionalLabels(Json& response, const ActionContext& context, const QString& circleToken,
                        const ActionRequest& request)
 {
-    Json patches = context.labelPatches.optionalLabels(circleToken, request.query.value(u"lcs").value_or(QString()));
-    if (!patches.is_null())
-        response["optional_labels"] = std::move(patches);
+    context.labelPatches.addOptionalLabels(response, circleToken, request.query.value(u"lcs").value_or(QString()));
 }
 
 Json signIn(const ActionContext& context, const ActionRequest& request)

@@ -1,11 +1,16 @@
 #include "models/User.h"
 
 #include "Main.h"
+#include "data/ImageRequest.h"
 #include "data/LocalDataManager.h"
+#include "data/NetworkDataManager.h"
+#include "data/PictureCache.h"
 #include "models/Model.h"
 
 #include "runtime/app/Runtime.h"
+#include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
+#include "runtime/files/PrivateStorage.h"
 #include "runtime/services/AppServices.h"
 
 #include <memory>
@@ -127,4 +132,49 @@ bool User::write(const char* key, rt::Record value)
     rt::Record data = record.data();
     data[key] = std::move(value);
     return LocalDataManager::setLocalData(LocalDataManager::USER, data);
+}
+
+void User::getInfos(InfosCallback callbackFunction)
+{
+    NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS, std::move(callbackFunction),
+                                std::nullopt, {{"user_infos_token", USER_TOKEN()}, {"force", "true"}});
+}
+
+void User::getAvatar(AvatarCallback callbackFunction)
+{
+    if (!singleton) {
+        rt::guarded("User::getAvatar callback", [&] { callbackFunction(nullptr); });
+        return;
+    }
+    const std::string pictToken = PICT_TOKEN().value_or("");
+    auto file = PictureCache::fileOf(USER_TOKEN(), pictToken, ImageRequest::SMALL);
+    if (!file || !rt::Runtime::current().storage().exists(*file))
+        deleteObsoleteAvatars();  // a new picture: the old ones go
+
+    User& self = *singleton;
+    const std::uint64_t id = ++self.lastAvatarLoad_;
+    auto load = std::make_shared<PictureLoad>(std::move(file), pictToken);
+    load->loader().callbackFunction = std::move(callbackFunction);
+    self.avatarLoads_.emplace(id, load);
+    load->start(PictureLoad::Done(self, "avatar ended", [&self, id](PictureLoad& ended, PictureLoad::Outcome outcome) {
+        self.avatarEnded(id, ended, outcome);
+    }));
+}
+
+void User::avatarEnded(std::uint64_t id, PictureLoad& load, PictureLoad::Outcome outcome)
+{
+    const auto found = avatarLoads_.find(id);
+    if (found == avatarLoads_.end())
+        return;
+    // `load` is in the middle of its loader's dispatch: it goes at the end of the frame.
+    rt::Runtime::current().releaseLater(found->second);
+    avatarLoads_.erase(found);
+    const auto callback = std::any_cast<AvatarCallback>(load.loader().callbackFunction);
+    const DynamicLoaderPtr picture = outcome == PictureLoad::Outcome::Decoded ? load.loaderPtr() : nullptr;
+    rt::guarded("User::getAvatar callback", [&] { callback(picture); });
+}
+
+void User::deleteObsoleteAvatars()
+{
+    PictureCache::emptyFolder(USER_TOKEN());
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "data/PictureLoad.h"
+#include "data/ServerReply.h"
 #include "models/UserRecord.h"
+#include "toolkit/net/DynamicLoader.h"
 
+#include "runtime/core/Callback.h"
 #include "runtime/core/Record.h"
 #include "runtime/events/EventDispatcher.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +24,10 @@
 // nothing and return false.
 class User : public rt::EventDispatcher {
 public:
+    using InfosCallback = rt::Callback<const ServerReply&>;
+    // Receives a loader showing the picture, or nullptr when there is none.
+    using AvatarCallback = rt::Callback<const DynamicLoaderPtr&>;
+
     static constexpr const char* SECOND_INSTANCE_ERROR = "User already exists.";
 
     // Made by the first `init` or `setDatas`; a second one fails with SECOND_INSTANCE_ERROR.
@@ -95,10 +105,26 @@ public:
     static bool setUSE_BY_FONCTION(std::int32_t value) { return write("use_by_fonction", value); }
     static bool setRANKING_TYPE(std::int32_t value) { return write("ranking_type", value); }
 
+    // Asks the server for the user's whole record again ("user_infos"); the callback
+    // gets the reply unchanged, `response.user` being the record on success.
+    static void getInfos(InfosCallback callbackFunction);
+    // The user's own small picture, from the picture cache or else the server: the
+    // callback hears once, later, with a loader that shows it (smoothing on), or with
+    // nullptr before any record was read or stored (then at once), after a failed fetch
+    // or when the picture does not decode. A miss first empties the user's folder.
+    static void getAvatar(AvatarCallback callbackFunction);
+    // Empties the user's picture folder, making it when it is missing; nothing for a
+    // user token that names no folder (none signed in).
+    static void deleteObsoleteAvatars();
+
 private:
     static User& instance();
+    void avatarEnded(std::uint64_t id, PictureLoad& load, PictureLoad::Outcome outcome);
     static UserRecord stored();
     static std::optional<std::string> text(const char* key) { return stored().text(key); }
     static std::int32_t integer(const char* key) { return stored().integer(key); }
     static bool write(const char* key, rt::Record value);
+
+    std::map<std::uint64_t, std::shared_ptr<PictureLoad>> avatarLoads_;
+    std::uint64_t lastAvatarLoad_ = 0;
 };

@@ -261,6 +261,11 @@ bool Runtime::keyDown(int keyCode, const std::string& text)
     return stage_->dispatchEvent(event);
 }
 
+void Runtime::typeText(const std::string& text)
+{
+    detail::TextEntryHost::instance().typeText(text);
+}
+
 BitmapDataPtr Runtime::renderStage() const
 {
     return detail::BitmapDataAccess::wrap(detail::renderStageImage(*stage_), false);

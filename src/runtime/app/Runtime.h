@@ -77,6 +77,9 @@ public:
     void pointerUp(double x, double y, int pointId = 0);
     // A key of the application; false when a listener prevented its default.
     bool keyDown(int keyCode, const std::string& text = {});
+    // Types into the focused native text field as the keyboard would, character by
+    // character; nothing without a focused field.
+    void typeText(const std::string& text);
 
     // The stage as it looks now, at device resolution.
     BitmapDataPtr renderStage() const;

@@ -208,9 +208,7 @@ void Gesture::onPress(rt::Event& event)
         return;
     GestureData& d = source->data;
     const rt::Point p = pointOf(event);
-    d.actualTouchPositionX = p.x;
-    d.actualTouchPositionY = p.y;
-    d.actualTouchPosition = p;
+    d.setActual(p);
     d.initialTouchPosition = p;
     d.previousTouchPosition = p;
     d.finalTouchPosition.reset();
@@ -260,9 +258,7 @@ void Gesture::onMove(rt::Event& event)
         return;
     GestureData& d = source->data;
     const rt::Point p = pointOf(event);
-    d.actualTouchPositionX = p.x;
-    d.actualTouchPositionY = p.y;
-    d.actualTouchPosition = p;
+    d.setActual(p);
     d.finalTouchPosition.reset();
     d.horizontalTotalDistance = p.x - d.initialTouchPosition.x;
     d.verticalTotalDistance = p.y - d.initialTouchPosition.y;
@@ -302,9 +298,7 @@ void Gesture::onRelease(rt::Event& event)
 
     GestureData& d = source->data;
     const rt::Point p = pointOf(event);
-    d.actualTouchPositionX = p.x;
-    d.actualTouchPositionY = p.y;
-    d.actualTouchPosition = p;
+    d.setActual(p);
     d.finalTouchPosition = p;
     d.previousTouchPosition = p;
     const double h = p.x - d.initialTouchPosition.x;

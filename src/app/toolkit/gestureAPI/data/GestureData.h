@@ -37,6 +37,14 @@ public:
     std::optional<rt::Point> finalTouchPosition = rt::Point{};
     rt::Point previousTouchPosition;
 
+    // The current touch point becomes `p` (both its coordinates and the point).
+    void setActual(rt::Point p)
+    {
+        actualTouchPositionX = p.x;
+        actualTouchPositionY = p.y;
+        actualTouchPosition = p;
+    }
+
     // The point minus the target's position, or the point itself when the target
     // has no position.
     rt::Point local(rt::Point point) const;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Replies.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace server {
+
+class Database;
+
+// Who polls: the member's role and scope.
+struct PollMember {
+    QString userToken;
+    QString circleToken;
+    QString role;        // "dc", "tl", "grp" or "ceo"
+    QString teamToken;   // empty without a team
+    QString groupToken;  // empty without a group
+    QString period;      // the member's own period, for a poll that names none
+};
+
+// What the poll (server_updated) and the podium (podium_get) read of the demo data:
+// the boards of the four roles worked out from the reps' scores, the unread messages
+// and alerts of a member, and the circle's settings.
+class PollFeeds {
+public:
+    explicit PollFeeds(const Database& database);
+
+    // One of "j", "s", "m", "t", "q", "se", "a".
+    static bool isPeriodCode(const QString& code);
+
+    std::optional<PollMember> member(const QString& userToken) const;
+
+    // The board of the member's role for the period: its key ("dc_board", "tl_board",
+    // "grp_board" or "ceo_board") and its record. A team leader's board covers the
+    // team, a group manager's the group, the head's the whole circle.
+    std::pair<std::string, Json> board(const PollMember& member, const QString& period) const;
+    // {nbr, user_token, pict_token}: the unread count and the latest sender ("" for none).
+    Json unreadMessages(const QString& userToken) const;
+    // The member's open alerts, oldest first: [{notification_token, type, link_token, message, ...}].
+    Json unreadAlerts(const QString& userToken) const;
+    // {use_groseilles, use_group, use_by_fonction, periods, current_version, ranking_type}.
+    Json circleSettings(const QString& circleToken) const;
+    // The three best reps of the circle by points for the period, best first.
+    Json podium(const QString& circleToken, const QString& period) const;
+
+private:
+    const Database& database_;
+};
+
+}  // namespace server

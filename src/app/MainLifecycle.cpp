@@ -1,0 +1,156 @@
+// Main's life cycle: construction, start, building the views, focus and reset.
+
+#include "Main.h"
+
+#include "data/ImageLoader.h"
+#include "data/LocalDataManager.h"
+#include "data/NetworkDataManager.h"
+#include "data/ServerUpdate.h"
+#include "device/Notify.h"
+#include "display/clipPooler/FenrowClipPooler.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "toolkit/eventManager/EventManager.h"
+#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/screens/screenManager/ScreenManager.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/events/EventTypes.h"
+#include "runtime/services/AppServices.h"
+
+#include <stdexcept>
+
+namespace {
+
+Main* single = nullptr;
+
+constexpr std::uint32_t kBackgroundColour = 0x272C28;
+constexpr double kFullScreenDelay = 2.0;
+constexpr double kRebuildDelay = 1.0;
+
+rt::Runtime& runtime()
+{
+    return rt::Runtime::current();
+}
+
+}  // namespace
+
+Main::Main()
+{
+    if (single)
+        throw std::logic_error("Main: the app runs once");
+    single = this;
+    localData_ = std::make_unique<LocalDataManager>();
+    version_ = runtime().services().version();
+    start();
+}
+
+// The process ends, or a test's app does: everything Main started stops at once.
+Main::~Main()
+{
+    EventManager::killAllFromSubscriber(*this);
+    if (screenManager_)
+        screenManager_->destroy();
+    FenrowClipPooler::dispose();
+    ServerUpdate::dispose();
+    ImageLoader::dispose();
+    NetworkDataManager::dispose();
+    single = nullptr;
+}
+
+Main* Main::instance()
+{
+    return single;
+}
+
+void Main::start()
+{
+    Notify::initPush();
+    rt::Stage& stage = runtime().stage();
+    stage_ = &stage;
+    stage.setFrameRate(MAX_FPS);
+    stage.setColor(kBackgroundColour);
+    runtime().services().setKeepAwake(true);
+    runtime().juggler().delayedCall(kFullScreenDelay, rt::bind(this, &Main::displayFullScreen));
+
+    FilterEvents filter;
+    filter.removeTypeEvent(GestureEvent::TAP);
+    filter.removeTypeEvent(GestureEvent::TAP_TAP);
+    filter.removeTypeEvent(GestureEvent::LONG_PUSH);
+    Gesture::init(stage, stage.fullScreenWidth(), stage.fullScreenHeight(), filter);
+    makeViews();
+}
+
+void Main::displayFullScreen()
+{
+    // The phone is held in portrait whatever the device answers.
+    runtime().services().setFullScreen(true);
+}
+
+void Main::makeViews()
+{
+    if (!User::DATA() || !User::LANGUAGE())
+        User::init();
+    else
+        User::setLANGUAGE(*User::LANGUAGE());
+    setLabels(Label::builtInLabels());
+    FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
+}
+
+void Main::onClipPoolerCallback(const CallbackData& data)
+{
+    if (data.type == "build")
+        Label::loadLabels(rt::bind(this, &Main::onLoadLabelsCompleteHandler));
+    else if (data.type == "destroyed" && screenManager_)
+        screenManager_->destroy();
+}
+
+void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
+{
+    setLabels(labels);
+    LocalDataManager::setLocalData(LocalDataManager::VERSION, version_);
+    screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback));
+    screenManager_->start();
+    // The registry refuses these as duplicates at a rebuild: one handler each.
+    auto& services = runtime().services();
+    EventManager::addEvent(*this, services, rt::events::DEACTIVATE, rt::bind(this, &Main::applicationFocusOutHandler));
+    EventManager::addEvent(*this, services, rt::events::ACTIVATE, rt::bind(this, &Main::applicationFocusInHandler));
+}
+
+void Main::onScreenManagerCallback(const CallbackData&)
+{
+    // The manager is still inside its own call: let it go at the end of the frame.
+    runtime().releaseLater(std::move(screenManager_));
+    runtime().juggler().delayedCall(kRebuildDelay, rt::bind(this, &Main::makeViews));
+}
+
+void Main::applicationFocusOutHandler(rt::Event&)
+{
+    inFocus_ = false;
+    stage_->setFrameRate(MIN_FPS);
+    ServerUpdate::setPause(true);
+}
+
+void Main::applicationFocusInHandler(rt::Event&)
+{
+    inFocus_ = true;
+    stage_->setFrameRate(MAX_FPS);
+    ServerUpdate::setPause(false);
+}
+
+void Main::reset(bool logout)
+{
+    if (single)
+        single->teardown(logout);
+}
+
+void Main::teardown(bool logout)
+{
+    if (logout) {
+        LocalDataManager::reset();
+        ImageLoader::clean();
+        Notify::destroyAlias();
+    }
+    FenrowClipPooler::destroy();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/events/EventDispatcher.h"
+
+#include <string>
+
+// Push registration: starts the device's push service at start-up and addresses the
+// device by tags (the user's, team's, group's and circle's tokens); at logout the
+// tags get random values, so pushes meant for the user no longer reach the device.
+// Every operation does nothing while push is unsupported or notifications are off.
+class Notify : public rt::EventDispatcher {
+public:
+    static constexpr const char* SECOND_INSTANCE_ERROR = "Notify already exists. Try Notify.notify to get it";
+    static constexpr const char* NOTIFICATION_CODE = "NOTIFICATION_CODE_001";
+
+    // Made on first use; a second construction fails with SECOND_INSTANCE_ERROR.
+    Notify();
+    static Notify& instance();
+
+    static void initPush();
+    static void setAlias(const std::string& user_token);
+    static void destroyAlias();
+    static void setTeamTag(const std::string& /*team_token*/) {}
+
+    // Test path of local notifications: out of focus a sample notice is handed to
+    // the device; in focus it acts as if one had been selected (a toast).
+    static void notify();
+    // The app icon's badge back to 0.
+    static void erase();
+
+private:
+    static bool available();
+    void clearBadge() { erase(); }
+};

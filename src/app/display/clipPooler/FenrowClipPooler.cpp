@@ -1,0 +1,196 @@
+#include "display/clipPooler/FenrowClipPooler.h"
+
+#include "Main.h"
+#include "models/Label.h"
+#include "toolkit/system/Garbage.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::shared_ptr<FenrowClipPooler>& current()
+{
+    static std::shared_ptr<FenrowClipPooler> pooler;
+    return pooler;
+}
+
+rt::Juggler& juggler()
+{
+    return rt::Runtime::current().juggler();
+}
+
+std::shared_ptr<rt::MovieClip> symbol(const char* className)
+{
+    return rt::SymbolLibrary::instance().create(className);
+}
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// A symbol at the app scale, rendered with every frame and stopped.
+ClipPtr scaledSymbol(const char* className)
+{
+    const double scale = Main::scale() * FenrowClipPooler::reso();
+    auto clip = std::make_shared<Clip>(symbol(className), Main::stage(), scale);
+    clip->stop();
+    return clip;
+}
+
+// A symbol whose text field `text1_txt` holds a label, kept editable (`mc`, `spr`).
+ClipPtr editableSymbol(const char* className, const std::string& text)
+{
+    auto mc = symbol(className);
+    mc->text("text1_txt")->setText(text);
+    return Clip::getClipFromSymbol(mc);
+}
+
+ClipPtr emptyClip(double scale)
+{
+    auto clip = std::make_shared<Clip>(Main::stage());
+    clip->setScaleX(scale);
+    clip->setScaleY(scale);
+    clip->stop();
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<FenrowClipPooler> FenrowClipPooler::create(ComponentCallback callback)
+{
+    auto pooler = std::make_shared<FenrowClipPooler>();
+    pooler->callback_ = std::move(callback);
+    current() = pooler;
+    pooler->makePool();
+    return pooler;
+}
+
+FenrowClipPooler* FenrowClipPooler::instance()
+{
+    return current().get();
+}
+
+void FenrowClipPooler::makePool()
+{
+    rt::Stage& stage = *Main::stage();
+    auto background = symbol("AppBackgroundGraph");
+    background->setWidth(stage.fullScreenWidth());
+    background->setHeight(stage.fullScreenHeight());
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(background);
+    auto appBackground = std::make_shared<Clip>(holder, &stage);
+    pool().assign(1, appBackground);
+    appBackground->addToDisplayList(stage, 0);
+    Garbage::clean();
+    juggler().delayedCall(SECOND_STEP_DELAY, rt::bind(this, &FenrowClipPooler::buildSecondStep));
+}
+
+void FenrowClipPooler::write(int index, ClipPtr clip, bool listed)
+{
+    pool().resize(std::max<std::size_t>(pool().size(), index + 1));
+    pool()[index] = clip;
+    if (listed && clip) {
+        clip->addToDisplayList(*Main::stage(), 0);
+        removalList_.push_back(clip);
+    }
+}
+
+void FenrowClipPooler::buildSecondStep()
+{
+    const double scale = Main::scale() * reso();
+    write(NO_NETWORK, nullptr, false);
+    write(ACCESS_BG_SCREEN, editableSymbol("AccessBackground", Label::label("access-txt1", "en")), true);
+    write(VALIDE_ACCESS_BUTTON, editableSymbol("ValiderAccessButton", upper(Label::label("access-btn-txt1", "fr"))), true);
+    write(PRELOADER, scaledSymbol("ZarnetPreloaderGraph"), true);
+    write(ALERT_BOX_BG, nullptr, false);
+    write(DASHBOARD, emptyClip(scale), false);
+    write(MENU_BG, scaledSymbol("MenuGraph"), true);
+    write(MENU_OPEN_CLOSE_BUTTON, scaledSymbol("BtnMenuGraph"), true);
+    Garbage::clean();
+    write(MESSAGE_BADGE, emptyClip(1), true);
+    write(MESSAGE_LIST_BG, nullptr, false);
+    write(MESSAGE_VIEW_BG, nullptr, false);
+
+    auto top = scaledSymbol("TopListItemsGraph");
+    Clip::centerClip(*top);
+    top->setRefPoint({0, top->height()});
+    write(TOP_LIST_ITEMS, top, true);
+    write(BOTTOM_LIST_ITEMS, scaledSymbol("BottomListItemsGraph"), true);
+    write(RANKING_BODY, nullptr, false);
+    write(RANKING_HEADER, emptyClip(scale), true);
+    Garbage::clean();
+
+    auto addVenteSymbol = symbol("AddVenteBottomGraph");
+    auto addVente = std::make_shared<Clip>(addVenteSymbol, Main::stage(), scale);
+    addVente->stop();
+    addVente->setMc(addVenteSymbol);
+    write(ADD_VENTE_BOTTOM, addVente, true);
+    write(OCCULTATION, scaledSymbol("OccultationGraph"), true);
+    for (int index = END_VENTE_BUTTON; index <= PARAM_CHALLENGE_01_BG; ++index)
+        write(index, nullptr, false);
+    Garbage::clean();
+    for (int index = PARAM_CHALLENGE_02_BG; index <= DETAIL_CHALLENGE_BG; ++index)
+        write(index, nullptr, false);
+    write(INTERSTITIEL_CLOSE_CHALLENGE, scaledSymbol("InterstitielCloseChallengeGraph"), true);
+    write(PROFIL_BG, scaledSymbol("ProfilBackgroundGraph"), true);
+    Garbage::clean();
+    juggler().delayedCall(END_DELAY, rt::bind(this, &FenrowClipPooler::endBuild));
+}
+
+void FenrowClipPooler::endBuild()
+{
+    for (const auto& clip : removalList_) {
+        clip->removeFromDisplayList();
+        clip->setScaleX(clip->scaleX() / reso());
+        clip->setScaleY(clip->scaleY() / reso());
+    }
+    callback_(CallbackData{"build"});
+}
+
+void FenrowClipPooler::destroyClips()
+{
+    // Cancels the build if it is still under way.
+    juggler().killDelayedCallsOf(*this);
+    if (auto background = ClipPooler::clip(APP_BG))
+        background->destroy();
+    for (const auto& clip : removalList_)
+        clip->destroy();
+}
+
+void FenrowClipPooler::destroy()
+{
+    FenrowClipPooler* self = instance();
+    if (!self)
+        return;
+    self->destroyClips();
+    juggler().delayedCall(0.1, rt::bind(self, &FenrowClipPooler::emptyPool));
+    juggler().delayedCall(0.3, rt::bind(self, &FenrowClipPooler::reportDestroyed));
+    Garbage::clean();
+}
+
+void FenrowClipPooler::dispose()
+{
+    if (FenrowClipPooler* self = instance())
+        self->destroyClips();
+    ClipPooler::destroy();
+    current().reset();
+}
+
+void FenrowClipPooler::emptyPool()
+{
+    ClipPooler::destroy();
+}
+
+void FenrowClipPooler::reportDestroyed()
+{
+    auto keepAlive = current();  // the callback may build the next pool
+    current().reset();
+    callback_(CallbackData{"destroyed"});
+}

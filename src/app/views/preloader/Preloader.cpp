@@ -1,0 +1,118 @@
+#include "views/preloader/Preloader.h"
+
+#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/Garbage.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+
+namespace {
+
+Preloader* indicator = nullptr;
+
+rt::Juggler& juggler()
+{
+    return rt::Runtime::current().juggler();
+}
+
+void setTouch(bool on)
+{
+    if (!Gesture::gesture())
+        return;
+    if (on)
+        Gesture::activate();
+    else
+        Gesture::deactivate();
+}
+
+}  // namespace
+
+Preloader::Preloader(int bgClip) : Screen(indicator ? -1 : bgClip)
+{
+    if (indicator)
+        return;
+    const ClipPtr& clip = background();
+    if (!clip) {
+        rt::log::warn("Preloader::Preloader", "no clip at pool index " + std::to_string(bgClip) + ": no indicator");
+        return;
+    }
+    clip->setFps(FPS);
+    clip->setRefPoint({clip->width() / 2, clip->height() / 2});
+    centre();
+    indicator = this;
+}
+
+Preloader::~Preloader()
+{
+    if (indicator == this)
+        indicator = nullptr;
+}
+
+Preloader* Preloader::instance()
+{
+    return indicator;
+}
+
+void Preloader::show()
+{
+    if (indicator)
+        indicator->show("");
+}
+
+void Preloader::hide()
+{
+    if (indicator)
+        indicator->hide("");
+}
+
+void Preloader::centre()
+{
+    const ClipPtr& clip = background();
+    clip->setX(RIGHT() / 2);
+    clip->setY(BOTTOM() / 2);
+}
+
+void Preloader::show(const std::string&)
+{
+    const ClipPtr& clip = background();
+    if (!clip || clip->displayListParent())
+        return;
+    setTouch(false);
+    clip->setScaleX(0);
+    clip->setScaleY(0);
+    clip->setAlpha(0);
+    centre();
+    rt::TweenOptions options;
+    options.onUpdate = rt::bind(this, &Preloader::centre);
+    juggler().tween(*clip, FADE_TIME, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, std::move(options));
+    clip->addToDisplayList(stage());
+    clip->play();
+}
+
+void Preloader::hide(const std::string&)
+{
+    setTouch(true);
+    const ClipPtr& clip = background();
+    if (!clip)
+        return;
+    rt::TweenOptions options;
+    options.onUpdate = rt::bind(this, &Preloader::centre);
+    options.onComplete = rt::Callback<>(*this, "Preloader::takeOff", [clip] { clip->removeFromDisplayList(); });
+    juggler().tween(*clip, FADE_TIME, {{"alpha", 0}, {"scaleX", 0}, {"scaleY", 0}}, std::move(options));
+    clip->stop();
+}
+
+void Preloader::destroy()
+{
+    if (const ClipPtr clip = background()) {
+        juggler().killTweensOf(*clip);
+        if (clip->displayListParent())
+            setTouch(true);  // an indicator torn down while up must not leave the app deaf
+        clip->destroy();
+        setBackground(nullptr);
+    }
+    if (indicator == this)
+        indicator = nullptr;
+    Screen::destroy();
+    Garbage::clean();
+}

@@ -1,0 +1,231 @@
+#include "views/screens/Screen.h"
+
+#include "Main.h"
+#include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "views/screens/ScreenEvent.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+rt::Juggler& juggler()
+{
+    return rt::Runtime::current().juggler();
+}
+
+double restOffset(const Clip& part)
+{
+    return std::isnan(part.offsetX) ? 0 : part.offsetX;
+}
+
+}  // namespace
+
+double Screen::RIGHT()
+{
+    return Main::stage() ? Main::stage()->fullScreenWidth() : 0;
+}
+
+double Screen::BOTTOM()
+{
+    return Main::stage() ? Main::stage()->fullScreenHeight() : 0;
+}
+
+rt::Stage& Screen::stage()
+{
+    rt::Stage* stage = Main::stage();
+    if (!stage)
+        throw std::logic_error("Screen: the app has no stage (Main::setStage)");
+    return *stage;
+}
+
+Screen::Screen(int bgClip, ComponentCallback callback) : callback_(std::move(callback))
+{
+    if (bgClip <= -1)
+        return;
+    background_ = ClipPooler::clip(bgClip);
+    if (!background_) {
+        rt::log::warn("Screen::Screen", "pool index " + std::to_string(bgClip) + " holds no clip: no background");
+        return;
+    }
+    background_->setX(0);
+    background_->setY(0);
+}
+
+Screen::~Screen() = default;
+
+int Screen::lowerDisplayListIndex() const
+{
+    return background_ ? background_->displayListIndex() : -1;
+}
+
+void Screen::moveWith(double x, double)
+{
+    if (showed_)
+        placeParts(x);
+}
+
+void Screen::show(const std::string& from)
+{
+    const bool slides = from == DIRECTION_RIGHT || from == DIRECTION_LEFT;
+    if (background_) {
+        background_->setX(0);
+        background_->setY(0);
+        background_->addToDisplayList(stage());
+    }
+    if (!background_ || !slides) {
+        showed();
+        return;
+    }
+    background_->setX(from == DIRECTION_RIGHT ? stage().stageWidth() : -background_->width());
+    rt::TweenOptions options;
+    options.ease = rt::Ease::ExpoOut;
+    options.onUpdate = rt::bind(this, &Screen::showProgressHandler);
+    options.onComplete = rt::bind(this, &Screen::showed);
+    juggler().tween(*background_, SLIDING_TIME, {{"x", 0}}, std::move(options));
+    setStatus(SHOWING);
+    dispatchScreenEvent(ScreenEvent::SHOWING);
+}
+
+void Screen::hide(const std::string& to)
+{
+    const bool slides = to == DIRECTION_RIGHT || to == DIRECTION_LEFT;
+    if (!background_ || !slides) {
+        if (background_)
+            background_->removeFromDisplayList();
+        hidded();
+        return;
+    }
+    if (to == DIRECTION_LEFT)
+        background_->addToDisplayList(stage());  // slides out above everything
+    const double end = to == DIRECTION_RIGHT ? stage().stageWidth() : -background_->width();
+    rt::TweenOptions options;
+    options.ease = rt::Ease::ExpoOut;
+    options.onUpdate = rt::bind(this, &Screen::hideProgressHandler);
+    options.onComplete = rt::bind(this, &Screen::hidded);
+    juggler().tween(*background_, SLIDING_TIME, {{"x", end}}, std::move(options));
+    setStatus(HIDDING);
+    dispatchScreenEvent(ScreenEvent::HIDDING);
+}
+
+void Screen::showed()
+{
+    addTouchHandlers();
+    dispatchScreenEvent(ScreenEvent::SHOWED);
+    setStatus(VISIBLE);
+    showed_ = true;
+    notifyOwner(SHOWED);
+}
+
+void Screen::hidded()
+{
+    if (background_)
+        background_->removeFromDisplayList();
+    for (const auto& part : parts())
+        if (part)
+            part->removeFromDisplayList();
+    releaseShowParts();
+    showed_ = false;
+    dispatchScreenEvent(ScreenEvent::HIDDED);
+    setStatus(HIDDED);
+    notifyOwner(HIDDED);
+}
+
+void Screen::destroy()
+{
+    rt::Juggler& scheduler = juggler();
+    scheduler.killTweensOf(*this);
+    scheduler.killDelayedCallsOf(*this);
+    if (background_)
+        scheduler.killTweensOf(*background_);
+    removeTouchHandlers();
+    for (const auto& part : parts())
+        if (part)
+            part->removeFromDisplayList();
+    showed_ = false;
+    callback_ = {};
+    endLife();  // whatever still names this screen as its owner is skipped from now on
+}
+
+std::optional<double> Screen::tweenValue(std::string_view property) const
+{
+    if (property == "posX")
+        return posX_;
+    return std::nullopt;
+}
+
+void Screen::setTweenValue(std::string_view property, double value)
+{
+    if (property == "posX")
+        posX_ = value;
+}
+
+// ---- the screen protocol
+
+rt::CallbackKey Screen::showAgainKey() const
+{
+    return {lifeId(), "Screen::showAgain"};
+}
+
+void Screen::slideIn(const std::string& from)
+{
+    if (buildShowPart()) {
+        juggler().delayedCall(BUILD_STEP_DELAY, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(from); }));
+        return;
+    }
+    posX_ = from == DIRECTION_LEFT ? -RIGHT() : RIGHT();
+    placeParts(posX_);
+    for (const auto& part : parts())
+        if (part)
+            part->addToDisplayList(stage());
+    juggler().killTweensOf(*this);
+    rt::TweenOptions options;
+    options.delay = SLIDE_IN_DELAY;
+    options.ease = rt::Ease::ExpoOut;
+    options.onUpdate = rt::Callback<>(*this, "Screen::placeAtPosX", [this] { placeParts(posX_); });
+    options.onComplete = rt::bind(this, &Screen::showed);
+    juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
+}
+
+void Screen::slideOut(const std::string& to)
+{
+    // A show still building its parts, or still waiting to move, stops here.
+    juggler().killDelayedCallsTo(showAgainKey());
+    juggler().killTweensOf(*this);
+    removeTouchHandlers();
+    rt::TweenOptions options;
+    options.ease = rt::Ease::ExpoOut;
+    options.onUpdate = rt::Callback<>(*this, "Screen::placeAtPosX", [this] { placeParts(posX_); });
+    options.onComplete = rt::bind(this, &Screen::hidded);
+    juggler().tween(*this, SLIDING_TIME, {{"posX", to == DIRECTION_LEFT ? -RIGHT() : RIGHT()}}, std::move(options));
+}
+
+void Screen::scheduleReady()
+{
+    juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::ready", [this] {
+        buildStatus_ = READY;
+        juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::reportReady", [this] { notifyOwner(READY); }));
+    }));
+}
+
+void Screen::notifyOwner(const std::string& type) const
+{
+    const ComponentCallback callback = callback_;  // the owner may destroy this screen meanwhile
+    callback(CallbackData{type, this});
+}
+
+void Screen::placeParts(double x) const
+{
+    for (const auto& part : parts())
+        if (part)
+            part->setX(x + restOffset(*part));
+}
+
+void Screen::dispatchScreenEvent(const char* type)
+{
+    ScreenEvent event(type);
+    dispatchEvent(event);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "interfaces/CallbackData.h"
+#include "toolkit/blittingAPI/display/Clip.h"
+#include "views/screens/IScreen.h"
+
+#include "runtime/anim/Tweenable.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/EventDispatcher.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The base of every full-screen view. A screen is a controller, never in the
+// display list: its clips go straight onto the stage. The base gives a pooled
+// background with its own slides, the status and build status, and the screen
+// protocol that concrete screens share: the standard slide of `posX` with every
+// part placed at `posX` + its `offsetX`, the part-by-part building before a
+// show, the touch handlers added once shown and removed before a hide, and the
+// "ready", "showed" and "hidded" reports to the owner's callback.
+//
+// A concrete screen lists its clips in `parts()`, overrides `show` and `hide`
+// with `slideIn` and `slideOut`, and calls `scheduleReady()` once built.
+class Screen : public rt::EventDispatcher, public rt::Tweenable, public IScreen {
+public:
+    static constexpr const char* SHOWING = "showing";
+    static constexpr const char* HIDDING = "hidding";
+    static constexpr const char* VISIBLE = "visible";
+    static constexpr const char* HIDDED = "hidded";
+    static constexpr const char* READY = "ready";
+    static constexpr const char* SHOWED = "showed";
+    static constexpr const char* DIRECTION_RIGHT = "right";
+    static constexpr const char* DIRECTION_LEFT = "left";
+
+    static constexpr double SLIDING_TIME = 0.5;
+    // The standard slide-in waits this long before it moves.
+    static constexpr double SLIDE_IN_DELAY = 0.1;
+    // A show that had to build a part comes back this long after.
+    static constexpr double BUILD_STEP_DELAY = 0.2;
+    // Construction to build status "ready", and "ready" to the owner's report.
+    static constexpr double READY_DELAY = 0.1;
+
+    // The screen's edges, read from the stage at each use.
+    static double TOP() { return 0; }
+    static double LEFT() { return 0; }
+    static double RIGHT();
+    static double BOTTOM();
+
+    // `bgClip` is a pool index whose clip becomes the background at (0, 0), or -1
+    // for none; an index that holds no clip is logged and gives none.
+    explicit Screen(int bgClip = -1, ComponentCallback callback = {});
+    ~Screen() override;
+
+    // The background's index among its parent's children, or -1.
+    int lowerDisplayListIndex() const;
+
+    // Places every part at `x` + its offsetX while the screen is shown; `y` is unused.
+    void moveWith(double x, double y = 0) override;
+    // The base slide of the background: from the stage's right edge or from left
+    // of it, or straight on the stage for any other direction.
+    void show(const std::string& from = "") override;
+    // The base slide of the background off the stage, or straight off it for any
+    // other direction.
+    void hide(const std::string& to = "") override;
+    const std::string& status() const override { return status_; }
+    // The empty text until the screen is built, then "ready".
+    const std::string& buildStatus() const { return buildStatus_; }
+
+    // Cancels the screen's tweens, delayed calls and touch handlers, takes its parts
+    // off the stage and forgets its callback: nothing the screen scheduled runs any
+    // more. Overrides free their own clips first (never pool clips), then call this.
+    virtual void destroy();
+
+    // The screen to go back to; set and read by the screen manager.
+    Screen* previousScreen = nullptr;
+
+    // Tweenable: "posX", the slide position.
+    std::optional<double> tweenValue(std::string_view property) const override;
+    void setTweenValue(std::string_view property, double value) override;
+
+protected:
+    // Called at every step of a base slide-in, and of a base slide-out.
+    virtual void showProgressHandler() {}
+    virtual void hideProgressHandler() {}
+    // Adds the touch handlers, dispatches "ScreenEvent_showed", sets "visible",
+    // then reports "showed" to the owner.
+    virtual void showed();
+    // Takes the background and the parts off the stage, frees the parts built for
+    // showing, dispatches "ScreenEvent_hidded", sets "hidded", then reports "hidded".
+    virtual void hidded();
+
+    // ---- hooks of the screen protocol
+
+    // The clips that slide with the screen, bottom first.
+    virtual std::vector<ClipPtr> parts() const { return {}; }
+    // Builds one part that exists only while shown and returns true, or returns
+    // false when every part exists.
+    virtual bool buildShowPart() { return false; }
+    // Frees the parts that `buildShowPart` built (never pool clips).
+    virtual void releaseShowParts() {}
+    // Registers the screen's gesture handlers once it is shown, and removes them.
+    virtual void addTouchHandlers() {}
+    virtual void removeTouchHandlers() {}
+
+    // ---- the screen protocol
+
+    // The standard slide-in: builds the missing parts one per BUILD_STEP_DELAY,
+    // then puts every part on the stage at posX = the full width (minus it from
+    // "left") and tweens posX to 0 after SLIDE_IN_DELAY; `showed` at the end.
+    void slideIn(const std::string& from);
+    // The standard slide-out: removes the touch handlers and tweens posX to the full
+    // width (minus it to "left") at once; `hidded` at the end.
+    void slideOut(const std::string& to);
+    // Build status "ready" READY_DELAY from now, and the "ready" report READY_DELAY later.
+    void scheduleReady();
+    // Calls the owner back with {type, target: this}.
+    void notifyOwner(const std::string& type) const;
+    // Places every part at `x` + its offsetX (an unset offset counts as 0).
+    void placeParts(double x) const;
+
+    double posX() const { return posX_; }
+    // True between `showed` and `hidded`.
+    bool isShowed() const { return showed_; }
+    const ClipPtr& background() const { return background_; }
+    void setBackground(ClipPtr clip) { background_ = std::move(clip); }
+
+    // The app's stage; fails with a message when there is none.
+    static rt::Stage& stage();
+
+private:
+    void setStatus(const char* status) { status_ = status; }
+    void dispatchScreenEvent(const char* type);
+    rt::CallbackKey showAgainKey() const;
+
+    ClipPtr background_;
+    std::string status_;
+    std::string buildStatus_;
+    ComponentCallback callback_;
+    double posX_ = 0;
+    bool showed_ = false;
+};

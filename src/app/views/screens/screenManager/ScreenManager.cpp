@@ -1,0 +1,265 @@
+#include "views/screens/screenManager/ScreenManager.h"
+
+#include "Main.h"
+#include "data/NetworkDataManager.h"
+#include "device/Notify.h"
+#include "display/clipPooler/FenrowClipPooler.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "toolkit/system/Garbage.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/network/NoNetwork.h"
+#include "views/preloader/Preloader.h"
+#include "views/screens/access/AccessScreen.h"
+#include "views/screens/screenManager/ScreenCatalogue.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+#include "runtime/symbols/SymbolLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+
+ScreenManager* single = nullptr;
+
+rt::Juggler& juggler()
+{
+    return rt::Runtime::current().juggler();
+}
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+bool madeFor(const ScreenSpec& spec, const std::string& role)
+{
+    return spec.roles.empty() || std::find(spec.roles.begin(), spec.roles.end(), upper(role)) != spec.roles.end();
+}
+
+}  // namespace
+
+ScreenManager::ScreenManager(ComponentCallback callback) : callback_(std::move(callback))
+{
+    if (single)
+        throw std::logic_error(SECOND_INSTANCE_ERROR);
+    single = this;
+}
+
+ScreenManager::~ScreenManager()
+{
+    if (single == this)
+        single = nullptr;
+}
+
+std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback)
+{
+    return std::make_shared<ScreenManager>(std::move(callback));
+}
+
+ScreenManager* ScreenManager::screenManager()
+{
+    return single;
+}
+
+IScreen* ScreenManager::currentScreen()
+{
+    return single ? single->current_ : nullptr;
+}
+
+void ScreenManager::start()
+{
+    noNetwork_ = std::make_shared<NoNetwork>();
+    preloader_ = std::make_shared<Preloader>(FenrowClipPooler::PRELOADER);
+    if (User::USER_TOKEN().empty()) {
+        access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
+                                                 rt::bind(this, &ScreenManager::accessCallbackHandler));
+        access_->show(Screen::DIRECTION_RIGHT);
+    } else {
+        accessCallbackHandler(CallbackData{AccessScreen::DATA_OK});
+    }
+    NetworkDataManager::testNetwork(rt::bind(this, &ScreenManager::connectedHandler));
+}
+
+void ScreenManager::connectedHandler(const NetworkDataManagerEvent& event)
+{
+    if (event.data.is_boolean() && !event.data.get<bool>())
+        noNetwork_->show();
+    else
+        noNetwork_->hide();
+}
+
+void ScreenManager::accessCallbackHandler(const CallbackData& data)
+{
+    if (data.type != AccessScreen::DATA_OK)
+        return;
+    if (access_)
+        access_->hide();
+    juggler().delayedCall(USER_INFOS_DELAY, rt::bind(this, &ScreenManager::killAccessScreen));
+}
+
+void ScreenManager::killAccessScreen()
+{
+    if (access_) {
+        access_->destroy();
+        access_.reset();
+    }
+    requestUserInfos();
+}
+
+void ScreenManager::requestUserInfos()
+{
+    User::getInfos(rt::bind(this, &ScreenManager::userInfosReadyHandler));
+}
+
+void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
+{
+    if (reply.isIOError()) {
+        juggler().delayedCall(USER_INFOS_RETRY, rt::bind(this, &ScreenManager::requestUserInfos));
+        return;
+    }
+    if (reply.isJson() && reply.record.value("type", "") == "response") {
+        if (const rt::Record* response = reply.response()) {
+            if (auto user = response->find("user"); user != response->end())
+                User::setDatas(*user);
+            if (auto labels = response->find("optional_labels"); labels != response->end())
+                Label::computeOptionalLabels(*labels);
+        }
+    }
+    // A role the app does not know gets no dashboard: the start could never end.
+    if (!isKnownRole(User::ROLE().value_or(""))) {
+        backToAccess();
+        return;
+    }
+    Notify::setAlias(User::USER_TOKEN());
+    makeScreens();
+}
+
+void ScreenManager::backToAccess()
+{
+    rt::log::warn("ScreenManager::userInfosReadyHandler", "the user record holds no known role");
+    AlertBox::toast(Label::label("access-alert-role"));
+    access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
+                                             rt::bind(this, &ScreenManager::accessCallbackHandler));
+    access_->show(Screen::DIRECTION_RIGHT);
+}
+
+void ScreenManager::makeScreens()
+{
+    const std::string role = User::ROLE().value_or("");
+    for (const ScreenSpec& spec : signedInScreens()) {
+        if (!madeFor(spec, role))
+            continue;
+        auto screen = spec.make(spec.poolIndex, rt::bind(this, &ScreenManager::screenCallback));
+        if (spec.dashboard)
+            dashboard_ = screen.get();
+        screens_.push_back({std::move(screen), spec.awaited});
+    }
+    // Until a screen reports "ready" nothing would test: a catalogue without awaited
+    // screens is ready at once.
+    testAllScreenReady();
+}
+
+bool ScreenManager::isCurrent(const rt::Trackable* source) const
+{
+    return source && current_ && dynamic_cast<const rt::Trackable*>(current_) == source;
+}
+
+void ScreenManager::screenCallback(const CallbackData& data)
+{
+    if (data.type == Screen::READY) {
+        testAllScreenReady();
+        return;
+    }
+    if (data.type == Screen::SHOWED) {
+        current_ = dynamic_cast<IScreen*>(const_cast<rt::Trackable*>(data.target));
+        return;
+    }
+    if (data.type == Screen::HIDDED) {
+        if (isCurrent(data.target))
+            current_ = nullptr;
+        return;
+    }
+    // Every other intent acts only while its source is the current screen.
+    if (!isCurrent(data.target))
+        return;
+    auto* source = dynamic_cast<Screen*>(const_cast<rt::Trackable*>(data.target));
+    if (source && data.type == CLICK_BACK)
+        goBack(*source);
+}
+
+void ScreenManager::goBack(Screen& source)
+{
+    source.hide(Screen::DIRECTION_RIGHT);
+    Screen* target = source.previousScreen ? source.previousScreen : dashboard_;
+    source.previousScreen = nullptr;
+    if (target)
+        showLater(*target, Screen::DIRECTION_LEFT, TRANSITION_DELAY);
+}
+
+void ScreenManager::showLater(Screen& target, const std::string& from, double delay)
+{
+    Screen* screen = &target;
+    juggler().delayedCall(delay, rt::Callback<>(target, "show " + from, [screen, from] { screen->show(from); }));
+}
+
+void ScreenManager::testAllScreenReady()
+{
+    if (allScreensReady_)
+        return;
+    const bool ready = std::all_of(screens_.begin(), screens_.end(), [](const Created& created) {
+        return !created.awaited || created.screen->buildStatus() == Screen::READY;
+    });
+    if (!ready)
+        return;
+    allScreensReady_ = true;
+    if (dashboard_)
+        dashboard_->show();
+    juggler().delayedCall(REMOVE_BG_DELAY, rt::bind(this, &ScreenManager::removeBg));
+}
+
+void ScreenManager::removeBg()
+{
+    auto& pool = ClipPooler::pool();
+    if (pool.empty())
+        return;
+    if (pool[FenrowClipPooler::APP_BG])
+        pool[FenrowClipPooler::APP_BG]->destroy();
+    auto logo = std::make_shared<Clip>(rt::SymbolLibrary::instance().create("LogoGraph"), Main::stage(), Main::scale());
+    const rt::Stage& stage = *Main::stage();
+    logo->addToDisplayList(*Main::stage(), 0);
+    logo->setX((stage.fullScreenWidth() - logo->width()) / 2);
+    logo->setY(stage.fullScreenHeight() - 2 * logo->height());
+    pool[FenrowClipPooler::APP_BG] = logo;
+}
+
+void ScreenManager::destroy()
+{
+    Notify::destroyAlias();
+    juggler().killDelayedCallsOf(*this);
+    for (auto it = screens_.begin(); it != screens_.end(); ++it)
+        it->screen->destroy();
+    screens_.clear();
+    dashboard_ = nullptr;
+    current_ = nullptr;
+    if (access_) {
+        access_->destroy();
+        access_.reset();
+    }
+    AlertBox::destroy();
+    if (Preloader* preloader = Preloader::instance())
+        preloader->destroy();
+    if (single == this)
+        single = nullptr;
+    Garbage::clean();
+    juggler().delayedCall(DESTROYED_DELAY, rt::bind(this, &ScreenManager::reportDestroyed));
+}
+
+void ScreenManager::reportDestroyed()
+{
+    callback_(CallbackData{"destroyed"});
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "harness/ServerRuntimeFixture.h"
+
+#include "Main.h"
+#include "display/clipPooler/FenrowClipPooler.h"
+#include "views/screens/access/AccessScreen.h"
+#include "views/screens/screenManager/ScreenManager.h"
+
+#include <memory>
+
+// The whole app against the stand-in server: `launch()` starts Main as the runtime
+// would; `relaunch()` ends it and starts it again on the same storage (a restart).
+class AppFixture : public ServerRuntimeFixture {
+protected:
+    void TearDown() override
+    {
+        app_.reset();
+        Main::overrideRootUrl("");
+        Main::CODE_NAME = Main::TOLVANE;
+        ServerRuntimeFixture::TearDown();
+    }
+
+    void launch()
+    {
+        Main::overrideRootUrl(rootUrl());
+        app_ = std::make_unique<Main>();
+    }
+    void relaunch()
+    {
+        app_.reset();
+        launch();
+    }
+
+    // Waits until the labels have loaded and the screen manager has started.
+    bool waitForScreenManager() { return waitFor([] { return ScreenManager::screenManager() != nullptr; }, 15000); }
+    // Waits until the access screen stands with its code field.
+    bool waitForAccessField()
+    {
+        return waitFor([] {
+            auto* sm = ScreenManager::screenManager();
+            return sm && sm->accessScreen() && sm->accessScreen()->codeField();
+        }, 15000);
+    }
+    AccessScreen& access() { return *ScreenManager::screenManager()->accessScreen(); }
+
+    // Taps the validate button of the access screen.
+    void tapValidate()
+    {
+        const auto& button = access().button();
+        tap(button->x() + button->width() / 2, button->y() + button->height() / 2);
+    }
+    // Types a code into the access field and validates it.
+    void signIn(const std::string& code)
+    {
+        ASSERT_TRUE(waitForAccessField());
+        runtime().typeText(code);
+        tapValidate();
+    }
+
+    std::unique_ptr<Main> app_;
+};

@@ -1,0 +1,124 @@
+// Signing in with an access code, end to end against the stand-in server, which
+// checks every request's signature itself.
+
+#include "AppFixture.h"
+
+#include "data/LocalDataManager.h"
+#include "models/User.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/textFieldTool/TextFieldTool.h"
+
+#include "runtime/crypto/Digest.h"
+#include "runtime/display/TextField.h"
+
+namespace {
+
+std::string storedSigningValue()
+{
+    const auto value = LocalDataManager::getLocalData(LocalDataManager::ACCESS_TOKEN);
+    return value && value->is_string() ? value->get<std::string>() : "";
+}
+
+bool signedIn()
+{
+    auto* sm = ScreenManager::screenManager();
+    return sm && sm->allScreensReady();
+}
+
+using SignIn = AppFixture;
+
+TEST_F(SignIn, TheFieldTakesTwelveLettersAndDigitsOnly)
+{
+    launch();
+    ASSERT_TRUE(waitForAccessField());
+    runtime().typeText("ab c-é1234567890XYZ");
+    EXPECT_EQ(access().codeField()->text(), "abc123456789");
+    EXPECT_TRUE(access().codeField()->displayAsPassword());
+}
+
+TEST_F(SignIn, AcceptedCodeWithoutStrongHashSignsLaterRequestsWithItsSha1)
+{
+    launch();
+    signIn("DemoRep00001");
+    EXPECT_EQ(storedSigningValue(), rt::sha256Hex("DemoRep00001"));  // while the code is tried
+    ASSERT_TRUE(waitFor(signedIn));
+    EXPECT_EQ(storedSigningValue(), rt::sha1Hex("DemoRep00001"));
+    // user_infos went through: the server accepted the SHA-1 signature.
+    EXPECT_EQ(User::ROLE().value_or(""), "dc");
+    EXPECT_FALSE(User::DATA()->contains("strong_hash"));
+    step(1000);
+    saveStage("signin-signed-in");
+}
+
+TEST_F(SignIn, AcceptedCodeWithStrongHashKeepsItOutOfTheRecord)
+{
+    launch();
+    signIn("DemoLead0001");
+    ASSERT_TRUE(waitFor(signedIn));
+    EXPECT_NE(storedSigningValue(), rt::sha1Hex("DemoLead0001"));
+    EXPECT_NE(storedSigningValue(), rt::sha256Hex("DemoLead0001"));
+    EXPECT_FALSE(User::DATA()->contains("strong_hash"));
+}
+
+TEST_F(SignIn, WrongCodeShowsTheFrenchToastAndAnEmptyField)
+{
+    launch();
+    signIn("WrongCode999");
+    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    step(400);
+    EXPECT_NE(TextFieldTool::textField().text().find("Code d'accès"), std::string::npos);
+    EXPECT_EQ(access().codeField()->text(), "");
+    EXPECT_TRUE(access().codeField()->onStage());
+    saveStage("signin-refused");
+}
+
+TEST_F(SignIn, NoConnectionGivesTheSameToast)
+{
+    launch();
+    ASSERT_TRUE(waitForAccessField());
+    stopServer();
+    signIn("DemoRep00001");
+    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    step(400);
+    EXPECT_NE(TextFieldTool::textField().text().find("Code d'accès"), std::string::npos);
+}
+
+TEST_F(SignIn, HideToTheRightStillLeavesToTheLeft)
+{
+    launch();
+    ASSERT_TRUE(waitForAccessField());
+    step(700);
+    access().hide(Screen::DIRECTION_RIGHT);
+    step(600);
+    EXPECT_LT(access().button()->x(), 0);
+}
+
+TEST_F(SignIn, ASecondScreenManagerFails)
+{
+    launch();
+    ASSERT_TRUE(waitForScreenManager());
+    try {
+        ScreenManager second({});
+        FAIL() << "a second screen manager was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "ScreenManager already exists. Try ScreenManager.screenManager to get it");
+    }
+}
+
+TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
+{
+    launch();
+    signIn("DemoRep00001");
+    ASSERT_TRUE(waitFor(signedIn));
+    User::setFIRSTNAME("Before");
+    relaunch();
+    ASSERT_TRUE(waitForScreenManager());
+    EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
+    step(600);
+    EXPECT_EQ(User::FIRSTNAME().value_or(""), "Before");  // no request yet
+    step(150);                                            // the user's infos leave 0.7 s after start
+    ASSERT_TRUE(waitFor([] { return User::FIRSTNAME().value_or("") != "Before"; }));
+    EXPECT_TRUE(waitFor(signedIn));
+}
+
+}  // namespace

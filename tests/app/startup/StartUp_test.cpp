@@ -1,0 +1,143 @@
+// The app's start-up, focus handling and logout rebuild, end to end.
+
+#include "AppFixture.h"
+
+#include "data/LocalDataManager.h"
+#include "data/ServerUpdate.h"
+#include "models/Label.h"
+#include "models/Model.h"
+#include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+
+#include "runtime/services/AppServices.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using StartUp = AppFixture;
+
+TEST_F(StartUp, BackgroundFirstThenTheLabelsThenTheAccessScreen)
+{
+    launch();
+    EXPECT_NE(ClipPooler::clip(FenrowClipPooler::APP_BG), nullptr);
+    EXPECT_EQ(ClipPooler::clip(FenrowClipPooler::OCCULTATION), nullptr);  // the second step comes 1 s later
+    EXPECT_EQ(Label::label("access-txt1", "fr").empty(), false);           // the built-in labels
+    step(1000);
+    EXPECT_NE(ClipPooler::clip(FenrowClipPooler::OCCULTATION), nullptr);
+    ASSERT_TRUE(waitForAccessField());
+    EXPECT_EQ(Label::label("generic-button-valide", "en"), "Validate");  // from the labels file
+    step(700);
+    saveStage("startup-access-screen");
+}
+
+class StartUpServerLate : public AppFixture {
+protected:
+    StartUpServerLate() { startServerLate = true; }
+};
+
+TEST_F(StartUpServerLate, LabelsAreRetriedUntilTheServerAnswers)
+{
+    launch();
+    step(8000);  // two failed loads
+    EXPECT_EQ(ScreenManager::screenManager(), nullptr);
+    saveStage("startup-without-server");
+    startServer();
+    EXPECT_TRUE(waitForScreenManager());
+}
+
+TEST_F(StartUp, OfflinePanelWhileTheServerIsDownAndGoneWithin3sOfItsReturn)
+{
+    answerConnectionTest(false);  // the labels load, the connectivity test fails
+    launch();
+    ASSERT_TRUE(waitForScreenManager());
+    ASSERT_TRUE(waitFor([] { return Model::getInfos("hasNetwork") == rt::Record(false); }));
+    step(700);
+    saveStage("startup-offline-panel");
+    const auto panelDepth = stage().numChildren();
+    step(3000);  // a second failure brings the same panel back on top
+    EXPECT_EQ(stage().numChildren(), panelDepth);
+    answerConnectionTest(true);
+    const auto back = runtime().getTimer();
+    ASSERT_TRUE(waitFor([] { return Model::getInfos("hasNetwork") == rt::Record(true); }));
+    EXPECT_LE(runtime().getTimer() - back, 3100);
+}
+
+TEST_F(StartUp, FocusLossDropsTheFrameRate)
+{
+    launch();
+    ASSERT_TRUE(waitForScreenManager());
+    auto& services = runtime().services();
+    services.setActive(false);
+    EXPECT_EQ(stage().frameRate(), Main::MIN_FPS);
+    EXPECT_FALSE(Main::IN_FOCUS());
+    EXPECT_TRUE(ServerUpdate::pause());
+    services.setActive(true);
+    EXPECT_EQ(stage().frameRate(), Main::MAX_FPS);
+    EXPECT_TRUE(Main::IN_FOCUS());
+    EXPECT_FALSE(ServerUpdate::pause());
+}
+
+TEST_F(StartUp, FocusReturnResumesThePoll3sLater)
+{
+    launch();
+    signIn("DemoRep00001");
+    ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+    int deliveries = 0;
+    rt::Trackable listener;
+    ServerUpdate::register_(ServerUpdate::FeedCallback(listener, "board", [&](const rt::Record&) { ++deliveries; }),
+                            ServerUpdate::DC_BOARD);
+    ASSERT_TRUE(waitFor([&] { return deliveries == 1; }));
+    runtime().services().setActive(false);
+    step(30000);  // no poll in the background
+    EXPECT_EQ(deliveries, 1);
+    runtime().services().setActive(true);
+    step(2900);
+    EXPECT_EQ(deliveries, 1);
+    step(200);
+    EXPECT_TRUE(waitFor([&] { return deliveries == 2; }));
+}
+
+TEST_F(StartUp, FocusBeforeTheLabelsLoadedChangesNothing)
+{
+    startServerLate = true;
+    launch();
+    runtime().services().setActive(false);
+    EXPECT_EQ(stage().frameRate(), Main::MAX_FPS);
+    runtime().services().setActive(true);
+}
+
+TEST_F(StartUp, LogoutRebuildsInOrderAndLeavesNoOldClipOnStage)
+{
+    launch();
+    signIn("DemoRep00001");
+    ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+    step(1000);
+    std::vector<std::weak_ptr<rt::Bitmap>> oldPool;
+    for (const auto& clip : ClipPooler::pool())
+        if (clip)
+            oldPool.push_back(clip->bmp());
+
+    Main::reset(true);
+    EXPECT_FALSE(LocalDataManager::getLocalData(LocalDataManager::USER).has_value());
+    EXPECT_FALSE(ClipPooler::pool().empty());
+    step(100);
+    EXPECT_TRUE(ClipPooler::pool().empty());
+    EXPECT_NE(ScreenManager::screenManager(), nullptr);
+    step(250);
+    EXPECT_EQ(ScreenManager::screenManager(), nullptr);  // destroyed at 0.3 s
+    step(1200);                                           // 1.55 s: the views again
+    EXPECT_NE(ClipPooler::clip(FenrowClipPooler::APP_BG), nullptr);
+    EXPECT_EQ(ClipPooler::clip(FenrowClipPooler::OCCULTATION), nullptr);
+    step(1000);
+    EXPECT_NE(ClipPooler::clip(FenrowClipPooler::OCCULTATION), nullptr);
+    ASSERT_TRUE(waitForAccessField());  // nobody is signed in any more
+
+    for (const auto& weak : oldPool) {
+        if (auto bmp = weak.lock()) {
+            EXPECT_EQ(bmp->stage(), nullptr) << "a clip of the old pool is still on the stage";
+        }
+    }
+}
+
+}  // namespace

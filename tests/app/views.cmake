@@ -1,0 +1,7 @@
+circle_test(app_views_tests
+  SOURCES
+    views/Screen_test.cpp
+    views/AlertBox_test.cpp
+    views/Preloader_test.cpp
+    views/NoNetwork_test.cpp
+  LIBS circle_app circle_test_harness)

@@ -1,0 +1,168 @@
+// The app's art: every symbol of the assets folder parses and draws at the scale
+// of a 1080-pixel-wide screen, and the symbols keep the sizes, frames and named
+// parts that the code relies on.
+//
+// With CIRCLE_ART_PNG_DIR set, every frame drawn is also saved there as
+// <Class>-<frame>.png over the app's background colour, to look at.
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kScale = 1.6875;  // 1080 / 640
+constexpr std::uint32_t kAppBackground = 0xFF272C28;
+
+rt::MovieClipPtr create(const std::string& className)
+{
+    return rt::SymbolLibrary::instance().create(className);
+}
+
+std::vector<std::string> symbolClasses()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(rt::SymbolLibrary::instance().assetsDirectory()))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool hasDrawnPixel(const rt::BitmapData& bitmap)
+{
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.getPixel32(x, y) >> 24)
+                return true;
+    return false;
+}
+
+TEST(Art, EverySymbolDrawsEachFrameAtFullHdWidth)
+{
+    const char* pngDir = std::getenv("CIRCLE_ART_PNG_DIR");
+    const auto classes = symbolClasses();
+    ASSERT_FALSE(classes.empty()) << rt::SymbolLibrary::instance().assetsDirectory();
+    for (const auto& className : classes) {
+        SCOPED_TRACE(className);
+        rt::MovieClipPtr symbol;
+        ASSERT_NO_THROW(symbol = create(className));
+        for (int frame = 1; frame <= symbol->totalFrames(); ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            symbol->gotoAndStop(frame);
+            const int width = static_cast<int>(std::ceil(symbol->width() * kScale));
+            const int height = static_cast<int>(std::ceil(symbol->height() * kScale));
+            auto bitmap = rt::BitmapData::create(width, height);
+            ASSERT_NE(bitmap, nullptr) << width << " x " << height;
+            bitmap->draw(*symbol, rt::Matrix::scaling(kScale, kScale));
+            EXPECT_TRUE(hasDrawnPixel(*bitmap));
+            if (pngDir) {
+                auto shown = rt::BitmapData::create(width, height, false, kAppBackground);
+                shown->draw(*symbol, rt::Matrix::scaling(kScale, kScale));
+                shown->savePng(std::string(pngDir) + "/" + className + "-" + std::to_string(frame) + ".png");
+            }
+        }
+    }
+}
+
+struct NamedClip {
+    const char* name;
+    int frames;
+};
+
+struct SymbolShape {
+    const char* className;
+    double width, height;  // the clip the code renders is this size, its art from (0, 0)
+    int frames;
+    std::vector<const char*> texts;
+    std::vector<NamedClip> clips;
+};
+
+// The symbols of the shared pool, the access screen, the alert box, the busy
+// indicator and the offline panel.
+const std::vector<SymbolShape> kShapes = {
+    {"AccessBackground", 580, 312, 1, {"text1_txt", "or_txt"}, {}},
+    {"ValiderAccessButton", 560, 96, 1, {"text1_txt"}, {}},
+    {"ZarnetPreloaderGraph", 120, 120, 12, {}, {}},
+    {"MenuGraph", 325, 1440, 1, {}, {}},
+    {"BtnMenuGraph", 100, 100, 1, {}, {}},
+    {"TopListItemsGraph", 640, 40, 1, {}, {}},
+    {"BottomListItemsGraph", 640, 40, 1, {}, {}},
+    {"AddVenteBottomGraph", 640, 200, 1, {}, {}},
+    {"OccultationGraph", 640, 1136, 1, {}, {}},
+    {"InterstitielCloseChallengeGraph", 640, 1136, 1, {}, {}},
+    {"ProfilBackgroundGraph", 640, 1200, 1, {}, {}},
+    {"LogoGraph", 96, 96, 1, {}, {}},
+    {"BgAlertBox", 600, 440, 1, {}, {}},
+    {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 2}}},
+    {"TextFieldToolGraph", 580, 48, 1, {"text_txt"}, {}},
+    {"NoNetworkGraph", 560, 330, 1, {}, {}},
+};
+
+TEST(Art, SymbolsKeepTheSizesFramesAndNamedPartsTheCodeUses)
+{
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(shape.className);
+        rt::MovieClipPtr symbol;
+        ASSERT_NO_THROW(symbol = create(shape.className));
+        EXPECT_NEAR(symbol->width(), shape.width, 0.01);
+        EXPECT_NEAR(symbol->height(), shape.height, 0.01);
+        EXPECT_EQ(symbol->totalFrames(), shape.frames);
+        for (int frame = 1; frame <= shape.frames; ++frame) {
+            symbol->gotoAndStop(frame);
+            for (const char* name : shape.texts)
+                EXPECT_NO_THROW(symbol->text(name)) << name << " on frame " << frame;
+            for (const auto& named : shape.clips) {
+                rt::MovieClipPtr part;
+                EXPECT_NO_THROW(part = symbol->clip(named.name)) << named.name << " on frame " << frame;
+                if (part) {
+                    EXPECT_EQ(part->totalFrames(), named.frames) << named.name;
+                }
+            }
+        }
+    }
+}
+
+struct LongestText {
+    const char* className;
+    const char* field;
+    const char* text;  // the longest the code writes there, of French, Dutch and English
+};
+
+// Texts that the code writes into the fields, from the labels file; each must
+// show whole, on one line, inside its box.
+const std::vector<LongestText> kLongestTexts = {
+    {"AccessBackground", "text1_txt", "Votre code d'accès"},
+    {"ValiderAccessButton", "text1_txt", "BEVESTIGEN"},
+    {"LargeButtonGraph", "texte_txt", "NIEUWE GROEPSVERANTWOORDELIJKE"},
+    {"LargeButtonGraph", "texte_txt", "BEVESTIGEN: 30 SEPTEMBER 2025"},
+    {"LargeButtonGraph", "texte_txt", "VALIDER: 30 SEPTEMBRE 2025"},
+    {"LargeButtonGraph", "texte_txt", "CHALLENGE BEVESTIGEN"},
+};
+
+TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
+{
+    for (const auto& entry : kLongestTexts) {
+        SCOPED_TRACE(std::string(entry.className) + "." + entry.field + ": " + entry.text);
+        auto field = create(entry.className)->text(entry.field);
+        const double innerWidth = field->width() - 4;
+        const double innerHeight = field->height() - 4;
+        field->setText(entry.text);
+        EXPECT_EQ(field->numLines(), 1);
+        EXPECT_LE(field->textWidth(), innerWidth);
+        EXPECT_LE(field->textHeight(), innerHeight);
+    }
+}
+
+}  // namespace
