@@ -164,9 +164,17 @@ void ScreenManager::makeScreens()
     testAllScreenReady();
 }
 
+Screen* ScreenManager::screenOf(const rt::Trackable* source) const
+{
+    for (const Created& created : screens_)
+        if (created.screen.get() == source)
+            return created.screen.get();
+    return nullptr;
+}
+
 bool ScreenManager::isCurrent(const rt::Trackable* source) const
 {
-    return source && current_ && dynamic_cast<const rt::Trackable*>(current_) == source;
+    return source && current_ && screenOf(source) == current_;
 }
 
 void ScreenManager::screenCallback(const CallbackData& data)
@@ -176,7 +184,8 @@ void ScreenManager::screenCallback(const CallbackData& data)
         return;
     }
     if (data.type == Screen::SHOWED) {
-        current_ = dynamic_cast<IScreen*>(const_cast<rt::Trackable*>(data.target));
+        if (Screen* shown = screenOf(data.target))
+            current_ = shown;
         return;
     }
     if (data.type == Screen::HIDDED) {
@@ -187,9 +196,8 @@ void ScreenManager::screenCallback(const CallbackData& data)
     // Every other intent acts only while its source is the current screen.
     if (!isCurrent(data.target))
         return;
-    auto* source = dynamic_cast<Screen*>(const_cast<rt::Trackable*>(data.target));
-    if (source && data.type == CLICK_BACK)
-        goBack(*source);
+    if (data.type == CLICK_BACK)
+        goBack(*screenOf(data.target));
 }
 
 void ScreenManager::goBack(Screen& source)

@@ -80,6 +80,8 @@ private:
     void reportDestroyed();
     void goBack(Screen& source);
     void showLater(Screen& target, const std::string& from, double delay);
+    // The screen of the signed-in app that `source` is, or nullptr.
+    Screen* screenOf(const rt::Trackable* source) const;
     bool isCurrent(const rt::Trackable* source) const;
 
     ComponentCallback callback_;
@@ -88,6 +90,6 @@ private:
     std::shared_ptr<AccessScreen> access_;
     std::vector<Created> screens_;
     Screen* dashboard_ = nullptr;
-    IScreen* current_ = nullptr;
+    Screen* current_ = nullptr;
     bool allScreensReady_ = false;
 };
