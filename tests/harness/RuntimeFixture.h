@@ -31,6 +31,10 @@ protected:
         return runtime_->waitUntil(condition, realTimeoutMs);
     }
 
+    // Handles real events until the condition holds, without moving time: for
+    // replies to requests that the app has already sent.
+    bool waitForReplies(const std::function<bool()>& condition, int realTimeoutMs = 5000);
+
     void press(double x, double y) { runtime_->pointerDown(x, y); }
     void move(double x, double y) { runtime_->pointerMove(x, y); }
     void release(double x, double y) { runtime_->pointerUp(x, y); }
