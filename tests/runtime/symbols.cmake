@@ -11,6 +11,7 @@ circle_test(runtime_text_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/text/FontFace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text/HtmlText_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text/TextCase_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text/TextField_test.cpp
   LIBS circle_runtime)
 

@@ -7,9 +7,9 @@
 #include "runtime/app/Runtime.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -27,12 +27,6 @@ rt::Juggler& juggler()
 std::shared_ptr<rt::MovieClip> symbol(const char* className)
 {
     return rt::SymbolLibrary::instance().create(className);
-}
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
 }
 
 // A symbol at the app scale, rendered with every frame and stopped.
@@ -107,7 +101,7 @@ void FenrowClipPooler::buildSecondStep()
     const double scale = Main::scale() * reso();
     write(NO_NETWORK, nullptr, false);
     write(ACCESS_BG_SCREEN, editableSymbol("AccessBackground", Label::label("access-txt1", "en")), true);
-    write(VALIDE_ACCESS_BUTTON, editableSymbol("ValiderAccessButton", upper(Label::label("access-btn-txt1", "fr"))), true);
+    write(VALIDE_ACCESS_BUTTON, editableSymbol("ValiderAccessButton", rt::upperCase(Label::label("access-btn-txt1", "fr"))), true);
     write(PRELOADER, scaledSymbol("ZarnetPreloaderGraph"), true);
     write(ALERT_BOX_BG, nullptr, false);
     write(DASHBOARD, emptyClip(scale), false);

@@ -2,17 +2,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/services/AppServices.h"
-
-#include <algorithm>
-#include <cctype>
-
-namespace {
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-}  // namespace
+#include "runtime/text/TextCase.h"
 
 std::string Platform::version()
 {
@@ -26,10 +16,10 @@ std::string Platform::playerType()
 
 bool Platform::isAndroid()
 {
-    return lower(version()).find("and") != std::string::npos;
+    return rt::lowerCase(version()).find("and") != std::string::npos;
 }
 
 bool Platform::isDesktop()
 {
-    return !isAndroid() && lower(playerType()).find("desktop") != std::string::npos;
+    return !isAndroid() && rt::lowerCase(playerType()).find("desktop") != std::string::npos;
 }

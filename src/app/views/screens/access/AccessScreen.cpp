@@ -12,9 +12,8 @@
 
 #include "runtime/crypto/Digest.h"
 #include "runtime/display/TextField.h"
+#include "runtime/text/TextCase.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -23,12 +22,6 @@ constexpr double kButtonBelowTop = 160;    // design units under the background'
 constexpr double kFieldLeft = 20, kFieldTop = 53, kFieldWidth = 540, kFieldHeight = 80;
 constexpr double kFieldFontSize = 60;
 constexpr std::uint32_t kFieldColour = 0x666666;
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 bool mainEdition()
 {
@@ -84,7 +77,7 @@ void AccessScreen::layOut()
         bg->setY(BOTTOM() * kBackgroundTop);
     }
     if (button_ && button_->mc()) {
-        button_->mc()->text("text1_txt")->setText(upper(Label::label("generic-button-valide")));
+        button_->mc()->text("text1_txt")->setText(rt::upperCase(Label::label("generic-button-valide")));
         button_->forceRender();
         button_->offsetX = (width - button_->width()) / 2;
         button_->setY((background() ? background()->y() : BOTTOM() * kBackgroundTop) + kButtonBelowTop * scale);

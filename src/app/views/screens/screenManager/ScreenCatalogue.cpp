@@ -1,8 +1,9 @@
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
+#include "runtime/text/TextCase.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 const std::vector<ScreenSpec>& signedInScreens()
 {
@@ -14,7 +15,6 @@ const std::vector<ScreenSpec>& signedInScreens()
 bool isKnownRole(const std::string& role)
 {
     static constexpr std::array<const char*, 4> roles{"dc", "tl", "grp", "ceo"};
-    std::string lower = role;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = rt::lowerCase(role);
     return std::find(roles.begin(), roles.end(), lower) != roles.end();
 }

@@ -16,9 +16,9 @@
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
 #include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -30,15 +30,9 @@ rt::Juggler& juggler()
     return rt::Runtime::current().juggler();
 }
 
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 bool madeFor(const ScreenSpec& spec, const std::string& role)
 {
-    return spec.roles.empty() || std::find(spec.roles.begin(), spec.roles.end(), upper(role)) != spec.roles.end();
+    return spec.roles.empty() || std::find(spec.roles.begin(), spec.roles.end(), rt::upperCase(role)) != spec.roles.end();
 }
 
 }  // namespace
