@@ -105,6 +105,22 @@ TEST_F(SignIn, ASecondScreenManagerFails)
     }
 }
 
+TEST_F(SignIn, AStoredRoleTheAppDoesNotKnowLeadsBackToTheAccessScreen)
+{
+    {
+        // A record left by another version of the server; its signing value is refused,
+        // so the start builds on the stored record.
+        LocalDataManager store;
+        LocalDataManager::setLocalData(LocalDataManager::USER,
+                                       rt::Record{{"user_token", "u-someone"}, {"role", "admin"}, {"language", "en"}});
+        LocalDataManager::setLocalData(LocalDataManager::ACCESS_TOKEN, "not-a-signing-value");
+    }
+    launch();
+    ASSERT_TRUE(waitForAccessField());
+    EXPECT_TRUE(AlertBox::isShowing());
+    EXPECT_FALSE(ScreenManager::screenManager()->allScreensReady());
+}
+
 TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
 {
     launch();
