@@ -57,6 +57,9 @@ TEST_F(StartUp, OfflinePanelWhileTheServerIsDownAndGoneWithin3sOfItsReturn)
     const auto panelDepth = stage().numChildren();
     step(3000);  // a second failure brings the same panel back on top
     EXPECT_EQ(stage().numChildren(), panelDepth);
+    // Let the test under way fail first (time stands still), so that the next one is
+    // the retry the app schedules.
+    waitForReplies([] { return false; }, 500);
     answerConnectionTest(true);
     step(3000);  // the next test leaves within 3 s
     EXPECT_TRUE(waitForReplies([] { return Model::getInfos("hasNetwork") == rt::Record(true); }));
