@@ -9,9 +9,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class LocalDataManager;
 class ScreenManager;
+struct ScreenSpec;
 namespace rt {
 class XmlElement;
 }
@@ -25,8 +27,10 @@ class XmlElement;
 // the screen manager; it follows focus changes, and `reset` rebuilds the views.
 class Main : public rt::Trackable {
 public:
-    // Opens the local store, reads the version and starts the app on the runtime's stage.
+    // Opens the local store, reads the version and starts the app on the runtime's
+    // stage; `screens` are those of the signed-in app (the app's own by default).
     Main();
+    explicit Main(const std::vector<ScreenSpec>& screens);
     ~Main() override;
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -86,6 +90,7 @@ private:
     void applicationFocusInHandler(rt::Event& event);
     void teardown(bool logout);
 
+    const std::vector<ScreenSpec>& screens_;
     std::unique_ptr<LocalDataManager> localData_;
     std::shared_ptr<ScreenManager> screenManager_;
 

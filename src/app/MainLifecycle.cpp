@@ -13,6 +13,7 @@
 #include "toolkit/eventManager/EventManager.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/screens/screenManager/ScreenCatalogue.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
 #include "runtime/app/Runtime.h"
@@ -36,7 +37,9 @@ rt::Runtime& runtime()
 
 }  // namespace
 
-Main::Main()
+Main::Main() : Main(signedInScreens()) {}
+
+Main::Main(const std::vector<ScreenSpec>& screens) : screens_(screens)
 {
     if (single)
         throw std::logic_error("Main: the app runs once");
@@ -110,7 +113,7 @@ void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
 {
     setLabels(labels);
     LocalDataManager::setLocalData(LocalDataManager::VERSION, version_);
-    screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback));
+    screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback), screens_);
     screenManager_->start();
     // The registry refuses these as duplicates at a rebuild: one handler each.
     auto& services = runtime().services();

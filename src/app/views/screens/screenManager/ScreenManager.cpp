@@ -37,7 +37,8 @@ bool madeFor(const ScreenSpec& spec, const std::string& role)
 
 }  // namespace
 
-ScreenManager::ScreenManager(ComponentCallback callback) : callback_(std::move(callback))
+ScreenManager::ScreenManager(ComponentCallback callback, const std::vector<ScreenSpec>& screens)
+    : callback_(std::move(callback)), catalogue_(screens)
 {
     if (single)
         throw std::logic_error(SECOND_INSTANCE_ERROR);
@@ -50,9 +51,9 @@ ScreenManager::~ScreenManager()
         single = nullptr;
 }
 
-std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback)
+std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback, const std::vector<ScreenSpec>& screens)
 {
-    return std::make_shared<ScreenManager>(std::move(callback));
+    return std::make_shared<ScreenManager>(std::move(callback), screens);
 }
 
 ScreenManager* ScreenManager::screenManager()
@@ -145,7 +146,7 @@ void ScreenManager::backToAccess()
 void ScreenManager::makeScreens()
 {
     const std::string role = User::ROLE().value_or("");
-    for (const ScreenSpec& spec : signedInScreens()) {
+    for (const ScreenSpec& spec : catalogue_) {
         if (!madeFor(spec, role))
             continue;
         auto screen = spec.make(spec.poolIndex, rt::bind(this, &ScreenManager::screenCallback));

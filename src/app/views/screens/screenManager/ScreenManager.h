@@ -5,6 +5,7 @@
 #include "interfaces/CallbackData.h"
 #include "views/screens/IScreen.h"
 #include "views/screens/Screen.h"
+#include "views/screens/screenManager/ScreenCatalogue.h"
 
 #include "runtime/core/Lifetime.h"
 
@@ -43,10 +44,12 @@ public:
     static constexpr double DESTROYED_DELAY = 0.2;
 
     // Fails with SECOND_INSTANCE_ERROR while a manager exists. `callback` hears
-    // {type "destroyed"} after the teardown, and nothing else.
-    explicit ScreenManager(ComponentCallback callback);
+    // {type "destroyed"} after the teardown, and nothing else. `screens` are the
+    // screens of the signed-in app, in creation order.
+    explicit ScreenManager(ComponentCallback callback, const std::vector<ScreenSpec>& screens = signedInScreens());
     ~ScreenManager() override;
-    static std::shared_ptr<ScreenManager> create(ComponentCallback callback);
+    static std::shared_ptr<ScreenManager> create(ComponentCallback callback,
+                                                 const std::vector<ScreenSpec>& screens = signedInScreens());
     static ScreenManager* screenManager();
     // The screen that last reported "showed", or nullptr.
     static IScreen* currentScreen();
@@ -85,6 +88,7 @@ private:
     bool isCurrent(const rt::Trackable* source) const;
 
     ComponentCallback callback_;
+    const std::vector<ScreenSpec>& catalogue_;
     std::shared_ptr<NoNetwork> noNetwork_;
     std::shared_ptr<Preloader> preloader_;
     std::shared_ptr<AccessScreen> access_;
