@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <QDir>
+#include <QFile>
+
 #include <cstdlib>
+#include <unistd.h>
 
 namespace rt::detail {
 
@@ -13,6 +17,14 @@ void ensureQtApplication(bool window)
         return;
     if (!window)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; where the session gives none (a container,
+    // a CI job) make the one Qt would fall back to, so that it need not complain.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString folder = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", folder.toUtf8());
+    }
     static int argc = 1;
     static char name[] = "circle";
     static char* argv[] = {name, nullptr};
