@@ -257,6 +257,6 @@ void NetworkDataManager::onDisconnected()
     rt::log::info(kTestPlace, "the server cannot be reached; testing again in 3 s");
     rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, false)); });
     test->loader.close();
-    rt::Runtime::current().juggler().delayedCall(
+    rt::juggler().delayedCall(
         TESTING_DELAY, rt::Callback<>(*this, "testNetwork again", [callback = test->callback] { testNetwork(callback); }));
 }

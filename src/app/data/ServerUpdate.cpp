@@ -112,7 +112,7 @@ void ServerUpdate::force()
 {
     if (!singleton)
         return;
-    rt::Runtime::current().juggler().killDelayedCallsTo(rt::bind(singleton, &ServerUpdate::step).key());
+    rt::juggler().killDelayedCallsTo(rt::bind(singleton, &ServerUpdate::step).key());
     singleton->step();
 }
 
@@ -129,7 +129,7 @@ void ServerUpdate::setPause(bool paused)
 
 void ServerUpdate::schedule(double seconds)
 {
-    rt::Juggler& juggler = rt::Runtime::current().juggler();
+    rt::Juggler& juggler = rt::juggler();
     const auto next = rt::bind(this, &ServerUpdate::step);
     juggler.killDelayedCallsTo(next.key());
     juggler.delayedCall(seconds, next);

@@ -108,7 +108,7 @@ void Notify::notify()
     }
     notices.setBadgeNumber(0);
     AlertBox::toast(std::string("Nouvelle notification<br>") + kSampleData);
-    rt::Runtime::current().juggler().delayedCall(1.0, rt::bind(&self, &Notify::clearBadge));
+    rt::juggler().delayedCall(1.0, rt::bind(&self, &Notify::clearBadge));
 }
 
 void Notify::erase()

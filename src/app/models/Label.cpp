@@ -43,7 +43,7 @@ public:
     void cancel()
     {
         loader_.close();
-        rt::Runtime::current().juggler().killDelayedCallsOf(*this);
+        rt::juggler().killDelayedCallsOf(*this);
     }
 
 private:
@@ -72,7 +72,7 @@ private:
     void retry(const std::string& why)
     {
         rt::log::warn(kPlace, why + "; trying again in 3 s");
-        rt::Runtime::current().juggler().delayedCall(Label::RETRY_DELAY, rt::bind(this, &LabelsFileLoad::start));
+        rt::juggler().delayedCall(Label::RETRY_DELAY, rt::bind(this, &LabelsFileLoad::start));
     }
 
     rt::UrlLoader loader_;
@@ -122,20 +122,6 @@ std::string expandNested(const std::string& text, const rt::XmlElement& labels, 
     }
     out.append(text, copied);
     return out;
-}
-
-// A checksum counts when it is there and neither empty, 0 nor false.
-bool isSet(const rt::Record& checksum)
-{
-    if (checksum.is_null())
-        return false;
-    if (checksum.is_string())
-        return !checksum.get_ref<const std::string&>().empty();
-    if (checksum.is_number())
-        return checksum.get<double>() != 0;
-    if (checksum.is_boolean())
-        return checksum.get<bool>();
-    return true;
 }
 
 void applyPatchEntry(rt::XmlElement& labels, const rt::Record& entry)
@@ -195,7 +181,7 @@ void Label::computeOptionalLabels(const rt::Record& optionalLabels)
 {
     if (!optionalLabels.is_object())
         return;
-    if (const auto checksum = rt::field(optionalLabels, "checksum"); checksum && isSet(*checksum))
+    if (const auto checksum = rt::field(optionalLabels, "checksum"); checksum && rt::truthy(*checksum))
         Model::setInfos(Model::LABELS_CHECKSUM, *checksum, SE::NAME_SPACE);
     const auto entries = rt::field(optionalLabels, "labels");
     if (!entries || !entries->is_array())

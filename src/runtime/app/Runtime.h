@@ -111,4 +111,10 @@ private:
     std::vector<std::shared_ptr<void>> releaseBin_;
 };
 
+// The current runtime's scheduler: where app code schedules its delayed calls and tweens.
+inline Juggler& juggler()
+{
+    return Runtime::current().juggler();
+}
+
 }  // namespace rt

@@ -35,6 +35,21 @@ std::string toText(const Record& value)
     }
 }
 
+bool truthy(const Record& value)
+{
+    if (value.is_null() || value.is_discarded())
+        return false;
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        return number != 0 && !std::isnan(number);
+    }
+    if (value.is_string())
+        return !value.get_ref<const std::string&>().empty();
+    return true;
+}
+
 std::optional<Record> field(const Record& record, std::string_view key)
 {
     if (!record.is_object())

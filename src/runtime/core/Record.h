@@ -20,6 +20,10 @@ std::string numberText(double value);
 // (a token that is sometimes a number) meets code that wants text.
 std::string toText(const Record& value);
 
+// Whether a value counts as given: anything but null, false, 0, NaN and the empty
+// text (the loose test callers apply to optional parameters and checksums).
+bool truthy(const Record& value);
+
 // The field `key` of `record` when it is there (null counts as there), else nothing.
 // A missing key is "undefined", distinct from null.
 std::optional<Record> field(const Record& record, std::string_view key);

@@ -31,3 +31,14 @@ TEST(Record, MissingKeyIsNotNull)
     EXPECT_FALSE(rt::field(record, "b").has_value());
     EXPECT_FALSE(rt::field(rt::Record::array(), "a").has_value());
 }
+
+TEST(Record, TruthyIsEverythingButNullFalseZeroNaNAndEmptyText)
+{
+    const std::pair<rt::Record, bool> cases[] = {
+        {nullptr, false}, {false, false}, {0, false}, {0.0, false}, {std::numeric_limits<double>::quiet_NaN(), false},
+        {"", false},      {true, true},   {7, true},  {"0", true},  {rt::Record::object(), true},
+        {rt::Record::array(), true},
+    };
+    for (const auto& [value, truthy] : cases)
+        EXPECT_EQ(rt::truthy(value), truthy) << value.dump();
+}

@@ -19,11 +19,6 @@ std::shared_ptr<FenrowClipPooler>& current()
     return pooler;
 }
 
-rt::Juggler& juggler()
-{
-    return rt::Runtime::current().juggler();
-}
-
 std::shared_ptr<rt::MovieClip> symbol(const char* className)
 {
     return rt::SymbolLibrary::instance().create(className);
@@ -83,7 +78,7 @@ void FenrowClipPooler::makePool()
     pool().assign(1, appBackground);
     appBackground->addToDisplayList(stage, 0);
     Garbage::clean();
-    juggler().delayedCall(SECOND_STEP_DELAY, rt::bind(this, &FenrowClipPooler::buildSecondStep));
+    rt::juggler().delayedCall(SECOND_STEP_DELAY, rt::bind(this, &FenrowClipPooler::buildSecondStep));
 }
 
 void FenrowClipPooler::write(int index, ClipPtr clip, bool listed)
@@ -135,7 +130,7 @@ void FenrowClipPooler::buildSecondStep()
     write(INTERSTITIEL_CLOSE_CHALLENGE, scaledSymbol("InterstitielCloseChallengeGraph"), true);
     write(PROFIL_BG, scaledSymbol("ProfilBackgroundGraph"), true);
     Garbage::clean();
-    juggler().delayedCall(END_DELAY, rt::bind(this, &FenrowClipPooler::endBuild));
+    rt::juggler().delayedCall(END_DELAY, rt::bind(this, &FenrowClipPooler::endBuild));
 }
 
 void FenrowClipPooler::endBuild()
@@ -151,7 +146,7 @@ void FenrowClipPooler::endBuild()
 void FenrowClipPooler::destroyClips()
 {
     // Cancels the build if it is still under way.
-    juggler().killDelayedCallsOf(*this);
+    rt::juggler().killDelayedCallsOf(*this);
     if (auto background = ClipPooler::clip(APP_BG))
         background->destroy();
     for (const auto& clip : removalList_)
@@ -164,8 +159,8 @@ void FenrowClipPooler::destroy()
     if (!self)
         return;
     self->destroyClips();
-    juggler().delayedCall(0.1, rt::bind(self, &FenrowClipPooler::emptyPool));
-    juggler().delayedCall(0.3, rt::bind(self, &FenrowClipPooler::reportDestroyed));
+    rt::juggler().delayedCall(0.1, rt::bind(self, &FenrowClipPooler::emptyPool));
+    rt::juggler().delayedCall(0.3, rt::bind(self, &FenrowClipPooler::reportDestroyed));
     Garbage::clean();
 }
 

@@ -31,11 +31,6 @@ double now()
     return static_cast<double>(rt::Runtime::current().getTimer());
 }
 
-rt::Juggler& juggler()
-{
-    return rt::Runtime::current().juggler();
-}
-
 rt::Point pointOf(const rt::Event& event)
 {
     const auto& pointer = static_cast<const rt::PointerEvent&>(event);
@@ -217,7 +212,7 @@ void Gesture::onPress(rt::Event& event)
     d.dispatcher = source->dispatcher;
     source->pressed = true;
 
-    juggler().killDelayedCallsTo(rt::bind(this, &Gesture::sample).key());
+    rt::juggler().killDelayedCallsTo(rt::bind(this, &Gesture::sample).key());
     sample();
     source->dispatcher->addEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove));
 
@@ -231,8 +226,8 @@ void Gesture::onPress(rt::Event& event)
     dispatch(GestureEvent::MOUSE_DOWN, d);
 
     longPushSource_ = event.target()->lifeId();
-    juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
-    juggler().delayedCall(kLongPushSeconds, rt::bind(this, &Gesture::checkLongPush));
+    rt::juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
+    rt::juggler().delayedCall(kLongPushSeconds, rt::bind(this, &Gesture::checkLongPush));
 }
 
 void Gesture::sample()
@@ -248,7 +243,7 @@ void Gesture::sample()
         d.previousTouchPosition = d.actualTouchPosition;
     }
     if (anyPressed)
-        juggler().delayedCall(kSamplingSeconds, rt::bind(this, &Gesture::sample));
+        rt::juggler().delayedCall(kSamplingSeconds, rt::bind(this, &Gesture::sample));
 }
 
 void Gesture::onMove(rt::Event& event)
@@ -279,7 +274,7 @@ void Gesture::onMove(rt::Event& event)
 
 void Gesture::checkLongPush()
 {
-    juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
+    rt::juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
     auto found = sources_.find(longPushSource_);
     if (found == sources_.end())
         return;
@@ -293,7 +288,7 @@ void Gesture::onRelease(rt::Event& event)
     Source* source = sourceOf(event);
     if (!source)
         return;
-    juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
+    rt::juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
     source->dispatcher->removeEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove).key());
 
     GestureData& d = source->data;
@@ -309,7 +304,7 @@ void Gesture::onRelease(rt::Event& event)
 
     source->pressed = false;
     if (std::none_of(sources_.begin(), sources_.end(), [](const auto& s) { return s.second.pressed; }))
-        juggler().killDelayedCallsTo(rt::bind(this, &Gesture::sample).key());
+        rt::juggler().killDelayedCallsTo(rt::bind(this, &Gesture::sample).key());
 
     const double t = now();
     const double distance = std::hypot(h, v);

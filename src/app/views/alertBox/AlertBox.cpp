@@ -25,11 +25,6 @@ std::shared_ptr<AlertBox>& current()
 
 AlertBox* constructed = nullptr;
 
-rt::Juggler& juggler()
-{
-    return rt::Runtime::current().juggler();
-}
-
 rt::Stage& stage()
 {
     rt::Stage* stage = Main::stage();
@@ -44,28 +39,12 @@ void fade(T& target, double alpha, double seconds, double delay = 0, rt::Callbac
     rt::TweenOptions options;
     options.delay = delay;
     options.onComplete = std::move(onComplete);
-    juggler().tween(target, seconds, {{"alpha", alpha}}, std::move(options));
-}
-
-// A parameter counts as given unless it is null, false, 0, NaN or the empty text.
-bool isSet(const rt::Record& params)
-{
-    if (params.is_null())
-        return false;
-    if (params.is_boolean())
-        return params.get<bool>();
-    if (params.is_number()) {
-        const double value = params.get<double>();
-        return value != 0 && !std::isnan(value);
-    }
-    if (params.is_string())
-        return !params.get<std::string>().empty();
-    return true;
+    rt::juggler().tween(target, seconds, {{"alpha", alpha}}, std::move(options));
 }
 
 void callBack(const ComponentCallback& callback, const rt::Record& params)
 {
-    callback(CallbackData{"", nullptr, isSet(params) ? params : rt::Record(nullptr)});
+    callback(CallbackData{"", nullptr, rt::truthy(params) ? params : rt::Record(nullptr)});
 }
 
 const char* buttonTag(std::size_t index)
@@ -246,7 +225,7 @@ void AlertBox::onButtonTap(std::size_t index)
     stopListening();
     const Button& tapped = buttons_[index];
     if (tapped.callback) {
-        juggler().delayedCall(BUTTON_CALLBACK_DELAY,
+        rt::juggler().delayedCall(BUTTON_CALLBACK_DELAY,
                               rt::Callback<>(*this, "AlertBox::buttonCallback",
                                              [callback = tapped.callback, params = tapped.params] { callBack(callback, params); }));
     }
@@ -274,7 +253,7 @@ void AlertBox::freeBox()
 {
     // The fades of a box end in the same step as the box's own: none may write
     // its last value after the box has gone.
-    rt::Juggler& scheduler = juggler();
+    rt::Juggler& scheduler = rt::juggler();
     if (box_)
         scheduler.killTweensOf(*box_);
     for (const auto& button : buttons_)
@@ -318,7 +297,7 @@ void AlertBox::destroy()
     if (!self)
         return;
     self->waiting_.clear();
-    juggler().killDelayedCallsOf(*self);
+    rt::juggler().killDelayedCallsOf(*self);
     self->freeBox();
     if (ClipPtr layer = DimLayer::clip())
         layer->destroy();

@@ -23,7 +23,7 @@ int DimLayer::raise()
     if (!layer || !stage)
         return OFF_STAGE;
     const int depth = layer->displayListParent() == stage ? layer->displayListIndex() : OFF_STAGE;
-    rt::Runtime::current().juggler().killTweensOf(*layer);
+    rt::juggler().killTweensOf(*layer);
     layer->setWidth(stage->fullScreenWidth());
     layer->setHeight(stage->fullScreenHeight());
     layer->setAlpha(1);
@@ -37,7 +37,7 @@ void DimLayer::giveBack(int depth)
     rt::Stage* stage = Main::stage();
     if (!layer)
         return;
-    rt::Runtime::current().juggler().killTweensOf(*layer);
+    rt::juggler().killTweensOf(*layer);
     if (depth == OFF_STAGE || !stage)
         layer->removeFromDisplayList();
     else

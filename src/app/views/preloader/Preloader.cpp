@@ -10,11 +10,6 @@ namespace {
 
 Preloader* indicator = nullptr;
 
-rt::Juggler& juggler()
-{
-    return rt::Runtime::current().juggler();
-}
-
 void setTouch(bool on)
 {
     if (!Gesture::gesture())
@@ -84,7 +79,7 @@ void Preloader::show(const std::string&)
     centre();
     rt::TweenOptions options;
     options.onUpdate = rt::bind(this, &Preloader::centre);
-    juggler().tween(*clip, FADE_TIME, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, std::move(options));
+    rt::juggler().tween(*clip, FADE_TIME, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, std::move(options));
     clip->addToDisplayList(stage());
     clip->play();
 }
@@ -98,14 +93,14 @@ void Preloader::hide(const std::string&)
     rt::TweenOptions options;
     options.onUpdate = rt::bind(this, &Preloader::centre);
     options.onComplete = rt::Callback<>(*this, "Preloader::takeOff", [clip] { clip->removeFromDisplayList(); });
-    juggler().tween(*clip, FADE_TIME, {{"alpha", 0}, {"scaleX", 0}, {"scaleY", 0}}, std::move(options));
+    rt::juggler().tween(*clip, FADE_TIME, {{"alpha", 0}, {"scaleX", 0}, {"scaleY", 0}}, std::move(options));
     clip->stop();
 }
 
 void Preloader::destroy()
 {
     if (const ClipPtr clip = background()) {
-        juggler().killTweensOf(*clip);
+        rt::juggler().killTweensOf(*clip);
         if (clip->displayListParent())
             setTouch(true);  // an indicator torn down while up must not leave the app deaf
         clip->destroy();

@@ -12,11 +12,6 @@
 
 namespace {
 
-rt::Juggler& juggler()
-{
-    return rt::Runtime::current().juggler();
-}
-
 double restOffset(const Clip& part)
 {
     return std::isnan(part.offsetX) ? 0 : part.offsetX;
@@ -85,7 +80,7 @@ void Screen::show(const std::string& from)
     options.ease = rt::Ease::ExpoOut;
     options.onUpdate = rt::bind(this, &Screen::showProgressHandler);
     options.onComplete = rt::bind(this, &Screen::showed);
-    juggler().tween(*background_, SLIDING_TIME, {{"x", 0}}, std::move(options));
+    rt::juggler().tween(*background_, SLIDING_TIME, {{"x", 0}}, std::move(options));
     setStatus(SHOWING);
     dispatchScreenEvent(ScreenEvent::SHOWING);
 }
@@ -106,7 +101,7 @@ void Screen::hide(const std::string& to)
     options.ease = rt::Ease::ExpoOut;
     options.onUpdate = rt::bind(this, &Screen::hideProgressHandler);
     options.onComplete = rt::bind(this, &Screen::hidded);
-    juggler().tween(*background_, SLIDING_TIME, {{"x", end}}, std::move(options));
+    rt::juggler().tween(*background_, SLIDING_TIME, {{"x", end}}, std::move(options));
     setStatus(HIDDING);
     dispatchScreenEvent(ScreenEvent::HIDDING);
 }
@@ -136,7 +131,7 @@ void Screen::hidded()
 
 void Screen::destroy()
 {
-    rt::Juggler& scheduler = juggler();
+    rt::Juggler& scheduler = rt::juggler();
     scheduler.killTweensOf(*this);
     scheduler.killDelayedCallsOf(*this);
     if (background_)
@@ -173,7 +168,7 @@ rt::CallbackKey Screen::showAgainKey() const
 void Screen::slideIn(const std::string& from)
 {
     if (buildShowPart()) {
-        juggler().delayedCall(BUILD_STEP_DELAY, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(from); }));
+        rt::juggler().delayedCall(BUILD_STEP_DELAY, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(from); }));
         return;
     }
     posX_ = from == DIRECTION_LEFT ? -RIGHT() : RIGHT();
@@ -181,33 +176,33 @@ void Screen::slideIn(const std::string& from)
     for (const auto& part : parts())
         if (part)
             part->addToDisplayList(stage());
-    juggler().killTweensOf(*this);
+    rt::juggler().killTweensOf(*this);
     rt::TweenOptions options;
     options.delay = SLIDE_IN_DELAY;
     options.ease = rt::Ease::ExpoOut;
     options.onUpdate = rt::Callback<>(*this, "Screen::placeAtPosX", [this] { placeParts(posX_); });
     options.onComplete = rt::bind(this, &Screen::showed);
-    juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
+    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
 }
 
 void Screen::slideOut(const std::string& to)
 {
     // A show still building its parts, or still waiting to move, stops here.
-    juggler().killDelayedCallsTo(showAgainKey());
-    juggler().killTweensOf(*this);
+    rt::juggler().killDelayedCallsTo(showAgainKey());
+    rt::juggler().killTweensOf(*this);
     removeTouchHandlers();
     rt::TweenOptions options;
     options.ease = rt::Ease::ExpoOut;
     options.onUpdate = rt::Callback<>(*this, "Screen::placeAtPosX", [this] { placeParts(posX_); });
     options.onComplete = rt::bind(this, &Screen::hidded);
-    juggler().tween(*this, SLIDING_TIME, {{"posX", to == DIRECTION_LEFT ? -RIGHT() : RIGHT()}}, std::move(options));
+    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", to == DIRECTION_LEFT ? -RIGHT() : RIGHT()}}, std::move(options));
 }
 
 void Screen::scheduleReady()
 {
-    juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::ready", [this] {
+    rt::juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::ready", [this] {
         buildStatus_ = READY;
-        juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::reportReady", [this] { notifyOwner(READY); }));
+        rt::juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::reportReady", [this] { notifyOwner(READY); }));
     }));
 }
 

@@ -174,12 +174,12 @@ int Clip::currentFrame() const
 
 void Clip::scheduleStep()
 {
-    rt::Runtime::current().juggler().delayedCall(1.0 / fps_, rt::bind(this, &Clip::renderHandler));
+    rt::juggler().delayedCall(1.0 / fps_, rt::bind(this, &Clip::renderHandler));
 }
 
 void Clip::renderHandler()
 {
-    rt::Runtime::current().juggler().killDelayedCallsTo(rt::bind(this, &Clip::renderHandler).key());
+    rt::juggler().killDelayedCallsTo(rt::bind(this, &Clip::renderHandler).key());
     if (singleBitmapData_ || totalFrames() == 0)
         return;  // one buffer never changes frame
     if (playing_) {
@@ -218,7 +218,7 @@ void Clip::stop()
 {
     playing_ = false;
     if (rt::Runtime::exists())
-        rt::Runtime::current().juggler().killDelayedCallsTo(rt::bind(this, &Clip::renderHandler).key());
+        rt::juggler().killDelayedCallsTo(rt::bind(this, &Clip::renderHandler).key());
 }
 
 void Clip::stopAtTheEnd()
@@ -305,9 +305,9 @@ void Clip::destroy()
     stop();
     // Nothing scheduled on a destroyed clip may run: its fades and moves end here.
     if (rt::Runtime::exists()) {
-        rt::Runtime::current().juggler().killTweensOf(*this);
-        rt::Runtime::current().juggler().killTweensOf(*bmp_);
-        rt::Runtime::current().juggler().killDelayedCallsOf(*this);
+        rt::juggler().killTweensOf(*this);
+        rt::juggler().killTweensOf(*bmp_);
+        rt::juggler().killDelayedCallsOf(*this);
     }
     Destroy::doIt(*this);
     Destroy::doIt(*bmp_);

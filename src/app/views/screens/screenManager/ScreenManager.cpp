@@ -25,11 +25,6 @@ namespace {
 
 ScreenManager* single = nullptr;
 
-rt::Juggler& juggler()
-{
-    return rt::Runtime::current().juggler();
-}
-
 bool madeFor(const ScreenSpec& spec, const std::string& role)
 {
     return spec.roles.empty() || std::find(spec.roles.begin(), spec.roles.end(), rt::upperCase(role)) != spec.roles.end();
@@ -94,7 +89,7 @@ void ScreenManager::accessCallbackHandler(const CallbackData& data)
         return;
     if (access_)
         access_->hide();
-    juggler().delayedCall(USER_INFOS_DELAY, rt::bind(this, &ScreenManager::killAccessScreen));
+    rt::juggler().delayedCall(USER_INFOS_DELAY, rt::bind(this, &ScreenManager::killAccessScreen));
 }
 
 void ScreenManager::killAccessScreen()
@@ -114,7 +109,7 @@ void ScreenManager::requestUserInfos()
 void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
 {
     if (reply.isIOError()) {
-        juggler().delayedCall(USER_INFOS_RETRY, rt::bind(this, &ScreenManager::requestUserInfos));
+        rt::juggler().delayedCall(USER_INFOS_RETRY, rt::bind(this, &ScreenManager::requestUserInfos));
         return;
     }
     if (reply.isJson() && reply.record.value("type", "") == "response") {
@@ -207,7 +202,7 @@ void ScreenManager::goBack(Screen& source)
 void ScreenManager::showLater(Screen& target, const std::string& from, double delay)
 {
     Screen* screen = &target;
-    juggler().delayedCall(delay, rt::Callback<>(target, "show " + from, [screen, from] { screen->show(from); }));
+    rt::juggler().delayedCall(delay, rt::Callback<>(target, "show " + from, [screen, from] { screen->show(from); }));
 }
 
 void ScreenManager::testAllScreenReady()
@@ -222,7 +217,7 @@ void ScreenManager::testAllScreenReady()
     allScreensReady_ = true;
     if (dashboard_)
         dashboard_->show();
-    juggler().delayedCall(REMOVE_BG_DELAY, rt::bind(this, &ScreenManager::removeBg));
+    rt::juggler().delayedCall(REMOVE_BG_DELAY, rt::bind(this, &ScreenManager::removeBg));
 }
 
 void ScreenManager::removeBg()
@@ -243,7 +238,7 @@ void ScreenManager::removeBg()
 void ScreenManager::destroy()
 {
     Notify::destroyAlias();
-    juggler().killDelayedCallsOf(*this);
+    rt::juggler().killDelayedCallsOf(*this);
     for (auto it = screens_.begin(); it != screens_.end(); ++it)
         it->screen->destroy();
     screens_.clear();
@@ -259,7 +254,7 @@ void ScreenManager::destroy()
     if (single == this)
         single = nullptr;
     Garbage::clean();
-    juggler().delayedCall(DESTROYED_DELAY, rt::bind(this, &ScreenManager::reportDestroyed));
+    rt::juggler().delayedCall(DESTROYED_DELAY, rt::bind(this, &ScreenManager::reportDestroyed));
 }
 
 void ScreenManager::reportDestroyed()
