@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <stdexcept>
+
 std::string Main::CODE_NAME = Main::TOLVANE;
 bool Main::DEBUG = false;
 rt::Stage* Main::stage_ = nullptr;
@@ -12,6 +14,13 @@ bool Main::pause_ = false;
 rt::Stage* Main::stage()
 {
     return stage_;
+}
+
+rt::Stage& Main::requireStage(const char* place)
+{
+    if (!stage_)
+        throw std::logic_error(std::string(place) + ": the app has no stage (Main::setStage)");
+    return *stage_;
 }
 
 double Main::scale()

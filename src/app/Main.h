@@ -56,6 +56,9 @@ public:
 
     // The root of the display list; nullptr before start-up.
     static rt::Stage* stage();
+    // The stage for code that cannot work without one; fails naming `place` when
+    // there is none.
+    static rt::Stage& requireStage(const char* place);
     static void setStage(rt::Stage* stage) { stage_ = stage; }
     // Full-screen width / 640, read anew each time.
     static double scale();

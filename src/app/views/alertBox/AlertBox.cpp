@@ -27,10 +27,7 @@ AlertBox* constructed = nullptr;
 
 rt::Stage& stage()
 {
-    rt::Stage* stage = Main::stage();
-    if (!stage)
-        throw std::logic_error("AlertBox: the app has no stage (Main::setStage)");
-    return *stage;
+    return Main::requireStage("AlertBox");
 }
 
 template <class T>

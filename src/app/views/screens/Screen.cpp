@@ -31,10 +31,7 @@ double Screen::BOTTOM()
 
 rt::Stage& Screen::stage()
 {
-    rt::Stage* stage = Main::stage();
-    if (!stage)
-        throw std::logic_error("Screen: the app has no stage (Main::setStage)");
-    return *stage;
+    return Main::requireStage("Screen");
 }
 
 Screen::Screen(int bgClip, ComponentCallback callback) : callback_(std::move(callback))
