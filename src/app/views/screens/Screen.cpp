@@ -8,7 +8,6 @@
 #include "runtime/core/Log.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
