@@ -4,10 +4,13 @@ namespace server {
 
 namespace {
 
-QString percentDecoded(QByteArrayView encoded)
+// As a web server decodes a form: "+" is a space, and only then are the escapes
+// decoded, so that "%2B" stays a plus sign.
+QString formDecoded(QByteArrayView encoded)
 {
-    // fromPercentEncoding leaves "+" alone, unlike form decoders that turn it into a space.
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded.toByteArray()));
+    QByteArray bytes = encoded.toByteArray();
+    bytes.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
 }
 
 // A picture upload is the only body that is not the form with the `data` field.
@@ -28,16 +31,16 @@ FormFields FormFields::parse(QByteArrayView encoded)
         const qsizetype equals = pair.indexOf('=');
         const QByteArrayView key = equals < 0 ? QByteArrayView(pair) : QByteArrayView(pair).first(equals);
         const QByteArrayView value = equals < 0 ? QByteArrayView() : QByteArrayView(pair).sliced(equals + 1);
-        result.fields_.append({percentDecoded(key), percentDecoded(value)});
+        result.fields_.append({formDecoded(key), formDecoded(value)});
     }
     return result;
 }
 
 std::optional<QString> FormFields::value(QStringView key) const
 {
-    for (const auto& [name, value] : fields_) {
-        if (name == key)
-            return value;
+    for (auto field = fields_.crbegin(); field != fields_.crend(); ++field) {
+        if (field->first == key)
+            return field->second;
     }
     return std::nullopt;
 }

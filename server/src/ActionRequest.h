@@ -14,12 +14,12 @@
 namespace server {
 
 // The key/value pairs of a query or of a form-encoded body, in the order sent.
-// A key may come twice (a screen repeats an envelope key); lookups take the first.
+// A key may come twice (a screen repeats an envelope key such as `group_token`, to
+// mean its own); lookups take the later, as a form-parsing web server does.
 class FormFields {
 public:
-    // Splits at "&" and at the first "=" of each pair, then percent-decodes as UTF-8.
-    // The app percent-encodes every key and value itself, so "+" is a plus sign
-    // here, never a space.
+    // Splits at "&" and at the first "=" of each pair, then decodes as a form: "+"
+    // is a space, "%2B" a plus sign, the text UTF-8.
     static FormFields parse(QByteArrayView encoded);
 
     std::optional<QString> value(QStringView key) const;

@@ -40,17 +40,18 @@ TEST_F(ProtocolTest, UnknownOrMissingActionIsTheErrorFormNamingIt)
     EXPECT_FALSE(missing.contains("response"));
 }
 
-// The app percent-encodes every key and value itself: a raw "+" is a plus sign, and
-// encoded delimiters stay inside the value. The unknown action's message shows what
-// the server decoded.
-TEST_F(ProtocolTest, QueryValuesArePercentDecodedWithPlusKept)
+// Decoded as a web server decodes a form: a raw "+" is a space, "%2B" a plus sign,
+// and encoded delimiters stay inside the value. The unknown action's message shows
+// what the server decoded.
+TEST_F(ProtocolTest, QueryValuesAreFormDecoded)
 {
     const struct {
         const char* encoded;
         std::string decoded;
     } cases[] = {
         {"a%2Bb", "a+b"},
-        {"a+b", "a+b"},
+        {"a+b", "a b"},
+        {"a%20b", "a b"},
         {"100%25", "100%"},
         {"x%26y%3Dz", "x&y=z"},
         {"hash%23tag", "hash#tag"},
@@ -60,6 +61,17 @@ TEST_F(ProtocolTest, QueryValuesArePercentDecodedWithPlusKept)
         const Json reply = post(QByteArray("action=") + c.encoded + "&user_token=&hash=0").json();
         EXPECT_EQ(reply["message"], "unknown action: " + c.decoded) << c.encoded;
     }
+}
+
+// Form encoders write spaces as "+": the JSON of `data` comes through whole.
+TEST_F(ProtocolTest, FormBodyWithPlusForSpacesIsRead)
+{
+    const QString action = QStringLiteral("user_access");
+    const QByteArray hash = requestHash(server::Edition::Tolvane, action, QString(),
+                                        editionDigest(server::Edition::Tolvane, kRepCode.toUtf8()));
+    const QByteArray body = "data=%7B%22access_token%22%3A+%22" + kRepCode.toUtf8() + "%22%7D";
+    const Json reply = post("action=" + action.toUtf8() + "&user_token=&hash=" + hash, body).json();
+    EXPECT_EQ(reply.value("success", false), true) << reply.dump();
 }
 
 TEST_F(ProtocolTest, DataFieldThatIsNotJsonIsRefused)

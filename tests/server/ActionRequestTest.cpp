@@ -1,0 +1,24 @@
+// Reading the envelope of an action, apart from the HTTP layer.
+
+#include "ActionRequest.h"
+
+#include <gtest/gtest.h>
+
+namespace server_test {
+namespace {
+
+// The app sends the envelope's `group_token` first and a screen's own one after it,
+// meaning the screen's; a form-parsing web server keeps the later of two equal keys.
+TEST(ActionRequestTest, LaterOfTwoEqualKeysCountsInQueryAndBody)
+{
+    QString error;
+    const auto request = server::readActionRequest(
+        "as=tolvane&action=user_listv3&user_token=u-grp-nadia&group_token=null&group_token=group-south&hash=0",
+        "data=%7B%22page%22%3A1%7D&data=%7B%22page%22%3A2%7D", "application/x-www-form-urlencoded", error);
+    ASSERT_TRUE(request) << error.toStdString();
+    EXPECT_EQ(request->query.value(u"group_token").value_or(QString()).toStdString(), "group-south");
+    EXPECT_EQ(request->data, server::Json({{"page", 2}}));
+}
+
+}  // namespace
+}  // namespace server_test
