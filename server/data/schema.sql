@@ -45,7 +45,7 @@ CREATE TABLE users (
     firstname       TEXT NOT NULL,
     lastname        TEXT NOT NULL,
     email           TEXT NOT NULL,
-    tel             INTEGER NOT NULL DEFAULT 0,
+    tel             TEXT NOT NULL DEFAULT '',
     maxime          TEXT NOT NULL DEFAULT '',
     poste           TEXT NOT NULL DEFAULT '',
     agence          TEXT NOT NULL DEFAULT '',

@@ -97,7 +97,7 @@ TEST_F(UserActionsTest, UserInfosGivesTheWholeOwnRecordWithoutSecrets)
     EXPECT_EQ(user["user_token"], kRepToken.toStdString());
     EXPECT_EQ(user["team_name"], "Lille");
     EXPECT_EQ(user["group_token"], "group-north");
-    EXPECT_TRUE(user["tel"].is_number_integer());
+    EXPECT_EQ(user["tel"], "0611121314");  // text: a number would lose the leading zero
     EXPECT_FALSE(user.contains("strong_hash"));
     EXPECT_FALSE(user.contains("access_code"));
 }
