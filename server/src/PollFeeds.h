@@ -22,9 +22,9 @@ struct PollMember {
     QString period;      // the member's own period, for a poll that names none
 };
 
-// What the poll (server_updated) and the podium (podium_get) read of the demo data:
-// the boards of the four roles worked out from the reps' scores, the unread messages
-// and alerts of a member, and the circle's settings.
+// What the poll (server_updated), the podium (podium_get) and the user infos read of
+// the demo data: the boards of the four roles worked out from the reps' scores, the
+// unread messages and alerts of a member, and the circle's settings.
 class PollFeeds {
 public:
     explicit PollFeeds(const Database& database);

@@ -118,6 +118,35 @@ TEST_F(UserActionsTest, UserInfosOfAnotherMemberOfTheCircle)
     EXPECT_EQ(unknown["type"], "error");
 }
 
+// Beside the record, the board of the shown member's role, over that member's own
+// team, group or circle, for the member's period (the demo's "s"). The profile card
+// reads its record: the rep's own, or the sum of the reps' records in scope
+// (Julie 120, Hugo 95, Emma 140, Lucas 80, Léa 60).
+TEST_F(UserActionsTest, UserInfosCarriesTheBoardOfTheShownMembersRole)
+{
+    startServer();
+    const struct {
+        QString userToken;
+        std::string boardKey;
+        Json::json_pointer recordPath;
+        int record;
+    } cases[] = {
+        {kRepToken, "dc_board", Json::json_pointer("/score/record/record"), 120},
+        {kLeadToken, "tl_board", Json::json_pointer("/stats/actions/record/record_points"), 215},
+        {QStringLiteral("u-grp-nadia"), "grp_board", Json::json_pointer("/stats/actions/record/record_points"), 355},
+        {QStringLiteral("u-ceo-camille"), "ceo_board", Json::json_pointer("/stats/actions/record/record_points"), 495},
+    };
+    for (const auto& c : cases) {
+        const Json reply = repUserInfos({{QStringLiteral("user_infos_token"), c.userToken}}).json();
+        ASSERT_EQ(reply.value("success", false), true) << c.boardKey;
+        const Json& response = reply["response"];
+        for (const char* key : {"dc_board", "tl_board", "grp_board", "ceo_board"})
+            EXPECT_EQ(response.contains(key), c.boardKey == key) << c.boardKey << " / " << key;
+        ASSERT_TRUE(response.contains(c.boardKey)) << c.boardKey;
+        EXPECT_EQ(response[c.boardKey].value(c.recordPath, -1), c.record) << c.boardKey;
+    }
+}
+
 // The patches come with their checksum; once the app sends that checksum back as
 // `lcs`, only the checksum comes.
 TEST_F(UserActionsTest, LabelPatchesAreSentUntilTheAppHoldsThem)

@@ -2,6 +2,7 @@
 
 #include "ActionRouter.h"
 #include "LabelPatches.h"
+#include "PollFeeds.h"
 #include "RequestSignature.h"
 #include "UserDirectory.h"
 
@@ -59,7 +60,9 @@ Json signIn(const ActionContext& context, const ActionRequest& request)
 }
 
 // The record of `user_infos_token` (the caller's own when missing), for members of
-// the caller's circle only.
+// the caller's circle only; beside it the board of that member's role, for the
+// member's own period, as the member's own poll would give it (the profile card
+// shows its record).
 Json userInfos(const ActionContext& context, const ActionRequest& request)
 {
     const auto viewer = context.users.byToken(request.userToken);
@@ -69,6 +72,10 @@ Json userInfos(const ActionContext& context, const ActionRequest& request)
         return errorReply("unknown user");
 
     Json response{{"user", context.users.userRecord(askedToken)}};
+    if (const auto shown = context.pollFeeds.member(askedToken)) {
+        auto [boardKey, board] = context.pollFeeds.board(*shown, shown->period);
+        response[boardKey] = std::move(board);
+    }
     addOptionalLabels(response, context, viewer->circleToken, request);
     return successReply(std::move(response));
 }
