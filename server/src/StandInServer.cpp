@@ -3,6 +3,7 @@
 #include "ActionRequest.h"
 #include "ActionRouter.h"
 #include "Database.h"
+#include "HttpLayerLog.h"
 #include "LabelPatches.h"
 #include "PictureLibrary.h"
 #include "PollFeeds.h"
@@ -127,6 +128,7 @@ QHttpServerResponse StandInServer::Impl::answerAction(const QHttpServerRequest& 
 StandInServer::StandInServer(StandInServerOptions options) : impl_(std::make_unique<Impl>())
 {
     impl_->options = std::move(options);
+    silenceHttpLayerLog();
 }
 
 StandInServer::~StandInServer() = default;

@@ -50,7 +50,7 @@ void ServerFixture::SetUpTestSuite()
         static char* argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
     }
-    QLoggingCategory::setFilterRules(QStringLiteral("circle.server.info=false"));
+    QLoggingCategory::setFilterRules(kTestLogRules);
 }
 
 void ServerFixture::SetUp()

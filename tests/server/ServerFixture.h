@@ -32,6 +32,9 @@ namespace server_test {
 using Json = nlohmann::json;
 using Fields = QList<std::pair<QString, QString>>;
 
+// The logging rules of every test: the server's request lines stay quiet.
+inline const QString kTestLogRules = QStringLiteral("circle.server.info=false");
+
 // Demo members the tests sign in as (server/data/demo.sql).
 inline const QString kRepCode = QStringLiteral("DemoRep00001");    // u-dc-julie, no strong hash
 inline const QString kRepToken = QStringLiteral("u-dc-julie");
