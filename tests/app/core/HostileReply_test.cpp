@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +39,8 @@ struct BodyCase {
     std::string body;
     ServerReply::Form form;
     const char* logged;  // the one log line's reason, or nullptr for none
+
+    friend void PrintTo(const BodyCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ServerReplyFromBody : public ::testing::TestWithParam<BodyCase> {};
