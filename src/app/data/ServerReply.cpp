@@ -1,15 +1,44 @@
 #include "data/ServerReply.h"
 
+#include "runtime/core/Log.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kPlace = "ServerReply";
+
+// The body as a record, or nothing: one log line when a text that may be JSON is
+// refused for its size or its depth.
+std::optional<rt::Record> recordOf(const std::string& body)
+{
+    // Pictures hold NUL bytes and are never JSON: they pass without a word, whatever their size.
+    if (body.find('\0') != std::string::npos)
+        return std::nullopt;
+    if (body.size() > ServerReply::MAX_RECORD_BYTES) {
+        rt::log::warn(kPlace, "a reply of " + std::to_string(body.size()) + " bytes is over the " +
+                                  std::to_string(ServerReply::MAX_RECORD_BYTES) + " of a record; it stays bytes");
+        return std::nullopt;
+    }
+    rt::ParsedRecord parsed = rt::parseRecord(body);
+    if (parsed.tooDeep)
+        rt::log::warn(kPlace, "a reply nests deeper than " + std::to_string(rt::MAX_RECORD_DEPTH) + " levels; it stays bytes");
+    return std::move(parsed.record);
+}
+
+}  // namespace
+
 ServerReply ServerReply::fromBody(const std::string& body)
 {
     ServerReply reply;
-    rt::Record parsed = rt::Record::parse(body, nullptr, false);
-    if (parsed.is_discarded()) {
+    if (std::optional<rt::Record> record = recordOf(body)) {
+        reply.form = Form::Json;
+        reply.record = std::move(*record);
+    } else {
         reply.form = Form::Bytes;
         reply.bytes = body;
-    } else {
-        reply.form = Form::Json;
-        reply.record = std::move(parsed);
     }
     return reply;
 }

@@ -3,6 +3,7 @@
 #include "runtime/core/Record.h"
 
 #include <any>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,13 @@ using CallbackParams = std::vector<std::any>;
 struct ServerReply {
     enum class Form { Json, IOError, Bytes };
 
-    // The body as JSON when it parses (any JSON value, "[]" included), else its bytes.
+    // Longest body read as a record. The server's replies are far shorter, and a
+    // record takes many times its text in memory; pictures are bytes and may be longer.
+    static constexpr std::size_t MAX_RECORD_BYTES = 2 * 1024 * 1024;
+
+    // The body as JSON when all of it is one JSON value ("[]" included), else its bytes.
+    // A body over MAX_RECORD_BYTES or nesting deeper than rt::MAX_RECORD_DEPTH stays
+    // bytes, with one log line: no caller reads it as a record.
     static ServerReply fromBody(const std::string& body);
     // {type "error", success false, message "IOError"}, without callback parameters.
     static ServerReply ioError();

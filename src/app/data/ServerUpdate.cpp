@@ -7,6 +7,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Guard.h"
+#include "runtime/core/Log.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,11 +23,20 @@ std::unique_ptr<ServerUpdate>& owned()
     return update;
 }
 
+constexpr const char* kPlace = "ServerUpdate";
+
 // Missing members never get here; null, false, 0 and "" count as empty too.
 bool isEmpty(const rt::Record& value)
 {
     return value.is_null() || (value.is_boolean() && !value.get<bool>()) || (value.is_number() && value.get<double>() == 0) ||
            (value.is_string() && value.get_ref<const std::string&>().empty());
+}
+
+// Every feed is a record but the unread alerts, a list of them. A member of another
+// shape is no feed: its listeners hear nothing of that poll.
+rt::Shape shapeOfFeed(const std::string& type)
+{
+    return type == ServerUpdate::UNREAD_ALERTS ? rt::Shape::Array : rt::Shape::Object;
 }
 
 std::vector<std::string> splitAtCommas(const std::string& text)
@@ -150,10 +160,21 @@ void ServerUpdate::onReply(const ServerReply& reply)
     if (const rt::Record* response = reply.response(); response && response->is_object()) {
         // Listeners may register and unregister while they run: they run from a copy.
         const std::vector<Listener> listeners = listeners_;
+        std::vector<std::string> misshapen;  // each told once per poll
         for (const Listener& listener : listeners) {
             const auto member = response->find(listener.t);
-            if (member != response->end() && !isEmpty(*member))
-                rt::guarded("ServerUpdate listener", [&] { listener.f(*member); });
+            if (member == response->end() || isEmpty(*member))
+                continue;
+            if (const rt::Shape shape = shapeOfFeed(listener.t); !rt::hasShape(*member, shape)) {
+                if (std::find(misshapen.begin(), misshapen.end(), listener.t) == misshapen.end()) {
+                    misshapen.push_back(listener.t);
+                    const char* expected = shape == rt::Shape::Array ? "list" : "record";
+                    rt::log::warn(kPlace, "the feed \"" + listener.t + "\" is not a " + expected +
+                                              "; its listeners hear nothing of this poll");
+                }
+                continue;
+            }
+            rt::guarded("ServerUpdate listener", [&] { listener.f(*member); });
         }
         std::erase_if(listeners_, [](const Listener& listener) { return !listener.f.callable(); });
         if (const auto labels = response->find("optional_labels"); labels != response->end())

@@ -21,7 +21,8 @@
 // the loop between two polls.
 class ServerUpdate : public rt::Trackable {
 public:
-    // Receives the listener's member of the poll's `response`, never an empty one.
+    // Receives the listener's member of the poll's `response`, never an empty one, and
+    // always of its feed's shape: a list for UNREAD_ALERTS, a record for every other.
     using FeedCallback = rt::Callback<const rt::Record&>;
 
     static constexpr const char* SECOND_INSTANCE_ERROR =

@@ -124,20 +124,21 @@ std::string expandNested(const std::string& text, const rt::XmlElement& labels, 
     return out;
 }
 
+constexpr const char* kPatchPlace = "Label::computeOptionalLabels";
+
 void applyPatchEntry(rt::XmlElement& labels, const rt::Record& entry)
 {
-    constexpr const char* place = "Label::computeOptionalLabels";
-    const auto id = rt::field(entry, "xml_id");
-    const auto node = rt::field(entry, "xml_node");
-    if (!id || !id->is_string() || id->get_ref<const std::string&>().empty() || !node || !node->is_string()) {
-        rt::log::warn(place, "a patch entry without xml_id or xml_node is skipped");
+    const rt::Record* id = rt::fieldOf(entry, "xml_id", rt::Shape::Text);
+    const rt::Record* node = rt::fieldOf(entry, "xml_node", rt::Shape::Text);
+    if (!id || id->get_ref<const std::string&>().empty() || !node) {
+        rt::log::warn(kPatchPlace, "a patch entry without xml_id or xml_node is skipped");
         return;
     }
     const std::string& key = id->get_ref<const std::string&>();
     // Parsed before anything is removed, so a broken patch loses nothing.
     rt::XmlParseResult parsed = rt::parseXml(node->get_ref<const std::string&>());
     if (!parsed.root) {
-        rt::log::warn(place, "the patch of \"" + key + "\" does not parse (" + parsed.error + "); the label is kept");
+        rt::log::warn(kPatchPlace, "the patch of \"" + key + "\" does not parse (" + parsed.error + "); the label is kept");
         return;
     }
     std::erase_if(labels.children(), [&](const rt::XmlElement& element) { return element.name() == key; });
@@ -181,13 +182,16 @@ void Label::computeOptionalLabels(const rt::Record& optionalLabels)
 {
     if (!optionalLabels.is_object())
         return;
-    if (const auto checksum = rt::field(optionalLabels, "checksum"); checksum && rt::truthy(*checksum))
-        Model::setInfos(Model::LABELS_CHECKSUM, *checksum, SE::NAME_SPACE);
-    const auto entries = rt::field(optionalLabels, "labels");
-    if (!entries || !entries->is_array())
-        return;
-    for (const rt::Record& entry : *entries)
-        applyPatchEntry(Main::LABELS(), entry);
+    // The checksum goes back to the server in every query: only a text or a number is one.
+    if (const auto checksum = rt::field(optionalLabels, "checksum"); checksum && rt::truthy(*checksum)) {
+        if (rt::hasShape(*checksum, rt::Shape::Text) || rt::hasShape(*checksum, rt::Shape::Number))
+            Model::setInfos(Model::LABELS_CHECKSUM, *checksum, SE::NAME_SPACE);
+        else
+            rt::log::warn(kPatchPlace, "a checksum that is neither text nor number is ignored");
+    }
+    if (const rt::Record* entries = rt::fieldOf(optionalLabels, "labels", rt::Shape::Array))
+        for (const rt::Record& entry : *entries)
+            applyPatchEntry(Main::LABELS(), entry);
 }
 
 rt::XmlElement Label::builtInLabels()

@@ -33,9 +33,9 @@ public:
     static void loadLabels(LabelsCallback callback);
 
     // Applies a label patch ({checksum, labels: [{xml_id, xml_node}]}) to the tree in
-    // memory: a checksum that is set becomes the model's labels checksum, and each
-    // entry's element replaces every element named `xml_id`. An entry whose
-    // `xml_node` does not parse is skipped, so the label it names is kept.
+    // memory: a checksum that is set (a text or a number) becomes the model's labels
+    // checksum, and each entry's element replaces every element named `xml_id`. An
+    // entry whose `xml_node` does not parse is skipped, so the label it names is kept.
     static void computeOptionalLabels(const rt::Record& optionalLabels);
 
     // The three labels the access screen needs before the file has loaded.

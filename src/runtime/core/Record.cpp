@@ -5,6 +5,44 @@
 #include <system_error>
 
 namespace rt {
+namespace {
+
+// Follows the nesting of a text through the parser's events and stops the parse at
+// the first level past the cap; it builds nothing.
+class DepthProbe {
+public:
+    bool tooDeep = false;
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Record::number_integer_t) { return true; }
+    bool number_unsigned(Record::number_unsigned_t) { return true; }
+    bool number_float(Record::number_float_t, const Record::string_t&) { return true; }
+    bool string(Record::string_t&) { return true; }
+    bool binary(Record::binary_t&) { return true; }
+    bool key(Record::string_t&) { return true; }
+    bool start_object(std::size_t) { return enter(); }
+    bool start_array(std::size_t) { return enter(); }
+    bool end_object() { return leave(); }
+    bool end_array() { return leave(); }
+    bool parse_error(std::size_t, const std::string&, const Record::exception&) { return false; }
+
+private:
+    bool enter()
+    {
+        tooDeep = ++depth_ > MAX_RECORD_DEPTH;
+        return !tooDeep;
+    }
+    bool leave()
+    {
+        --depth_;
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+};
+
+}  // namespace
 
 std::string numberText(double value)
 {
@@ -58,6 +96,39 @@ std::optional<Record> field(const Record& record, std::string_view key)
     if (it == record.end())
         return std::nullopt;
     return *it;
+}
+
+bool hasShape(const Record& value, Shape shape)
+{
+    switch (shape) {
+    case Shape::Object: return value.is_object();
+    case Shape::Array: return value.is_array();
+    case Shape::Text: return value.is_string();
+    case Shape::Number: return value.is_number();
+    case Shape::Boolean: return value.is_boolean();
+    }
+    return false;
+}
+
+const Record* fieldOf(const Record& record, std::string_view key, Shape shape)
+{
+    if (!record.is_object())
+        return nullptr;
+    const auto it = record.find(key);
+    return it != record.end() && hasShape(*it, shape) ? &*it : nullptr;
+}
+
+ParsedRecord parseRecord(std::string_view text)
+{
+    // The parser takes a NUL byte for the end of the text and would drop what follows.
+    if (text.find('\0') != std::string_view::npos)
+        return {};
+    // A first pass checks the text and its depth without building anything, so that a
+    // hostile text costs neither memory nor stack.
+    DepthProbe probe;
+    if (!Record::sax_parse(text, &probe))
+        return {std::nullopt, probe.tooDeep};
+    return {Record::parse(text), false};
 }
 
 }  // namespace rt

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace rt {
 namespace {
@@ -131,6 +132,30 @@ void UrlLoader::start(const UrlRequest& request)
         reply = manager->get(qrequest);
     }
     impl_->reply = reply;
+
+    // A body past the limit stops the transfer as soon as its size shows, in the header
+    // or as it arrives, so that no more of it is buffered; the failure is reported from
+    // the event loop like every outcome.
+    const auto limit = static_cast<qint64>(
+        std::min<std::size_t>(request.maxBodyBytes, static_cast<std::size_t>(std::numeric_limits<qint64>::max())));
+    auto stopWhenOver = [this, current, manager, limit](qint64 size) {
+        if (!current() || size <= limit || !impl_->reply)
+            return;
+        stopReply(impl_->reply);
+        QTimer::singleShot(0, manager, [this, current] {
+            if (current())
+                fail("reply too large");
+        });
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopWhenOver] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known)
+            stopWhenOver(length);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [stopWhenOver](qint64 received, qint64) { stopWhenOver(received); });
+
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
         [this, current] {

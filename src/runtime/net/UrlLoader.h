@@ -13,8 +13,10 @@ namespace rt {
 // - "httpStatus" (HttpStatusEvent) first, when the reply carries a status;
 // - then "complete" for a 2xx status, or "ioError" (ErrorEvent with a short reason
 //   that never names the address) for any other status, a network failure, a
-//   time-out or an address that is not http/https.
-// The reply's body stays readable through data() after either.
+//   time-out or an address that is not http/https;
+// - or "ioError" alone, "reply too large", when the body passes the request's
+//   maxBodyBytes: the transfer stops there and nothing of the body is kept.
+// The reply's body stays readable through data() after the others.
 //
 // Safe inside a listener: close(), load() again and destroying the loader; no
 // further event of the load that was under way follows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ struct UrlRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     // Longest wait with no bytes moving before the load fails; 0 waits for ever.
     double timeoutSeconds = 30;
+    // Longest reply body: a longer one stops the transfer as soon as its size shows and
+    // the load fails. The default leaves room for the largest picture of a server.
+    std::size_t maxBodyBytes = 8 * 1024 * 1024;
 };
 
 }  // namespace rt

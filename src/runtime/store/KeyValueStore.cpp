@@ -12,6 +12,8 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace rt {
 namespace {
@@ -203,12 +205,13 @@ std::optional<Record> KeyValueStore::get(const std::string& key) const
     if (!query || !query->next())
         return std::nullopt;
     const QByteArray text = query->value(0).toByteArray();
-    Record value = Record::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) {
-        log::warn(impl_->place + "::get", "stored value does not parse; treated as missing");
-        return std::nullopt;
+    ParsedRecord parsed = parseRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!parsed.record) {
+        const std::string why =
+            parsed.tooDeep ? "nests deeper than " + std::to_string(MAX_RECORD_DEPTH) + " levels" : "does not parse";
+        log::warn(impl_->place + "::get", "stored value " + why + "; treated as missing");
     }
-    return value;
+    return std::move(parsed.record);
 }
 
 bool KeyValueStore::set(const std::string& key, const Record& value)

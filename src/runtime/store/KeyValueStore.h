@@ -30,7 +30,8 @@ public:
     // False when not even a fresh store could be made.
     bool isOpen() const;
 
-    // The record stored under `key`, or nothing.
+    // The record stored under `key`, or nothing; also nothing, with one log line, when
+    // the stored text does not parse or nests deeper than MAX_RECORD_DEPTH.
     std::optional<Record> get(const std::string& key) const;
     // Stores `value` under `key`, replacing what was there; false when the write failed.
     bool set(const std::string& key, const Record& value);

@@ -1,4 +1,5 @@
 #include "AppCoreState.h"
+#include "LogCapture.h"
 
 #include "models/Label.h"
 
@@ -120,8 +121,26 @@ INSTANTIATE_TEST_SUITE_P(Patches, LabelChecksumKept,
                          ::testing::Values(ChecksumCase{"noPatch", nullptr},
                                            ChecksumCase{"emptyText", {{"checksum", ""}, {"labels", rt::Record::array()}}},
                                            ChecksumCase{"zero", {{"checksum", 0}}},
-                                           ChecksumCase{"labelsNotAList", {{"labels", "team"}}}),
+                                           ChecksumCase{"labelsNotAList", {{"labels", "team"}}},
+                                           ChecksumCase{"checksumAList", {{"checksum", {"c", 1}}}},
+                                           ChecksumCase{"checksumARecord", {{"checksum", {{"c", 1}}}}},
+                                           ChecksumCase{"patchAList", rt::Record::array({"checksum", "c"})},
+                                           ChecksumCase{"patchAText", "checksum"},
+                                           ChecksumCase{"patchANumber", 12}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LabelTest, PatchEntriesOfAnotherShapeAreSkippedAndTheRestApplies)
+{
+    LogCapture log;
+    Label::computeOptionalLabels(patch(
+        "c-4", {nullptr, 3, "team", rt::Record::array({"team", "<team><en>List</en></team>"}),
+                {{"xml_id", 5}, {"xml_node", "<team><en>Number</en></team>"}}, {{"xml_id", "team"}, {"xml_node", nullptr}},
+                entry("split", "<split><en>ok</en></split>")}));
+    EXPECT_EQ(Label::label("team", "en"), "Team");
+    EXPECT_EQ(Label::label("split", "en"), "ok");
+    EXPECT_EQ(Model::getText(Model::LABELS_CHECKSUM), "c-4");
+    EXPECT_EQ(log.count("Label::computeOptionalLabels: a patch entry without xml_id or xml_node is skipped"), 6);
+}
 
 TEST_F(LabelTest, ChecksumWithAnEmptyListChangesOnlyTheChecksum)
 {

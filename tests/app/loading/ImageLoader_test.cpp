@@ -260,12 +260,21 @@ private:
     std::unique_ptr<AppCoreState> core_;
 };
 
-// Bytes are cached only once they have decoded, and only that picture is dropped.
+// Bytes are cached only once they have decoded, and only that picture is dropped; a
+// reply that is a record of any shape, or too deep to be one, is no picture either.
 TEST_F(ImageLoaderBrokenReplyTest, ServerBytesThatDoNotDecodeAreNeitherShownNorCached)
 {
-    server.setReply({200, kNotAPicture});
-    row.load(picture("u-dc-hugo", "pict-hugo"));
-    ASSERT_TRUE(waitFor([&] { return server.seen().size() == 1; }));
+    const std::string replies[] = {
+        kNotAPicture, "[]", "null", "5", R"("pict-hugo")", R"({"type":"error","success":false,"message":"no picture"})",
+        std::string(100'000, '[') + std::string(100'000, ']'),
+    };
+    for (const std::string& reply : replies) {
+        server.setReply({200, reply});
+        const std::size_t asked = server.seen().size();
+        row.load(picture("u-dc-hugo", "pict-hugo"));
+        ASSERT_TRUE(waitFor([&] { return server.seen().size() == asked + 1; })) << reply.substr(0, 40);
+        step(100);
+    }
     server.setReply({200, pngBytes()});
     row.load(picture("u-dc-emma", "pict-emma"));
     ASSERT_TRUE(waitFor([&] { return !row.delivered.empty(); }));

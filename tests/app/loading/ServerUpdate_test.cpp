@@ -135,22 +135,55 @@ TEST_F(ServerUpdateTest, SameListenerTwiceHearsTwiceAndOneUnregisterRemovesBoth)
     EXPECT_EQ(board.size(), 2u);
 }
 
-TEST_F(ServerUpdateTest, EmptyMembersAreNotHanded)
+// Each feed is a record but the unread alerts, a list: a member of another shape is
+// told once per poll, however many listen to it, and reaches none of them.
+TEST_F(ServerUpdateTest, MembersThatAreEmptyOrOfAnotherShapeAreNotHanded)
 {
-    const std::vector<rt::Record> silent = {nullptr, false, 0, 0.0, ""};
-    const std::vector<rt::Record> heard = {rt::Record::array(), rt::Record::object(), "0", true, 3};
-    Heard board, messages;
+    enum Outcome { Silent, Handed, Told };
+    struct Row {
+        rt::Record board;
+        rt::Record alerts;
+        Outcome outcome;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, Silent},
+        {false, false, Silent},
+        {0, 0, Silent},
+        {0.0, 0.0, Silent},
+        {"", "", Silent},
+        {rt::Record::object(), rt::Record::array(), Handed},
+        {{{"score", 1}}, {{{"type", "overtake"}}}, Handed},
+        {rt::Record::array(), rt::Record::object(), Told},
+        {{{{"score", 1}}}, {{"type", "overtake"}}, Told},
+        {"0", "[]", Told},
+        {true, true, Told},
+        {3, 3, Told},
+    };
+    const std::string boardTold = "ServerUpdate: the feed \"dc_board\" is not a record";
+    const std::string alertsTold = "ServerUpdate: the feed \"unread_alerts\" is not a list";
+    Heard board, boardAgain, alerts, messages;
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD);
+    ServerUpdate::register_(listener("board again", boardAgain), ServerUpdate::DC_BOARD);
+    ServerUpdate::register_(listener("alerts", alerts), ServerUpdate::UNREAD_ALERTS);
     ServerUpdate::register_(listener("messages", messages), ServerUpdate::UNREAD_MESSAGES);
-    std::vector<rt::Record> all = silent;
-    all.insert(all.end(), heard.begin(), heard.end());
-    for (const rt::Record& value : all) {
-        replyWith({{"dc_board", value}, {"unread_messages", {{"nbr", 1}}}});
+    Heard boardsHanded, alertsHanded;
+    for (const Row& row : rows) {
+        replyWith({{"dc_board", row.board}, {"unread_alerts", row.alerts}, {"unread_messages", {{"nbr", 1}}}});
         const std::size_t before = messages.size();
+        const int boardToldBefore = log.count(boardTold);
+        const int alertsToldBefore = log.count(alertsTold);
         ServerUpdate::force();
-        ASSERT_TRUE(waitFor([&] { return messages.size() > before; })) << value.dump();
+        ASSERT_TRUE(waitFor([&] { return messages.size() > before; })) << row.board.dump();
+        EXPECT_EQ(log.count(boardTold) - boardToldBefore, row.outcome == Told ? 1 : 0) << row.board.dump();
+        EXPECT_EQ(log.count(alertsTold) - alertsToldBefore, row.outcome == Told ? 1 : 0) << row.alerts.dump();
+        if (row.outcome == Handed) {
+            boardsHanded.push_back(row.board);
+            alertsHanded.push_back(row.alerts);
+        }
     }
-    EXPECT_EQ(board, heard);
+    EXPECT_EQ(board, boardsHanded);
+    EXPECT_EQ(boardAgain, boardsHanded);
+    EXPECT_EQ(alerts, alertsHanded);
 }
 
 TEST_F(ServerUpdateTest, ListenerThatFailsStopsNeitherTheOthersNorTheNextPoll)
@@ -175,6 +208,13 @@ TEST_F(ServerUpdateTest, ReplyWithoutResponseKeepsTheLoopGoing)
         {500, R"({"type":"response","success":true,"response":{"dc_board":1}})"},
         {200, R"({"type":"error","success":false,"message":"wrong or missing hash"})"},
         {200, "\x89PNG not json"},
+        {200, "[]"},
+        {200, "null"},
+        {200, "5"},
+        {200, R"("dc_board")"},
+        {200, R"({"type":"response","success":true,"response":[{"dc_board":1}]})"},
+        {200, R"({"type":"response","success":true,"response":"dc_board"})"},
+        {200, R"({"type":"response","success":true,"response":null})"},
     };
     Heard board;
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 TEST(Record, NumbersTurnIntoTheirShortestText)
 {
@@ -41,4 +44,75 @@ TEST(Record, TruthyIsEverythingButNullFalseZeroNaNAndEmptyText)
     };
     for (const auto& [value, truthy] : cases)
         EXPECT_EQ(rt::truthy(value), truthy) << value.dump();
+}
+
+namespace {
+
+std::string nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+}  // namespace
+
+TEST(Record, FieldOfGivesAFieldOnlyOfTheShapeAsked)
+{
+    const rt::Record record = {{"o", {{"k", 1}}}, {"a", {1}}, {"t", "x"}, {"n", 2.5}, {"i", 3}, {"b", false}, {"z", nullptr}};
+    const std::pair<const char*, rt::Shape> present[] = {
+        {"o", rt::Shape::Object}, {"a", rt::Shape::Array},  {"t", rt::Shape::Text},
+        {"n", rt::Shape::Number}, {"i", rt::Shape::Number}, {"b", rt::Shape::Boolean},
+    };
+    const rt::Shape shapes[] = {rt::Shape::Object, rt::Shape::Array, rt::Shape::Text, rt::Shape::Number, rt::Shape::Boolean};
+    for (const auto& [key, shape] : present)
+        for (const rt::Shape asked : shapes)
+            EXPECT_EQ(rt::fieldOf(record, key, asked), asked == shape ? &record.at(key) : nullptr) << key;
+    for (const rt::Shape asked : shapes) {
+        EXPECT_EQ(rt::fieldOf(record, "z", asked), nullptr) << "null is no shape";
+        EXPECT_EQ(rt::fieldOf(record, "missing", asked), nullptr);
+        for (const rt::Record& notARecord : {rt::Record::array({record}), rt::Record(nullptr), rt::Record(3), rt::Record("o")})
+            EXPECT_EQ(rt::fieldOf(notARecord, "o", asked), nullptr) << notARecord.dump();
+    }
+}
+
+TEST(Record, ParseRecordTakesOnlyATextThatIsWhollyJson)
+{
+    const std::pair<std::string, std::optional<rt::Record>> cases[] = {
+        {"[]", rt::Record::array()},
+        {R"({"a":[1,{"b":null}]})", rt::Record{{"a", {1, {{"b", nullptr}}}}}},
+        {R"("a \u0000 escaped")", rt::Record(std::string("a \0 escaped", 11))},
+        {std::string("[1]\0[2]", 7), std::nullopt},
+        {std::string("{\"a\":\"\0\"}", 9), std::nullopt},
+        {"[1] [2]", std::nullopt},
+        {"", std::nullopt},
+        {"\xFF\xD8\xFF", std::nullopt},
+    };
+    for (const auto& [text, record] : cases) {
+        const rt::ParsedRecord parsed = rt::parseRecord(text);
+        EXPECT_EQ(parsed.record, record) << text;
+        EXPECT_FALSE(parsed.tooDeep) << text;
+    }
+}
+
+TEST(Record, ParseRecordRefusesNestingPastTheCapWithoutBuildingIt)
+{
+    const rt::ParsedRecord atCap = rt::parseRecord(nested(rt::MAX_RECORD_DEPTH));
+    ASSERT_TRUE(atCap.record.has_value());
+    EXPECT_FALSE(atCap.tooDeep);
+    const rt::Record copy = *atCap.record;
+    EXPECT_EQ(copy, *atCap.record);
+
+    // Brackets inside a text are no nesting.
+    EXPECT_TRUE(rt::parseRecord("\"" + std::string(100'000, '[') + "\"").record.has_value());
+
+    const std::string deep[] = {
+        nested(rt::MAX_RECORD_DEPTH + 1),
+        nested(100'000),
+        std::string(10'000'000, '['),
+        "{\"a\":" + std::string(100'000, '[') + "1" + std::string(100'000, ']') + "}",
+    };
+    for (const std::string& text : deep) {
+        const rt::ParsedRecord parsed = rt::parseRecord(text);
+        EXPECT_FALSE(parsed.record.has_value()) << text.size();
+        EXPECT_TRUE(parsed.tooDeep) << text.size();
+    }
 }

@@ -27,6 +27,7 @@ public:
         int status = 200;
         std::string body;
         bool answer = true;
+        bool sayLength = true;  // false: no Content-Length, the body ends with the connection
     };
     struct Seen {
         std::string method;
@@ -79,8 +80,10 @@ private:
         const Reply reply = routes_.count(request.path) ? routes_[request.path] : Reply{404, "no route"};
         if (!reply.answer)
             return;
-        const std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\nContent-Length: " +
-                                 std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        const std::string lengthLine =
+            reply.sayLength ? "Content-Length: " + std::to_string(reply.body.size()) + "\r\n" : "";
+        const std::string head =
+            "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n" + lengthLine + "Connection: close\r\n\r\n";
         socket->write(QByteArray::fromStdString(head + reply.body));
         socket->disconnectFromHost();
     }
@@ -160,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(Statuses, UrlLoaderStatusTest,
                                          StatusCase{404, "not here", {"httpStatus 404", "ioError HTTP status 404"}},
                                          StatusCase{500, "{\"error\":1}", {"httpStatus 500", "ioError HTTP status 500"}},
                                          StatusCase{503, "", {"httpStatus 503", "ioError HTTP status 503"}}));
+
+// The limit holds whether the header tells the size or the body only shows it as it comes.
+TEST_F(UrlLoaderTest, BodyOverTheLimitStopsTheLoadAndKeepsNothing)
+{
+    constexpr std::size_t kLimit = 64 * 1024;
+    struct Row {
+        const char* path;
+        TestServer::Reply reply;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        {"/told", {200, std::string(kLimit + 1, 'x')}, {"ioError reply too large"}},
+        {"/untold", {200, std::string(4 * kLimit, 'x'), true, false}, {"ioError reply too large"}},
+        {"/atLimit", {200, std::string(kLimit, 'x'), true, false}, {"httpStatus 200", "complete"}},
+    };
+    for (const Row& row : rows) {
+        server.route(row.path, row.reply);
+        rt::UrlLoader one;
+        std::vector<std::string> heard;
+        recordEvents(one, heard);
+        rt::UrlRequest request = get(row.path);
+        request.maxBodyBytes = kLimit;
+        one.load(request);
+        ASSERT_TRUE(rt::test::runUntil([&] { return ended(heard); })) << row.path;
+        rt::test::runFor(100ms);  // nothing more may follow
+        EXPECT_EQ(heard, row.events) << row.path;
+        EXPECT_EQ(one.data(), heard.back() == "complete" ? row.reply.body : "") << row.path;
+        EXPECT_FALSE(one.loading()) << row.path;
+    }
+}
 
 TEST_F(UrlLoaderTest, PostSendsBodyContentTypeAndHeaders)
 {

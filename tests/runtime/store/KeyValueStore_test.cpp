@@ -167,6 +167,62 @@ TEST_F(KeyValueStoreTest, EmptyFileIsAFreshStore)
     EXPECT_TRUE(QDir(QString::fromStdString(dir())).entryList({"*.corrupt-*"}).isEmpty());
 }
 
+// Writes `text` as the stored value of `key` behind the store's back, as a damaged or
+// tampered file would hold it.
+void storeRawText(const QString& path, const std::string& key, const std::string& text)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)", -1, &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(insert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+struct StoredTextCase {
+    const char* label;
+    std::string text;
+    const char* why;
+};
+
+class KeyValueStoreStoredTextTest : public KeyValueStoreTest, public testing::WithParamInterface<StoredTextCase> {};
+
+TEST_P(KeyValueStoreStoredTextTest, ValueThatIsNoRecordReadsAsMissingWithOneWarning)
+{
+    { rt::KeyValueStore("app", dir()).set("other", "kept"); }
+    storeRawText(file(), "user", GetParam().text);
+
+    rt::KeyValueStore store("app", dir());
+    EXPECT_FALSE(store.get("user").has_value());
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings().front().find(std::string("KeyValueStore(app)::get: stored value ") + GetParam().why),
+              std::string::npos)
+        << warnings().front();
+    EXPECT_EQ(store.get("other"), rt::Record("kept"));
+    EXPECT_TRUE(store.set("user", rt::Record{{"user_token", "u-1"}}));
+    EXPECT_EQ(store.get("user"), (rt::Record{{"user_token", "u-1"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KeyValueStoreStoredTextTest,
+    testing::Values(StoredTextCase{"deep", std::string(100'000, '[') + std::string(100'000, ']'), "nests deeper than 64 levels"},
+                    StoredTextCase{"deepObjects", repeated("{\"a\":", 5'000), "nests deeper than 64 levels"},
+                    StoredTextCase{"nulThenMore", std::string("{\"a\":1}\0{\"b\":2}", 15), "does not parse"},
+                    StoredTextCase{"cut", "{\"user_token\":", "does not parse"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
 // Kills the process just before SQLite's k-th file write from now, through the
 // system-call hooks of its default file layer: a kill inside a write that a signal
 // from outside would only hit by luck.
