@@ -20,6 +20,25 @@ bool isRawUpload(QByteArrayView contentType)
     return type.startsWith("application/octet-stream") || type.startsWith("image/");
 }
 
+// Deepest nesting a posted record may have. The app's records nest a few levels;
+// copying or answering a record recurses once per level, so hostile input is
+// refused before it can overflow the stack.
+constexpr int MAX_DATA_DEPTH = 64;
+
+// The `data` field as JSON, or discarded when it is not JSON or nests too deep.
+Json parseData(const std::string& text, bool& tooDeep)
+{
+    tooDeep = false;
+    const Json::parser_callback_t depthGuard = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+            && depth >= MAX_DATA_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json data = Json::parse(text, depthGuard, false);
+    return tooDeep ? Json(Json::value_t::discarded) : data;
+}
+
 }  // namespace
 
 FormFields FormFields::parse(QByteArrayView encoded)
@@ -57,9 +76,11 @@ std::optional<ActionRequest> readActionRequest(QByteArrayView encodedQuery, cons
 
     if (!isRawUpload(contentType)) {
         if (const auto data = FormFields::parse(body).value(u"data")) {
-            request.data = Json::parse(data->toStdString(), nullptr, false);
+            bool tooDeep = false;
+            request.data = parseData(data->toStdString(), tooDeep);
             if (request.data.is_discarded()) {
-                error = QStringLiteral("the data field is not JSON");
+                error = tooDeep ? QStringLiteral("the data field nests too deep")
+                                : QStringLiteral("the data field is not JSON");
                 return std::nullopt;
             }
         }

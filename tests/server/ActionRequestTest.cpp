@@ -20,5 +20,23 @@ TEST(ActionRequestTest, LaterOfTwoEqualKeysCountsInQueryAndBody)
     EXPECT_EQ(request->data, server::Json({{"page", 2}}));
 }
 
+// A posted record nested far deeper than any the app sends is refused before it is
+// built, so copying or answering it cannot overflow the stack.
+TEST(ActionRequestTest, DataNestedTooDeepIsRefusedAndShallowDataIsRead)
+{
+    const auto nested = [](std::size_t depth) {
+        return "data=" + QByteArray(qsizetype(depth), '[') + QByteArray(qsizetype(depth), ']');
+    };
+    QString error;
+    EXPECT_TRUE(server::readActionRequest("action=a", nested(64), "application/x-www-form-urlencoded", error))
+        << error.toStdString();
+    for (const std::size_t depth : {65u, 100000u}) {
+        error.clear();
+        EXPECT_FALSE(server::readActionRequest("action=a", nested(depth), "application/x-www-form-urlencoded", error))
+            << depth;
+        EXPECT_EQ(error.toStdString(), "the data field nests too deep") << depth;
+    }
+}
+
 }  // namespace
 }  // namespace server_test
