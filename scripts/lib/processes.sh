@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Child processes that end with the script that started them. Sourced by bash
 # scripts; it installs the script's EXIT, INT and TERM traps.
 #

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starting the stand-in server from a script. Sourced by bash scripts, after
 # processes.sh (the server is one of the script's children).
 #
@@ -13,6 +14,7 @@ start_standin_server() {
   shift 4
   local seconds="${STANDIN_SERVER_WAIT:-10}" line status
   start_child "$server" --port "$port" --data "$data" "$@" >"$log" 2>&1
+  # shellcheck disable=SC2154 # set by start_child (processes.sh)
   standin_server_pid=$child_pid
   status=0
   line="$(wait_for_line "$log" 'listening on ' "$standin_server_pid" "$seconds")" || status=$?

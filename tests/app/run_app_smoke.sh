@@ -5,6 +5,7 @@
 # Every process it starts ends with it, also when a step fails.
 set -euo pipefail
 app="$1"
+# shellcheck source=scripts/lib/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/processes.sh"
 out="$(mktemp -d)"
 trap 'end_children; rm -rf "$out"' EXIT

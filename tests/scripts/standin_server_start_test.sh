@@ -4,7 +4,9 @@
 # server's own words, and the server it started does not stay behind.
 set -euo pipefail
 server="$1"
+# shellcheck source=scripts/lib/processes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/processes.sh"
+# shellcheck source=scripts/lib/standin-server.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/standin-server.sh"
 out="$(mktemp -d)"
 trap 'end_children; rm -rf "$out"' EXIT
