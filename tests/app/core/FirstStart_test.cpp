@@ -1,6 +1,7 @@
 // The registry gets its defaults once per process, so the first start has a test
 // program of its own.
 #include "AppCoreState.h"
+#include "UidShape.h"
 
 #include "harness/RuntimeFixture.h"
 
@@ -17,7 +18,7 @@ TEST_F(FirstStart, RegistryDefaultsAndTheFreshIdentifierIsStored)
     EXPECT_EQ(Model::getInfos(Model::LABELS_CHECKSUM), rt::Record("..."));
     const auto fresh = Model::getInfos(Model::UNIQUE_ID);
     ASSERT_TRUE(fresh && fresh->is_string());
-    EXPECT_EQ(fresh->get<std::string>().size(), 36u);
+    EXPECT_TRUE(hasUidShape(fresh->get<std::string>())) << *fresh;
 
     AppCoreState core;
     EXPECT_EQ(LocalDataManager::getLocalData(LocalDataManager::UNIQUE_ID), fresh);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The labels of these tests; "greeting" names other keys, "twice" the same key twice.
@@ -35,8 +37,13 @@ protected:
     }
     void TearDown() override { Main::setLabels(rt::XmlElement("labels")); }
 
-    static rt::Record patch(rt::Record checksum, rt::Record labels)
+    // The list is built element by element: a braced single record passed as a
+    // record is a copy of it with some compilers and a list of one with others.
+    static rt::Record patch(rt::Record checksum, const std::vector<rt::Record>& entries)
     {
+        rt::Record labels = rt::Record::array();
+        for (const auto& e : entries)
+            labels.push_back(e);
         return {{"checksum", std::move(checksum)}, {"labels", std::move(labels)}};
     }
     static rt::Record entry(const std::string& id, const std::string& node) { return {{"xml_id", id}, {"xml_node", node}}; }
@@ -144,7 +151,7 @@ TEST_F(LabelTest, PatchEntriesOfAnotherShapeAreSkippedAndTheRestApplies)
 
 TEST_F(LabelTest, ChecksumWithAnEmptyListChangesOnlyTheChecksum)
 {
-    Label::computeOptionalLabels(patch("c-3", rt::Record::array()));
+    Label::computeOptionalLabels(patch("c-3", {}));
     EXPECT_EQ(Model::getText(Model::LABELS_CHECKSUM), "c-3");
     EXPECT_EQ(Label::label("team", "en"), "Team");
 }

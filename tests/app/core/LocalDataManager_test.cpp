@@ -1,5 +1,6 @@
 #include "AppCoreState.h"
 #include "LogCapture.h"
+#include "UidShape.h"
 
 #include "harness/RuntimeFixture.h"
 
@@ -71,7 +72,7 @@ TEST_F(LocalDataManagerTest, StoreThatCannotOpenLeavesTheAppRunning)
     EXPECT_TRUE(log.contains("nothing is kept after the app closes"));
     EXPECT_FALSE(LocalDataManager::setLocalData(LocalDataManager::VERSION, "1.2.0"));
     EXPECT_FALSE(LocalDataManager::getLocalData(LocalDataManager::VERSION).has_value());
-    EXPECT_EQ(Model::getText(Model::UNIQUE_ID).size(), 36u);
+    EXPECT_TRUE(hasUidShape(Model::getText(Model::UNIQUE_ID)));
 }
 
 TEST_F(LocalDataManagerTest, ResetClearsEveryKeyAndScramblesTheChecksum)

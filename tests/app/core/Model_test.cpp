@@ -1,10 +1,10 @@
 #include "AppCoreState.h"
+#include "UidShape.h"
 
 #include "models/Model.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -42,11 +42,10 @@ TEST(Model, AcceptsTheAppUriWhateverThePrefix)
 
 TEST(Model, UidIsFreshGroupedLowerCaseHex)
 {
-    const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
         const std::string id = Model::uid();
-        EXPECT_TRUE(std::regex_match(id, shape)) << id;
+        EXPECT_TRUE(hasUidShape(id)) << id;
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 100u);

@@ -114,9 +114,21 @@ TEST_F(ScreenRules, BackReturnsToThePreviousScreenOrElseToTheDashboard)
 
 TEST_F(ScreenRules, TeardownDestroysEveryScreenAndReportsLater)
 {
+    std::map<std::string, rt::LifeRef> screenLives;
+    for (const auto& [name, made] : made_)
+        screenLives[name] = made->life();
+    const rt::LifeRef managerLife = ScreenManager::screenManager()->life();
+
     Main::reset(false);  // the store keeps the user: the next manager signs in again
-    step(350);
+    step(350);           // the pool reports "destroyed" 0.3 s after the reset: the manager tears down
     EXPECT_EQ(ScreenManager::screenManager(), nullptr);
+    for (const auto& [name, life] : screenLives)
+        EXPECT_TRUE(life.expired()) << name << " outlived the teardown";
+    step(100);
+    EXPECT_FALSE(managerLife.expired()) << "reported before 0.2 s";
+    step(100);  // on the report Main lets the manager go
+    EXPECT_TRUE(managerLife.expired()) << "no report 0.2 s after the teardown";
+
     ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
     EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
 }

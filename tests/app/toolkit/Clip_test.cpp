@@ -10,6 +10,7 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -176,7 +177,13 @@ TEST_F(ClipTest, SymbolFramesAndForceRender)
 
 TEST_F(ClipTest, UnsupportedSourceFailsInFrench)
 {
-    EXPECT_THROW(Clip(std::make_shared<rt::TextField>(), &stage()), std::invalid_argument);
+    try {
+        Clip(std::make_shared<rt::TextField>(), &stage());
+        ADD_FAILURE() << "a text field made a clip";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Clip : la source doit être un symbole à une ou plusieurs images (MovieClip), "
+                               "un objet Bitmap ou un BitmapData");
+    }
 }
 
 TEST_F(ClipTest, DestroyDisposesTheCallersBufferAndIsIdempotent)
