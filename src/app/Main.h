@@ -28,7 +28,8 @@ class XmlElement;
 class Main : public rt::Trackable {
 public:
     // Opens the local store, reads the version and starts the app on the runtime's
-    // stage; `screens` are those of the signed-in app (the app's own by default).
+    // stage; `screens` are those of the signed-in app (the app's own by default),
+    // kept as a copy.
     Main();
     explicit Main(const std::vector<ScreenSpec>& screens);
     ~Main() override;
@@ -93,7 +94,7 @@ private:
     void applicationFocusInHandler(rt::Event& event);
     void teardown(bool logout);
 
-    const std::vector<ScreenSpec>& screens_;
+    std::vector<ScreenSpec> screens_;
     std::unique_ptr<LocalDataManager> localData_;
     std::shared_ptr<ScreenManager> screenManager_;
 

@@ -19,6 +19,7 @@ circle_test(runtime_input_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/input/NativeTextField_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input/TextEntryRestrict_test.cpp
-  LIBS circle_runtime)
-# The tests drive the runtime's text entry host, an internal header.
+    ${CMAKE_CURRENT_LIST_DIR}/app/StageWindow_test.cpp
+  LIBS circle_runtime Qt6::Gui)
+# The tests drive internal headers: the text entry host and the window's key table.
 target_include_directories(runtime_input_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/runtime)

@@ -10,6 +10,35 @@
 
 namespace rt::detail {
 
+namespace {
+
+struct KeyMapping {
+    Qt::Key qtKey;
+    int appKey;
+};
+
+// Every key the app hears. Qt's own codes must never pass through: some of them
+// are other keys' codes in the app (Qt's Left arrow is the app's MENU).
+constexpr KeyMapping kKeyTable[] = {
+    {Qt::Key_Back, keys::BACK},
+    {Qt::Key_Escape, keys::BACK},  // the desktop's back key
+    {Qt::Key_Menu, keys::MENU},
+    {Qt::Key_F1, keys::MENU},  // the desktop's menu key
+    {Qt::Key_Return, keys::ENTER},
+    {Qt::Key_Enter, keys::ENTER},
+    {Qt::Key_Backspace, keys::BACKSPACE},
+};
+
+}  // namespace
+
+std::optional<int> StageWindow::appKeyOf(int qtKey)
+{
+    for (const KeyMapping& mapping : kKeyTable)
+        if (mapping.qtKey == qtKey)
+            return mapping.appKey;
+    return std::nullopt;
+}
+
 StageWindow::StageWindow(Runtime& runtime, double scale) : runtime_(runtime), scale_(scale)
 {
     const auto& stage = runtime.stage();
@@ -65,11 +94,8 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
 {
     if (TextEntryHost::instance().keyPressed(event->key(), event->text().toStdString()))
         return;
-    switch (event->key()) {
-    case Qt::Key_Escape: runtime_.keyDown(keys::BACK); break;
-    case Qt::Key_F1: runtime_.keyDown(keys::MENU); break;
-    default: runtime_.keyDown(event->key(), event->text().toStdString()); break;
-    }
+    if (const auto appKey = appKeyOf(event->key()))
+        runtime_.keyDown(*appKey, event->text().toStdString());
 }
 
 bool StageWindow::event(QEvent* event)

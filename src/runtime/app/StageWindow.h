@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRasterWindow>
 
+#include <optional>
+
 namespace rt {
 class Runtime;
 }
@@ -17,6 +19,9 @@ class StageWindow : public QRasterWindow {
 public:
     StageWindow(Runtime& runtime, double scale);
     void show(QImage frame);
+
+    // The app's key code (Keys.h) of a Qt key, or none: the app hears no other key.
+    static std::optional<int> appKeyOf(int qtKey);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Key codes of "keyDown" events, as phone runtimes number them.
+// Key codes of "keyDown" events, as phone runtimes number them. These are the only
+// keys the app hears: a key without a code here sends no event.
 namespace rt::keys {
 
 inline constexpr int BACK = 16777238;  // the phone's back key (Escape on a desktop)

@@ -48,7 +48,7 @@ protected:
         Main::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
-        ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+        ASSERT_TRUE(waitFor(allScreensReady));
         step(100);
     }
     ScreenSpec spec(const std::string& name, bool awaited, bool dashboard = false, bool reportsReady = true)
@@ -65,6 +65,11 @@ protected:
         return s;
     }
     StandInScreen& screen(const std::string& name) { return *made_.at(name); }
+
+    static bool allScreensReady()
+    {
+        return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady();
+    }
 
     std::vector<ScreenSpec> catalogue_;
     std::map<std::string, StandInScreen*> made_;
@@ -129,8 +134,19 @@ TEST_F(ScreenRules, TeardownDestroysEveryScreenAndReportsLater)
     step(100);  // on the report Main lets the manager go
     EXPECT_TRUE(managerLife.expired()) << "no report 0.2 s after the teardown";
 
-    ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+    ASSERT_TRUE(waitFor(allScreensReady));
     EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
+}
+
+TEST_F(ScreenRules, MainKeepsItsOwnCatalogueOnceTheCallersIsGone)
+{
+    catalogue_.clear();
+    made_.clear();
+    Main::reset(false);  // the next manager makes its screens from Main's catalogue
+    step(350);
+    ASSERT_TRUE(waitFor(allScreensReady));
+    EXPECT_EQ(made_.size(), 4u);
+    EXPECT_EQ(ScreenManager::currentScreen(), &screen("dashboard"));
 }
 
 }  // namespace

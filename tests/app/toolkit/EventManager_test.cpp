@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct Source : rt::EventDispatcher {};
@@ -50,16 +52,48 @@ TEST_F(EventManagerTest, ListenOnceHearsOneEvent)
     EXPECT_FALSE(target.hasEventListener("ping"));
 }
 
-TEST_F(EventManagerTest, SameListenerOfTwoSubscribersStaysApart)
+TEST_F(EventManagerTest, OneListenerOfTwoSubscribersRunsOnceAndStaysUntilBothLetGo)
 {
     rt::Trackable other;
     auto shared = counter(subscriber, "shared", count);
-    EventManager::addEvent(subscriber, target, "ping", shared);
-    EventManager::addEvent(other, target, "ping", shared);
+    EXPECT_NE(EventManager::addEvent(subscriber, target, "ping", shared), nullptr);
+    EXPECT_NE(EventManager::addEvent(other, target, "ping", shared), nullptr);
+    fire(target);
+    EXPECT_EQ(count, 1);
     EventManager::killAllFromSubscriber(subscriber);
     fire(target);
-    EXPECT_EQ(count, 1);  // the other subscriber's record still listens
+    EXPECT_EQ(count, 2);  // the other subscriber's record still listens
     EXPECT_EQ(EventManager::subscribersLength(), 1);
+    EventManager::killAllFromSubscriber(other);
+    EXPECT_FALSE(target.hasEventListener("ping"));
+}
+
+TEST_F(EventManagerTest, ListenOnceUnderOneSubscriberLeavesTheSameListenerOfAnother)
+{
+    rt::Trackable other;
+    auto shared = counter(subscriber, "shared", count);
+    EventManager::addEventOnce(subscriber, target, "ping", shared);
+    EventManager::addEvent(other, target, "ping", shared);
+    fire(target);
+    fire(target);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(EventManager::subscriberEventsLength(subscriber), -1);
+    EXPECT_EQ(EventManager::subscriberEventsLength(other), 1);
+}
+
+TEST_F(EventManagerTest, ADeadSubscribersRecordsArePurgedAndNeverRead)
+{
+    auto gone = std::make_unique<rt::Trackable>();
+    const int subscribersBefore = EventManager::subscribersLength();
+    EventManager::addEventOnce(*gone, target, "ping", counter(*gone, "once", count));
+    EventManager::addEvent(*gone, target, "pong", counter(*gone, "kept", count));
+    gone.reset();
+    fire(target, "ping");  // its listen-once companion hears it after the subscriber died
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(EventManager::subscribersLength(), subscribersBefore);
+    EXPECT_EQ(EventManager::targetEventsLength(target), 0);
+    EXPECT_FALSE(target.hasEventListener("ping"));
+    EXPECT_FALSE(target.hasEventListener("pong"));
 }
 
 TEST_F(EventManagerTest, ProxyIsASeparateSubscriber)

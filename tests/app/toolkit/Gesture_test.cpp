@@ -2,6 +2,8 @@
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 
+#include "runtime/input/NativeTextField.h"
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,38 @@ TEST_F(GestureTest, DoubleTapWithTheAppFilterSelectsNothing)
     step(100);
     quickTap(400, 400);  // a third quick press starts a new pair
     EXPECT_EQ(seen, (Types{GE::MOUSE_DOWN, GE::TAP_AND_UP}));
+}
+
+TEST_F(GestureTest, FirstPressSoonAfterLaunchIsATapNotASecondPress)
+{
+    step(100);
+    press(100, 100);
+    step(50);
+    release(100, 100);
+    EXPECT_EQ(seen, (Types{GE::MOUSE_DOWN, GE::TAP, GE::TAP_AND_UP}));
+}
+
+TEST_F(GestureTest, ReleaseWithoutItsRecordedPressYieldsNothing)
+{
+    step(1000);
+    release(100, 100);  // no press at all
+    EXPECT_TRUE(seen.empty());
+
+    Gesture::deactivate();
+    press(100, 100);
+    Gesture::activate();
+    step(50);
+    release(100, 100);
+    EXPECT_TRUE(seen.empty());
+
+    rt::NativeTextField field;  // takes the presses inside it
+    field.setViewPort({50, 50, 200, 40});
+    field.assignToStage(true);
+    step(600);
+    press(100, 60);
+    step(50);
+    release(100, 60);
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(GestureTest, MoveBackOntoTheSampledPointIsOnlyAMove)

@@ -14,12 +14,12 @@ std::unique_ptr<EventManager>& instance()
     return manager;
 }
 
-std::string nameOf(const rt::Trackable* object)
+std::string nameOf(const rt::Trackable& object)
 {
-    if (const auto* proxy = dynamic_cast<const EventManagerProxy*>(object))
+    if (const auto* proxy = dynamic_cast<const EventManagerProxy*>(&object))
         return "[EventManagerProxy " + std::to_string(proxy->lifeId()) + "] from [object " +
                std::to_string(proxy->subscriber() ? proxy->subscriber()->lifeId() : 0) + "]";
-    return "[object " + std::to_string(object ? object->lifeId() : 0) + "]";
+    return "[object " + std::to_string(object.lifeId()) + "]";
 }
 
 }  // namespace
@@ -27,6 +27,7 @@ std::string nameOf(const rt::Trackable* object)
 void EventManagerData::destroy()
 {
     subscriber_ = nullptr;
+    subscriberLife_.reset();
     target_.reset();
     targetPtr_ = nullptr;
     callback_ = {};
@@ -45,11 +46,29 @@ EventManager& EventManager::eventManager()
     return *instance();
 }
 
+EventManager& EventManager::live()
+{
+    EventManager& self = eventManager();
+    self.purgeDeadSubscribers();
+    return self;
+}
+
+void EventManager::purgeDeadSubscribers()
+{
+    std::vector<std::pair<std::uint64_t, Record>> dead;
+    for (const auto& [id, entry] : subscribers_)
+        if (entry.life.expired())
+            for (const auto& r : entry.records)
+                dead.emplace_back(id, r);
+    for (const auto& [id, r] : dead)
+        removeRecord(id, r);
+}
+
 EventManager::Record EventManager::addEvent(const rt::Trackable& subscriber, rt::EventDispatcher& target,
                                             const std::string& eventType, rt::Listener callback, bool useCapture,
                                             int priority, bool useWeakReference)
 {
-    EventManager& self = eventManager();
+    EventManager& self = live();
     auto& entry = self.subscribers_[subscriber.lifeId()];
     entry.object = &subscriber;
     entry.life = subscriber.life();
@@ -59,6 +78,7 @@ EventManager::Record EventManager::addEvent(const rt::Trackable& subscriber, rt:
 
     auto record = std::make_shared<EventManagerData>();
     record->subscriber_ = &subscriber;
+    record->subscriberLife_ = subscriber.life();
     record->subscriberId_ = subscriber.lifeId();
     record->target_ = target.life();
     record->targetPtr_ = &target;
@@ -69,17 +89,17 @@ EventManager::Record EventManager::addEvent(const rt::Trackable& subscriber, rt:
     record->priority_ = priority;
     record->useWeakReference_ = useWeakReference;
 
-    const std::string id = std::to_string(self.nextRecordId_++);
-    rt::Listener attached(id + ":callback", [callback](rt::Event& e) { callback(e); });
+    // The companion may hear an event after the subscriber died: it reads the
+    // subscriber's id from the record, never the subscriber.
     std::weak_ptr<EventManagerData> weak = record;
-    rt::Listener companion(id + ":companion", [weak](rt::Event&) {
-        auto r = weak.lock();
-        if (r && r->listenOnce_ && r->subscriber_ && r->target())
-            removeEvent(*r->subscriber_, *r->target(), r->eventType_, r->callback_.key(), r->useCapture_);
+    rt::Listener companion(std::to_string(self.nextRecordId_++) + ":companion", [weak](rt::Event&) {
+        EventManager& registry = live();
+        if (auto r = weak.lock(); r && r->listenOnce_)
+            registry.removeRecord(r->subscriberId_, r);
     });
-    record->attachedKey_ = attached.key();
     record->companionKey_ = companion.key();
-    target.addEventListener(eventType, std::move(attached), useCapture, priority);
+    // Refused by the target when another record attached the same callback already.
+    target.addEventListener(eventType, std::move(callback), useCapture, priority);
     target.addEventListener(eventType, std::move(companion), false, 0);
     entry.records.push_back(record);
     return record;
@@ -95,30 +115,41 @@ EventManager::Record EventManager::addEventOnce(const rt::Trackable& subscriber,
     return record;
 }
 
+bool EventManager::attachedForAnother(const Record& record) const
+{
+    for (const auto& [id, entry] : subscribers_)
+        for (const auto& r : entry.records)
+            if (r != record && r->targetId_ == record->targetId_ && r->eventType_ == record->eventType_ &&
+                r->callback_.key() == record->callback_.key() && r->useCapture_ == record->useCapture_)
+                return true;
+    return false;
+}
+
 void EventManager::detach(const Record& record)
 {
-    if (auto* target = record->target()) {
-        target->removeEventListener(record->eventType_, record->attachedKey_, record->useCapture_);
-        target->removeEventListener(record->eventType_, record->companionKey_, false);
-    }
+    auto* target = record->target();
+    if (!target)
+        return;
+    target->removeEventListener(record->eventType_, record->companionKey_, false);
+    if (!attachedForAnother(record))
+        target->removeEventListener(record->eventType_, record->callback_.key(), record->useCapture_);
 }
 
 void EventManager::removeRecord(std::uint64_t subscriberId, const Record& record)
 {
     auto found = subscribers_.find(subscriberId);
-    if (found == subscribers_.end())
+    if (found == subscribers_.end() || std::erase(found->second.records, record) == 0)
         return;
-    detach(record);
-    std::erase(found->second.records, record);
     if (found->second.records.empty())
         subscribers_.erase(found);
+    detach(record);
     record->destroy();
 }
 
 bool EventManager::removeEvent(const rt::Trackable& subscriber, const rt::EventDispatcher& target,
                                const std::string& eventType, const rt::CallbackKey& callback, bool useCapture)
 {
-    EventManager& self = eventManager();
+    EventManager& self = live();
     auto found = self.subscribers_.find(subscriber.lifeId());
     if (found == self.subscribers_.end())
         return false;
@@ -136,7 +167,7 @@ bool EventManager::removeEvent(const rt::Trackable& subscriber, const rt::EventD
 
 void EventManager::killAllFromSubscriber(const rt::Trackable& subscriber)
 {
-    EventManager& self = eventManager();
+    EventManager& self = live();
     auto found = self.subscribers_.find(subscriber.lifeId());
     if (found == self.subscribers_.end())
         return;
@@ -147,7 +178,7 @@ void EventManager::killAllFromSubscriber(const rt::Trackable& subscriber)
 
 void EventManager::killAllFromTarget(const rt::EventDispatcher& target, const rt::Trackable* subscriber)
 {
-    EventManager& self = eventManager();
+    EventManager& self = live();
     std::vector<std::pair<std::uint64_t, Record>> matching;
     for (const auto& [id, entry] : self.subscribers_) {
         if (subscriber && id != subscriber->lifeId())
@@ -162,7 +193,7 @@ void EventManager::killAllFromTarget(const rt::EventDispatcher& target, const rt
 
 void EventManager::killAll()
 {
-    EventManager& self = eventManager();
+    EventManager& self = live();
     while (!self.subscribers_.empty()) {
         const auto records = self.subscribers_.begin()->second.records;
         const auto id = self.subscribers_.begin()->first;
@@ -173,7 +204,7 @@ void EventManager::killAll()
 
 int EventManager::subscriberEventsLength(const rt::Trackable& subscriber)
 {
-    const auto& subs = eventManager().subscribers_;
+    const auto& subs = live().subscribers_;
     auto found = subs.find(subscriber.lifeId());
     return found == subs.end() ? -1 : static_cast<int>(found->second.records.size());
 }
@@ -181,7 +212,7 @@ int EventManager::subscriberEventsLength(const rt::Trackable& subscriber)
 int EventManager::targetEventsLength(const rt::EventDispatcher& target)
 {
     int count = 0;
-    for (const auto& [id, entry] : eventManager().subscribers_)
+    for (const auto& [id, entry] : live().subscribers_)
         count += static_cast<int>(std::count_if(entry.records.begin(), entry.records.end(),
                                                 [&](const Record& r) { return r->targetId_ == target.lifeId(); }));
     return count;
@@ -189,15 +220,15 @@ int EventManager::targetEventsLength(const rt::EventDispatcher& target)
 
 int EventManager::subscribersLength()
 {
-    return static_cast<int>(eventManager().subscribers_.size());
+    return static_cast<int>(live().subscribers_.size());
 }
 
 std::string EventManager::toString()
 {
-    const auto& subs = eventManager().subscribers_;
+    const auto& subs = live().subscribers_;
     std::string out = "\n\nSubscribers: " + std::to_string(subs.size()) + "\n" + std::string(52, '-') + "\n\n";
     for (const auto& [id, entry] : subs) {
-        const std::string name = nameOf(entry.life.expired() ? nullptr : entry.object);
+        const std::string name = nameOf(*entry.object);
         out += "Subscriber: " + name + "    Events for " + name + ": " + std::to_string(entry.records.size()) + "\n";
         for (const auto& r : entry.records)
             out += "       Target: [object " + std::to_string(r->targetId_) + "]   EventType: " + r->eventType_ +

@@ -15,8 +15,13 @@
 // listener on its behalf, so that everything one subscriber made, or everything made
 // on one target, can be removed in one call. Duplicate subscriptions are refused.
 //
-// Each record attaches a listener of its own to the target, so two subscribers of
-// the same callback never share (or detach) each other's listener.
+// The target knows a listener by type, callback and capture flag, as it would if the
+// subscribers had attached it themselves: one callback under two subscribers runs
+// once per event (with the priority it was first attached with), and it stays
+// attached until the last record holding it is removed.
+//
+// A subscriber that dies loses its subscriptions: its records are dropped at the
+// next call into the registry or the next event one of them hears.
 class EventManager {
 public:
     using Record = std::shared_ptr<EventManagerData>;
@@ -57,6 +62,10 @@ private:
         std::vector<Record> records;
     };
 
+    // The instance, rid of the records of subscribers that have died.
+    static EventManager& live();
+    void purgeDeadSubscribers();
+    bool attachedForAnother(const Record& record) const;
     void detach(const Record& record);
     void removeRecord(std::uint64_t subscriberId, const Record& record);
 

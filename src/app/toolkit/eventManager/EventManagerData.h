@@ -12,7 +12,8 @@ class EventManager;
 // changes it.
 class EventManagerData {
 public:
-    const rt::Trackable* subscriber() const { return subscriber_; }
+    // Null once the subscriber has died or the record was removed.
+    const rt::Trackable* subscriber() const { return subscriberLife_.expired() ? nullptr : subscriber_; }
     rt::EventDispatcher* target() const { return target_.expired() ? nullptr : targetPtr_; }
     const std::string& eventType() const { return eventType_; }
     const rt::Listener& callback() const { return callback_; }
@@ -29,15 +30,15 @@ public:
 private:
     friend class EventManager;
     const rt::Trackable* subscriber_ = nullptr;
+    rt::LifeRef subscriberLife_;
     std::uint64_t subscriberId_ = 0;
     rt::LifeRef target_;
     rt::EventDispatcher* targetPtr_ = nullptr;
     std::uint64_t targetId_ = 0;
     std::string eventType_;
     rt::Listener callback_;
-    // What is attached to the target for this record alone: the caller's callback,
-    // and the companion that ends a listen-once subscription after it.
-    rt::CallbackKey attachedKey_;
+    // Attached to the target for this record alone, after the callback: it ends a
+    // listen-once subscription and drops the records of a dead subscriber.
     rt::CallbackKey companionKey_;
     bool useCapture_ = false;
     int priority_ = 0;

@@ -216,8 +216,9 @@ void Gesture::onPress(rt::Event& event)
     sample();
     source->dispatcher->addEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove));
 
+    // A first-press time of 0 means none yet (at launch, and after a double tap).
     const double t = now();
-    if (t - d.firstDownTime < kSecondPressWindowMs) {
+    if (d.firstDownTime > 0 && t - d.firstDownTime < kSecondPressWindowMs) {
         d.secondDownTime = t;
     } else {
         d.firstDownTime = t;
@@ -285,8 +286,10 @@ void Gesture::checkLongPush()
 
 void Gesture::onRelease(rt::Event& event)
 {
+    // A release whose press was not recorded (taken by a native text field, or made
+    // while the recogniser was off) belongs to no gesture.
     Source* source = sourceOf(event);
-    if (!source)
+    if (!source || !source->pressed)
         return;
     rt::juggler().killDelayedCallsTo(rt::bind(this, &Gesture::checkLongPush).key());
     source->dispatcher->removeEventListener(rt::events::MOUSE_MOVE, rt::bind(this, &Gesture::onMove).key());

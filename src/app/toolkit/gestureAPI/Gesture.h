@@ -14,7 +14,8 @@
 
 // The one touch recogniser of the app. It turns the press, move and release events
 // of a source (the stage) into gesture types and calls, for each type, the callbacks
-// registered under it, all with the source's shared GestureData.
+// registered under it, all with the source's shared GestureData. A release counts
+// only when it ends a press the recogniser recorded.
 //
 // Dispatch works on the callbacks registered when it starts; one unregistered
 // meanwhile is not called any more (the next ones still are), one registered
@@ -66,7 +67,7 @@ private:
         rt::LifeRef life;
         rt::EventDispatcher* dispatcher;
         GestureData data;
-        bool pressed = false;
+        bool pressed = false;  // a press was recorded and its release has not come
     };
 
     static Gesture& require(const char* place);

@@ -32,8 +32,8 @@ bool madeFor(const ScreenSpec& spec, const std::string& role)
 
 }  // namespace
 
-ScreenManager::ScreenManager(ComponentCallback callback, const std::vector<ScreenSpec>& screens)
-    : callback_(std::move(callback)), catalogue_(screens)
+ScreenManager::ScreenManager(ComponentCallback callback, std::vector<ScreenSpec> screens)
+    : callback_(std::move(callback)), catalogue_(std::move(screens))
 {
     if (single)
         throw std::logic_error(SECOND_INSTANCE_ERROR);
@@ -46,9 +46,9 @@ ScreenManager::~ScreenManager()
         single = nullptr;
 }
 
-std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback, const std::vector<ScreenSpec>& screens)
+std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback, std::vector<ScreenSpec> screens)
 {
-    return std::make_shared<ScreenManager>(std::move(callback), screens);
+    return std::make_shared<ScreenManager>(std::move(callback), std::move(screens));
 }
 
 ScreenManager* ScreenManager::screenManager()

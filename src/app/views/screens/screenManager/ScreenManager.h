@@ -46,10 +46,10 @@ public:
     // Fails with SECOND_INSTANCE_ERROR while a manager exists. `callback` hears
     // {type "destroyed"} after the teardown, and nothing else. `screens` are the
     // screens of the signed-in app, in creation order.
-    explicit ScreenManager(ComponentCallback callback, const std::vector<ScreenSpec>& screens = signedInScreens());
+    explicit ScreenManager(ComponentCallback callback, std::vector<ScreenSpec> screens = signedInScreens());
     ~ScreenManager() override;
     static std::shared_ptr<ScreenManager> create(ComponentCallback callback,
-                                                 const std::vector<ScreenSpec>& screens = signedInScreens());
+                                                 std::vector<ScreenSpec> screens = signedInScreens());
     static ScreenManager* screenManager();
     // The screen that last reported "showed", or nullptr.
     static IScreen* currentScreen();
@@ -88,7 +88,7 @@ private:
     bool isCurrent(const rt::Trackable* source) const;
 
     ComponentCallback callback_;
-    const std::vector<ScreenSpec>& catalogue_;
+    std::vector<ScreenSpec> catalogue_;
     std::shared_ptr<NoNetwork> noNetwork_;
     std::shared_ptr<Preloader> preloader_;
     std::shared_ptr<AccessScreen> access_;
