@@ -28,6 +28,8 @@ CannedHttpServer::~CannedHttpServer()
 {
     stopping_ = true;
     thread_.join();
+    for (const int connection : held_)
+        ::close(connection);
     ::close(listener_);
 }
 
@@ -89,12 +91,14 @@ void CannedHttpServer::serve()
         const int connection = ::accept(listener_, nullptr, nullptr);
         if (connection < 0)
             continue;
-        answer(connection);
-        ::close(connection);
+        if (answer(connection))
+            ::close(connection);
+        else
+            held_.push_back(connection);
     }
 }
 
-void CannedHttpServer::answer(int connection)
+bool CannedHttpServer::answer(int connection)
 {
     std::string buffer;
     std::size_t headerEnd = std::string::npos;
@@ -104,10 +108,10 @@ void CannedHttpServer::answer(int connection)
     while (true) {
         pollfd readable{connection, POLLIN, 0};
         if (::poll(&readable, 1, 2000) <= 0)
-            return;
+            return true;
         const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
         if (got <= 0)
-            return;
+            return true;
         buffer.append(chunk, static_cast<std::size_t>(got));
         if (headerEnd == std::string::npos && (headerEnd = buffer.find("\r\n\r\n")) != std::string::npos) {
             std::size_t lineStart = 0;
@@ -139,9 +143,12 @@ void CannedHttpServer::answer(int connection)
         const auto route = routes_.find(routeOf(request.target));
         reply = route == routes_.end() ? reply_ : route->second;
     }
-    if (reply.status == 0)
-        return;
+    if (reply.status == HOLD)
+        return false;
+    if (reply.status == DROP)
+        return true;
     const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\nContent-Length: " +
                                  std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
     ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    return true;
 }

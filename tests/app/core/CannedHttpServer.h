@@ -13,8 +13,12 @@
 // its own, so the app's event loop needs no part in it.
 class CannedHttpServer {
 public:
+    // Statuses that send nothing: DROP closes the connection unanswered (a transfer
+    // that fails), HOLD keeps it open unanswered until the server ends (a transfer
+    // under way for the whole test).
+    static constexpr int DROP = 0;
+    static constexpr int HOLD = -1;
     struct Reply {
-        // 0 closes the connection unanswered: a transfer that fails.
         int status = 200;
         std::string body;
     };
@@ -44,7 +48,8 @@ public:
 
 private:
     void serve();
-    void answer(int connection);
+    // False when the connection is held open.
+    bool answer(int connection);
 
     int listener_ = -1;
     std::uint16_t port_ = 0;
@@ -53,5 +58,6 @@ private:
     Reply reply_;
     std::map<std::string, Reply> routes_;
     std::vector<Seen> seen_;
+    std::vector<int> held_;  // only the serving thread touches it
     std::thread thread_;
 };

@@ -229,7 +229,7 @@ TEST_F(ConnectivityCallers, ATestUnderWayForACallerThatIsGoneGivesWayToTheNext)
 
 TEST_F(ConnectivityCallers, NoRetryForACallerThatIsGone)
 {
-    server.setReply({0, ""});  // the connection fails
+    server.setReply({CannedHttpServer::DROP, ""});  // the connection fails
     std::vector<bool> heard;
     auto caller = std::make_unique<rt::Trackable>();
     NetworkDataManager::testNetwork(counting(*caller, heard));
@@ -246,7 +246,7 @@ TEST_F(ConnectivityCallers, NoRetryForACallerThatIsGone)
 
 TEST_F(ConnectivityCallers, StopTestingEndsTheTestUnderWayAndTheRetry)
 {
-    server.setReply({0, ""});
+    server.setReply({CannedHttpServer::DROP, ""});
     std::vector<bool> heard;
     rt::Trackable caller;
     NetworkDataManager::testNetwork(counting(caller, heard));

@@ -8,6 +8,7 @@
 #include "views/screens/screenManager/ScreenManager.h"
 
 #include <memory>
+#include <string>
 
 // The whole app against the stand-in server: `launch()` starts Main as the runtime
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
@@ -21,15 +22,16 @@ protected:
         ServerRuntimeFixture::TearDown();
     }
 
-    void launch()
+    // Against the stand-in server, or the server at `url`.
+    void launch(const std::string& url = "")
     {
-        Main::overrideRootUrl(rootUrl());
+        Main::overrideRootUrl(url.empty() ? rootUrl() : url);
         app_ = std::make_unique<Main>();
     }
-    void relaunch()
+    void relaunch(const std::string& url = "")
     {
         app_.reset();
-        launch();
+        launch(url);
     }
 
     // Waits until the labels have loaded and the screen manager has started.
@@ -43,6 +45,12 @@ protected:
         }, 15000);
     }
     AccessScreen& access() { return *ScreenManager::screenManager()->accessScreen(); }
+    // The screen manager has shown the signed-in app.
+    static bool signedIn()
+    {
+        auto* sm = ScreenManager::screenManager();
+        return sm && sm->allScreensReady();
+    }
 
     // Taps the validate button of the access screen.
     void tapValidate()
