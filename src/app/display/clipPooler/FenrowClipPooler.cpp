@@ -148,7 +148,8 @@ void FenrowClipPooler::renewAccessClips()
     FenrowClipPooler* self = instance();
     if (!self || static_cast<int>(pool().size()) < SIZE)
         return;
-    for (const auto& [index, clip] : {std::pair{ACCESS_BG_SCREEN, accessBackground()}, std::pair{VALIDE_ACCESS_BUTTON, accessButton()}}) {
+    for (const auto& [index, clip] :
+         {std::pair{ACCESS_BG_SCREEN, accessBackground()}, std::pair{VALIDE_ACCESS_BUTTON, accessButton()}}) {
         std::replace(self->removalList_.begin(), self->removalList_.end(), ClipPooler::clip(index), clip);
         pool()[index] = clip;
     }

@@ -150,7 +150,7 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
 void ScreenManager::backToAccess()
 {
     rt::log::warn("ScreenManager::userInfosReadyHandler", "the user record holds no known role");
-    // A first access screen has destroyed the pool's access clips.
+    // The access screen of a sign-in destroyed the pool's access clips as it went.
     FenrowClipPooler::renewAccessClips();
     access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
                                              rt::bind(this, &ScreenManager::accessCallbackHandler));
