@@ -20,9 +20,8 @@ bool standInAddress(const std::string& url)
 
 TEST_F(Editions, TheMainEditionGoesOverHttpsUnlessTheBuildPointsAtTheStandIn)
 {
-    AppCoreState core;
     EXPECT_TRUE(Main::CODE_NAME == Main::TOLVANE || Main::CODE_NAME == Main::BRAMELOR) << Main::CODE_NAME;
-    Main::CODE_NAME = Main::TOLVANE;
+    AppCoreState core;  // the main edition
     const std::string main = Main::ROOT_URL();
     EXPECT_TRUE(main.starts_with("https://") || standInAddress(main)) << main;
     EXPECT_EQ(main.back(), '/');

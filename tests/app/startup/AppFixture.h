@@ -14,6 +14,12 @@
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
 class AppFixture : public ServerRuntimeFixture {
 protected:
+    // The app speaks the edition the server fixture serves, whatever the build's.
+    void SetUp() override
+    {
+        ServerRuntimeFixture::SetUp();
+        Main::CODE_NAME = siblingEdition ? Main::BRAMELOR : Main::TOLVANE;
+    }
     void TearDown() override
     {
         app_.reset();
