@@ -50,7 +50,7 @@ public:
     static constexpr double DESIGN_WIDTH = 640;
     static constexpr double DESIGN_HEIGHT = 1136;
 
-    // The edition, fixed in the build.
+    // The edition, set by the build (CIRCLE_EDITION).
     static std::string CODE_NAME;
     // Adds "debug=1" to every request when true.
     static bool DEBUG;

@@ -27,12 +27,24 @@ namespace {
 Main* single = nullptr;
 
 constexpr std::uint32_t kBackgroundColour = 0x272C28;
+constexpr const char* kPortrait = "portrait";
 constexpr double kFullScreenDelay = 2.0;
 constexpr double kRebuildDelay = 1.0;
 
 rt::Runtime& runtime()
 {
     return rt::Runtime::current();
+}
+
+// The loaded labels, with the built-in ones for the keys the file lacks: a server
+// whose file has no such key still gives the app's own texts a wording.
+rt::XmlElement withBuiltInDefaults(rt::XmlElement labels)
+{
+    rt::XmlElement builtIns = Label::builtInLabels();
+    for (rt::XmlElement& builtIn : builtIns.children())
+        if (labels.children(builtIn.name()).empty())
+            labels.appendChild(std::move(builtIn));
+    return labels;
 }
 
 }  // namespace
@@ -74,7 +86,10 @@ void Main::start()
     stage_ = &stage;
     stage.setFrameRate(MAX_FPS);
     stage.setColor(kBackgroundColour);
-    runtime().services().setKeepAwake(true);
+    auto& services = runtime().services();
+    services.setAutoOrients(true);
+    services.setOrientation(kPortrait);  // a refusal by the device is ignored
+    services.setKeepAwake(true);
     runtime().juggler().delayedCall(kFullScreenDelay, rt::bind(this, &Main::displayFullScreen));
 
     FilterEvents filter;
@@ -87,8 +102,9 @@ void Main::start()
 
 void Main::displayFullScreen()
 {
-    // The phone is held in portrait whatever the device answers.
-    runtime().services().setFullScreen(true);
+    auto& services = runtime().services();
+    services.setOrientation(kPortrait);  // a refusal by the device is ignored
+    services.setFullScreen(true);
 }
 
 void Main::makeViews()
@@ -111,7 +127,7 @@ void Main::onClipPoolerCallback(const CallbackData& data)
 
 void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
 {
-    setLabels(labels);
+    setLabels(withBuiltInDefaults(labels));
     LocalDataManager::setLocalData(LocalDataManager::VERSION, version_);
     screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback), screens_);
     screenManager_->start();
@@ -132,13 +148,16 @@ void Main::applicationFocusOutHandler(rt::Event&)
 {
     inFocus_ = false;
     stage_->setFrameRate(MIN_FPS);
+    runtime().services().setRunInBackground(true);
     ServerUpdate::setPause(true);
 }
 
 void Main::applicationFocusInHandler(rt::Event&)
 {
     inFocus_ = true;
-    stage_->setFrameRate(MAX_FPS);
+    // The app's own pause keeps the low rate in the foreground too.
+    stage_->setFrameRate(pause_ ? MIN_FPS : MAX_FPS);
+    runtime().services().setRunInBackground(false);
     ServerUpdate::setPause(false);
 }
 

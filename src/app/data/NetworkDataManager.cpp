@@ -212,8 +212,13 @@ void NetworkDataManager::finish(std::uint64_t transferId, bool failed, const std
 void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
 {
     NetworkDataManager& self = networkDataManager();
-    if (isTesting_)
-        return;
+    if (isTesting_) {
+        if (self.test_ && self.test_->callback.callable())
+            return;
+        // Whoever asked for the test under way is gone: this caller takes over.
+        if (auto abandoned = self.endTest())
+            abandoned->loader.close();
+    }
     isTesting_ = true;
 
     auto test = std::make_shared<ConnectivityTest>(std::move(callbackFunction));
@@ -232,14 +237,40 @@ void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
     test->loader.load(httpRequest);
 }
 
-void NetworkDataManager::onConnected()
+void NetworkDataManager::stopTesting(const rt::Trackable& owner)
 {
-    const std::shared_ptr<ConnectivityTest> test = std::move(test_);
-    if (!test)
+    if (!singleton)
         return;
+    NetworkDataManager& self = *singleton;
+    rt::juggler().killDelayedCallsTo(self.retryKey(owner.lifeId()));
+    if (self.test_ && self.test_->callback.key().owner == owner.lifeId()) {
+        const std::shared_ptr<ConnectivityTest> test = self.endTest();
+        test->loader.close();
+    }
+}
+
+std::shared_ptr<NetworkDataManager::ConnectivityTest> NetworkDataManager::endTest()
+{
+    std::shared_ptr<ConnectivityTest> test = std::move(test_);
+    if (!test)
+        return nullptr;
     EventManager::killAllFromTarget(test->loader, &proxy_);
     isTesting_ = false;
+    // The test may be in the middle of its loader's dispatch: it goes at the frame's end.
     rt::Runtime::current().releaseLater(test);
+    return test;
+}
+
+rt::CallbackKey NetworkDataManager::retryKey(std::uint64_t owner) const
+{
+    return {lifeId(), "testNetwork again for " + std::to_string(owner)};
+}
+
+void NetworkDataManager::onConnected()
+{
+    const std::shared_ptr<ConnectivityTest> test = endTest();
+    if (!test)
+        return;
     rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, true)); });
     Model::setInfos(Model::HAS_NETWORK, true, SE::NAME_SPACE);
     test->loader.close();
@@ -247,16 +278,17 @@ void NetworkDataManager::onConnected()
 
 void NetworkDataManager::onDisconnected()
 {
-    const std::shared_ptr<ConnectivityTest> test = std::move(test_);
+    const std::shared_ptr<ConnectivityTest> test = endTest();
     if (!test)
         return;
-    isTesting_ = false;
-    EventManager::killAllFromTarget(test->loader, &proxy_);
-    rt::Runtime::current().releaseLater(test);
     Model::setInfos(Model::HAS_NETWORK, false, SE::NAME_SPACE);
     rt::log::info(kTestPlace, "the server cannot be reached; testing again in 3 s");
     rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, false)); });
     test->loader.close();
-    rt::juggler().delayedCall(
-        TESTING_DELAY, rt::Callback<>(*this, "testNetwork again", [callback = test->callback] { testNetwork(callback); }));
+    const ConnectedCallback callback = test->callback;
+    rt::juggler().delayedCall(TESTING_DELAY, rt::Callback<>(*this, retryKey(callback.key().owner).tag, [callback] {
+        // A caller that has gone hears nothing more, so nothing is tested for it.
+        if (callback.callable())
+            testNetwork(callback);
+    }));
 }

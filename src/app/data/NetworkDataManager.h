@@ -133,10 +133,14 @@ public:
                         std::optional<CallbackParams> callbackParams = std::nullopt,
                         const rt::Record& get_params = nullptr, PostParams post_params = {});
 
-    // Starts a connectivity test unless one is under way (the call is then dropped);
-    // the callback hears a CONNECTED event with `data` true or false. After a failure
-    // the test runs again every TESTING_DELAY seconds until it succeeds.
+    // Starts a connectivity test unless one is under way for a caller that still
+    // lives (the call is then dropped); the callback hears a CONNECTED event with
+    // `data` true or false. After a failure the test runs again every TESTING_DELAY
+    // seconds until it succeeds, for as long as the callback's owner lives.
     static void testNetwork(ConnectedCallback callbackFunction);
+    // Ends the test under way and the retry whose callback `owner` owns: neither
+    // calls back any more, and the next testNetwork starts at once.
+    static void stopTesting(const rt::Trackable& owner);
 
     // The query of a request, from "?" to the labels checksum, every key and value
     // percent-encoded.
@@ -152,6 +156,10 @@ private:
     void finish(std::uint64_t transferId, bool failed, const std::string& reason);
     void onConnected();
     void onDisconnected();
+    // Takes the test under way out of the registry and the flag; nullptr when none.
+    std::shared_ptr<ConnectivityTest> endTest();
+    // The key of the retry scheduled for the callbacks of `owner` (a life id).
+    rt::CallbackKey retryKey(std::uint64_t owner) const;
 
     EventManagerProxy proxy_{*this};
     std::map<std::uint64_t, std::shared_ptr<Transfer>> transfers_;

@@ -2,6 +2,7 @@
 // checks every request's signature itself.
 
 #include "AppFixture.h"
+#include "CannedServerApp.h"
 
 #include "data/LocalDataManager.h"
 #include "models/User.h"
@@ -17,12 +18,6 @@ std::string storedSigningValue()
 {
     const auto value = LocalDataManager::getLocalData(LocalDataManager::ACCESS_TOKEN);
     return value && value->is_string() ? value->get<std::string>() : "";
-}
-
-bool signedIn()
-{
-    auto* sm = ScreenManager::screenManager();
-    return sm && sm->allScreensReady();
 }
 
 using SignIn = AppFixture;
@@ -119,6 +114,34 @@ TEST_F(SignIn, AStoredRoleTheAppDoesNotKnowLeadsBackToTheAccessScreen)
     ASSERT_TRUE(waitForAccessField());
     EXPECT_TRUE(AlertBox::isShowing());
     EXPECT_FALSE(ScreenManager::screenManager()->allScreensReady());
+}
+
+using SignInOnAnotherServer = CannedServerApp;
+
+// The server's labels file has no text for the refusal of a role: the app's own
+// is shown, above the new access screen, whose clips are whole and whose button
+// signs in.
+TEST_F(SignInOnAnotherServer, AnUnknownRoleAfterASignInGivesAWorkingAccessScreen)
+{
+    acceptSignIn(user("admin"));
+    answerUserInfos("[]");
+    launchCanned();
+    signIn("AnyCode1");
+    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    AccessScreen& again = access();
+    step(400);
+    EXPECT_NE(TextFieldTool::textField().text().find("This account has no role"), std::string::npos);
+    const auto& button = again.button();
+    ASSERT_NE(button->mc(), nullptr);
+    ASSERT_NE(button->bmp()->bitmapData(), nullptr);
+    EXPECT_GT(stage().getChildIndex(TextFieldTool::textField()), stage().getChildIndex(*button->bmp()));
+    saveStage("signin-unknown-role");
+
+    ASSERT_TRUE(waitFor([] { return !AlertBox::isShowing(); }));
+    acceptSignIn(user("dc"));
+    signIn("AnyCode2");
+    EXPECT_TRUE(waitFor(signedIn));
+    EXPECT_EQ(User::ROLE().value_or(""), "dc");
 }
 
 TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)

@@ -61,6 +61,7 @@ public:
     void destroy();
 
     AccessScreen* accessScreen() const { return access_.get(); }
+    NoNetwork* noNetwork() const { return noNetwork_.get(); }
     Screen* dashboard() const { return dashboard_; }
     bool allScreensReady() const { return allScreensReady_; }
 
