@@ -237,7 +237,7 @@ KeyValueStore::KeyValueStore(std::string name, std::string directory, ReadCache 
         log::error(place, "cannot make a fresh store (" + again + "); the store stays closed");
         return;
     }
-    impl_->cache->clear();  // a store still open here read the file now moved aside
+    impl_->cache->clear();  // another store of this path may have read the file just moved aside
 }
 
 KeyValueStore::~KeyValueStore() = default;
@@ -255,7 +255,8 @@ std::optional<Record> KeyValueStore::get(const std::string& key) const
         return std::nullopt;  // not remembered: the next read tries the file again
     std::optional<Record> record = query->next() ? impl.recordIn(query->value(0).toByteArray()) : std::nullopt;
     // A text that is no record is remembered as missing too, so it is logged once.
-    (*impl.cache)[key] = record;
+    if (impl.readsCache)
+        (*impl.cache)[key] = record;
     return record;
 }
 
