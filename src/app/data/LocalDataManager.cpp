@@ -5,6 +5,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
+#include "runtime/store/KeyValueStore.h"
 
 #include <random>
 #include <stdexcept>

@@ -69,8 +69,8 @@ QString moveAside(const QString& path)
     return aside;
 }
 
-// Each key's record as the file holds it, or nothing for a key known to be missing;
-// a key not in the map has not been read since the last change the map cannot follow.
+// Each key's record as the file holds it, or nothing for a key known to be missing; a
+// key not in the map is read from the file.
 using CachedRecords = std::unordered_map<std::string, std::optional<Record>>;
 
 // The one map of the file at `path` (canonical) in this process, made by its first store

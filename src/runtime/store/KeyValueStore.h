@@ -23,15 +23,15 @@ namespace rt {
 // store keeps each key's record as a fresh store would read it (a missing key too),
 // filled by the first read and replaced once a write has committed. That memory is
 // shared by every store of the same file in this process, so they see one another's
-// writes; a writer in another process is not seen until the file is opened again,
-// which is why the app keeps its store to one process. Stores and their file are used
-// from one thread.
+// writes. A writer in another process is not seen until the file is opened again: the
+// cache assumes, as the app does, that one process owns the file, and that its stores
+// are used from one thread.
 class KeyValueStore {
 public:
-    // On for the app. Bypass reads the file at every read, as the store did before it
-    // kept anything in memory; it is for benchmarks and tests that measure or check
-    // the cache against the file. A bypassing store's writes still update the memory
-    // shared with the other stores of its file.
+    // On for the app. Bypass reads the file at every read, a query and a parse each
+    // time; it is for benchmarks and tests that measure the cache or check it against
+    // the file. A bypassing store's writes still update the memory shared with the
+    // other stores of its file.
     enum class ReadCache { On, Bypass };
 
     // `name` may hold letters, digits, '-', '_' and '.', and must not start with '.'.
