@@ -21,11 +21,12 @@ LocalDataManager* singleton = nullptr;
 
 }  // namespace
 
-LocalDataManager::LocalDataManager()
+LocalDataManager::LocalDataManager(rt::KeyValueStore::ReadCache readCache)
 {
     if (singleton)
         throw std::logic_error(SECOND_INSTANCE_ERROR);
-    store_ = std::make_unique<rt::KeyValueStore>(Main::APPLICATION_NAME, rt::Runtime::current().storageDirectory());
+    store_ = std::make_unique<rt::KeyValueStore>(Main::APPLICATION_NAME, rt::Runtime::current().storageDirectory(),
+                                                 readCache);
     if (!store_->isOpen())
         rt::log::error("LocalDataManager", "no device store could be opened; nothing is kept after the app closes");
     singleton = this;
