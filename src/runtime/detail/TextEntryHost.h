@@ -32,6 +32,8 @@ public:
     // Draws each visible field over the stage in its viewport: its text, or bullets
     // when masked, and a caret in the focused one. The painter is in stage pixels.
     void paintOverlay(QPainter& painter) const;
+    // The viewports of the fields it draws.
+    std::vector<Rect> shownAreas() const;
 
     // Stage pixels whose look changed since the last frame: where fields that changed
     // show or showed. Taking it starts afresh.

@@ -158,11 +158,16 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
 {
     if (mask == mask_)
         return;
-    if (mask_)
+    // A mask draws nowhere itself: the old one shows again, the new one no more.
+    if (mask_) {
         mask_->maskedBy_ = nullptr;
+        mask_->invalidate();
+    }
     mask_ = std::move(mask);
-    if (mask_)
+    if (mask_) {
         mask_->maskedBy_ = this;
+        mask_->invalidate();
+    }
     invalidate();
 }
 

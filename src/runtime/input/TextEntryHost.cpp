@@ -99,6 +99,15 @@ void TextEntryHost::paintOverlay(QPainter& painter) const
             paintField(painter, *field);
 }
 
+std::vector<Rect> TextEntryHost::shownAreas() const
+{
+    std::vector<Rect> areas;
+    for (const NativeTextField* field : fields_)
+        if (field->visible())
+            areas.push_back(field->viewPort());
+    return areas;
+}
+
 void TextEntryHost::damage(const Rect& area)
 {
     damage_ = damage_.united(area);

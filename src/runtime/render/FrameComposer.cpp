@@ -26,6 +26,7 @@ bool FrameComposer::compose(const Stage& stage)
         changedArea_ = {};
         return false;
     }
+    widenOverCutDrawings(stage, damage);
 
     {
         QPainter painter(&frame_);

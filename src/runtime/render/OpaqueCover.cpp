@@ -3,7 +3,6 @@
 #include "detail/BitmapDataAccess.h"
 #include "detail/PaintContext.h"
 #include "detail/RenderMarksAccess.h"
-#include "runtime/display/Bitmap.h"
 
 #include <cmath>
 #include <ranges>
@@ -21,11 +20,8 @@ bool bitmapCovers(const Bitmap& bitmap, const Matrix& toDevice, const QRect& are
     const BitmapDataPtr& data = bitmap.bitmapData();
     if (!data || data->disposed())
         return false;
-    const QTransform placed = bitmapPlacement(toQt(toDevice), bitmap.pixelSnapping());
-    if (placed.type() > QTransform::TxTranslate || !isWhole(placed.dx()) || !isWhole(placed.dy()))
-        return false;  // scaled, rotated or between pixels: its edges blend
-    const QRect drawn(static_cast<int>(placed.dx()), static_cast<int>(placed.dy()), data->width(), data->height());
-    return drawn.contains(area) && BitmapDataAccess::isOpaque(*data);
+    const auto origin = wholePixelOrigin(bitmap, toDevice);
+    return origin && QRect(*origin, QSize(data->width(), data->height())).contains(area) && BitmapDataAccess::isOpaque(*data);
 }
 
 class CoverSearch {
@@ -68,6 +64,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<QPoint> wholePixelOrigin(const Bitmap& bitmap, const Matrix& toDevice)
+{
+    const QTransform placed = bitmapPlacement(toQt(toDevice), bitmap.pixelSnapping());
+    if (placed.type() > QTransform::TxTranslate || !isWhole(placed.dx()) || !isWhole(placed.dy()))
+        return std::nullopt;
+    return QPoint(static_cast<int>(placed.dx()), static_cast<int>(placed.dy()));
+}
 
 const DisplayObject* findOpaqueCover(const Stage& stage, const QRect& area, bool boundsKnown)
 {

@@ -16,8 +16,6 @@ class AreaWalk {
 public:
     explicit AreaWalk(const StageArea& area) : area_(area), underCover_(area.cover != nullptr) {}
 
-    const QRect& area() const { return area_.area; }
-
     // False for an object that draws nothing in the area: outside it, or under the
     // cover. The cover's ancestors are walked, but their own content lies under it.
     bool walks(const DisplayObject& object)
@@ -73,18 +71,16 @@ void paintTree(QPainter& painter, const DisplayObject& object, bool smoothing, A
 }
 
 // Masks and filters work on the object drawn alone: draw it into a layer the size
-// of its device bounds (cut to the target and to the area walked), mask and filter
-// the layer, then put it. The layer's pixels do not depend on its extent, since it
-// is only ever moved by whole pixels.
-void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoothing, const QRect* within)
+// of its device bounds (cut to the target), mask and filter the layer, then put it.
+// The layer is whole even when only part of it shows, so that its pixels are the
+// same whatever part of the stage is composed.
+void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoothing)
 {
     const QTransform toDevice = painter.transform();
     const Rect local = object.localBounds();
     QRect area = toDevice.mapRect(QRectF(local.x, local.y, local.width, local.height)).toAlignedRect();
     if (painter.device())
         area = area.intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
-    if (within)
-        area = area.intersected(*within);
     if (area.isEmpty())
         return;
 
@@ -122,7 +118,7 @@ void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoo
 void paintLayered(QPainter& painter, const DisplayObject& object, bool smoothing, AreaWalk* walk)
 {
     if (object.mask() || !object.filters().empty())
-        paintThroughLayer(painter, object, smoothing, walk ? &walk->area() : nullptr);
+        paintThroughLayer(painter, object, smoothing);
     else
         paintTree(painter, object, smoothing, walk);
 }

@@ -1,8 +1,11 @@
 #include "render/StageDamage.h"
 
 #include "detail/RenderMarksAccess.h"
+#include "detail/TextEntryHost.h"
+#include "render/OpaqueCover.h"
 #include "render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,8 +33,8 @@ bool drawsItself(const DisplayObject& object)
     return object.visible() && object.alpha() > 0 && !object.isMask();
 }
 
-// Masks draw nowhere themselves; their marks are cleared with the object they mask,
-// also when they are off the display list (where no walk would reach them).
+// A mask away from the stage is reached by no walk: its marks are cleared with the
+// object it masks, so that its next change reaches that object again.
 void clearMarks(const DisplayObject& object)
 {
     RenderMarks& marks = RenderMarksAccess::marks(object);
@@ -47,7 +50,8 @@ Rect maskedToDevice(const DisplayObject& object, const Matrix& toDevice, Rect dr
     const auto& mask = object.mask();
     if (!mask)
         return drawn;
-    clearMarks(*mask);
+    if (&mask->root() != &object.root())
+        clearMarks(*mask);
     if (drawn.isEmpty())
         return {};
     return drawn.intersected(grown(maskToObject(object, *mask).followedBy(toDevice).mapRect(mask->localBounds())));
@@ -115,7 +119,73 @@ private:
     Damage& damage_;
 };
 
+QRect pixelsOf(const Rect& bounds)
+{
+    return QRectF(bounds.x, bounds.y, bounds.width, bounds.height).toAlignedRect();
+}
+
+// Finds the drawings that the damage cuts into and adds them whole.
+class Widening {
+public:
+    explicit Widening(Damage& damage) : damage_(damage) {}
+
+    // True when the damage grew.
+    bool overChildren(const DisplayObject& parent, const Matrix& toDevice)
+    {
+        bool grew = false;
+        if (const auto* container = parent.asContainer())
+            for (const auto& child : container->children())
+                if (drawsItself(*child))
+                    grew = over(*child, child->matrix().followedBy(toDevice)) || grew;
+        return grew;
+    }
+
+    bool overArea(const QRect& drawn)
+    {
+        if (!damage_.meets(drawn) || damage_.holds(drawn))
+            return false;
+        damage_.add(drawn);
+        return true;
+    }
+
+private:
+    bool over(const DisplayObject& object, const Matrix& toDevice)
+    {
+        const QRect drawn = pixelsOf(RenderMarksAccess::marks(object).drawn);
+        if (drawn.isEmpty() || !damage_.meets(drawn))
+            return false;
+        // A layer is drawn whole and put on whole pixels.
+        if (object.mask() || !object.filters().empty())
+            return false;
+        bool grew = overChildren(object, toDevice);
+        if (!cutsCleanly(object, toDevice))
+            grew = overArea(drawn) || grew;
+        return grew;
+    }
+
+    static bool cutsCleanly(const DisplayObject& object, const Matrix& toDevice)
+    {
+        if (object.contentBounds().isEmpty())
+            return true;
+        const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+        return bitmap && wholePixelOrigin(*bitmap, toDevice).has_value();
+    }
+
+    Damage& damage_;
+};
+
 }  // namespace
+
+bool Damage::meets(const QRect& rect) const
+{
+    return std::any_of(rects_.begin(), rects_.end(), [&](const QRect& r) { return r.intersects(rect); });
+}
+
+bool Damage::holds(const QRect& rect) const
+{
+    const QRect cut = rect.intersected(stage_);
+    return std::any_of(rects_.begin(), rects_.end(), [&](const QRect& r) { return r.contains(cut); });
+}
 
 void Damage::add(const QRect& rect)
 {
@@ -128,9 +198,8 @@ void Damage::add(const QRect& rect)
 
 void Damage::add(const Rect& bounds)
 {
-    if (bounds.isEmpty())
-        return;
-    add(QRectF(bounds.x, bounds.y, bounds.width, bounds.height).toAlignedRect());
+    if (!bounds.isEmpty())
+        add(pixelsOf(bounds));
 }
 
 void Damage::addWholeStage()
@@ -188,6 +257,17 @@ void collectDamage(const Stage& stage, Damage& damage, bool everything)
         walk.refresh(stage, Matrix{}, true, stage);
     } else if (marks.branchChanged) {
         walk.visit(stage, Matrix{}, true);
+    }
+}
+
+void widenOverCutDrawings(const Stage& stage, Damage& damage)
+{
+    Widening widening(damage);
+    // Each growth may reach further drawings.
+    for (bool grew = true; grew && !damage.wholeStage();) {
+        grew = widening.overChildren(stage, Matrix{});
+        for (const Rect& field : TextEntryHost::instance().shownAreas())
+            grew = widening.overArea(pixelsOf(grown(field))) || grew;
     }
 }
 

@@ -28,6 +28,10 @@ public:
     void addWholeStage();
 
     bool empty() const { return rects_.empty(); }
+    // Whether a rectangle shares pixels with the damage, or lies inside one of its
+    // rectangles.
+    bool meets(const QRect& rect) const;
+    bool holds(const QRect& rect) const;
     bool wholeStage() const { return rects_.size() == 1 && rects_.front() == stage_; }
     const std::vector<QRect>& rects() const { return rects_; }
     // The one rectangle around all of it.
@@ -47,5 +51,12 @@ private:
 // unsure (a mask moved with a branch the masked object is not in) the whole stage
 // counts as damaged.
 void collectDamage(const Stage& stage, Damage& damage, bool everything);
+
+// Grows the damage over every drawing it cuts into that would not come out the same
+// when cut: all but bitmaps on whole pixels, unscaled and unrotated (Qt's scan
+// conversion and filtered sampling start afresh at a clip's edge). Such drawings,
+// the native text fields among them, are then composed whole, as in a composition
+// of the whole stage. The drawn marks must be current (collectDamage).
+void widenOverCutDrawings(const Stage& stage, Damage& damage);
 
 }  // namespace rt::detail
