@@ -22,11 +22,12 @@ inline Matrix fromQt(const QTransform& t)
 }
 
 // Where a bitmap's pixels land under `toDevice`: there, or on whole pixels when
-// the bitmap snaps and is neither scaled nor rotated.
+// the bitmap snaps and is neither scaled nor rotated. Halves round up, so that the
+// pixel found does not depend on where the device's origin lies.
 inline QTransform bitmapPlacement(const QTransform& toDevice, bool pixelSnapping)
 {
     if (pixelSnapping && toDevice.type() <= QTransform::TxTranslate)
-        return QTransform::fromTranslate(std::round(toDevice.dx()), std::round(toDevice.dy()));
+        return QTransform::fromTranslate(std::floor(toDevice.dx() + 0.5), std::floor(toDevice.dy() + 0.5));
     return toDevice;
 }
 

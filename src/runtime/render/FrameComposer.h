@@ -29,6 +29,9 @@ public:
     const FrameMeter& meter() const { return meter_; }
 
 private:
+    void composeArea(const Stage& stage, const QRect& area);
+    void composeInBands(const Stage& stage, const QRect& area, int bands);
+
     QImage frame_;
     QRect changedArea_;
     FrameMeter meter_;

@@ -1,8 +1,6 @@
 #include "render/StageDamage.h"
 
 #include "detail/RenderMarksAccess.h"
-#include "detail/TextEntryHost.h"
-#include "render/OpaqueCover.h"
 #include "render/Painter.h"
 
 #include <algorithm>
@@ -12,25 +10,9 @@
 namespace rt::detail {
 namespace {
 
-// Antialiased edges spill into the next pixel, and snapped bitmaps move by up to
-// half a pixel: marks hold bounds grown by this.
-constexpr double kEdgeMargin = 2;
-
-Rect grown(const Rect& r)
-{
-    if (r.isEmpty())
-        return {};
-    return {r.x - kEdgeMargin, r.y - kEdgeMargin, r.width + 2 * kEdgeMargin, r.height + 2 * kEdgeMargin};
-}
-
 std::int64_t area(const QRect& r)
 {
     return static_cast<std::int64_t>(r.width()) * r.height();
-}
-
-bool drawsItself(const DisplayObject& object)
-{
-    return object.visible() && object.alpha() > 0 && !object.isMask();
 }
 
 // A mask away from the stage is reached by no walk: its marks are cleared with the
@@ -54,7 +36,7 @@ Rect maskedToDevice(const DisplayObject& object, const Matrix& toDevice, Rect dr
         clearMarks(*mask);
     if (drawn.isEmpty())
         return {};
-    return drawn.intersected(grown(maskToObject(object, *mask).followedBy(toDevice).mapRect(mask->localBounds())));
+    return drawn.intersected(withEdgeMargin(maskToObject(object, *mask).followedBy(toDevice).mapRect(mask->localBounds())));
 }
 
 class DamageWalk {
@@ -68,7 +50,7 @@ public:
         marks.branchChanged = false;
         damage_.add(marks.lost);
         marks.lost = {};
-        Rect drawn = shown ? grown(toDevice.mapRect(object.contentBounds())) : Rect{};
+        Rect drawn = shown ? withEdgeMargin(toDevice.mapRect(object.contentBounds())) : Rect{};
         if (const auto* container = object.asContainer()) {
             for (const auto& child : container->children()) {
                 RenderMarks& childMarks = RenderMarksAccess::marks(*child);
@@ -95,7 +77,7 @@ public:
         // branch did not.
         if (object.isMask() && &object != &root && !masksWithin(object, root))
             damage_.addWholeStage();
-        Rect drawn = shown ? grown(toDevice.mapRect(object.contentBounds())) : Rect{};
+        Rect drawn = shown ? withEdgeMargin(toDevice.mapRect(object.contentBounds())) : Rect{};
         if (const auto* container = object.asContainer()) {
             for (const auto& child : container->children()) {
                 refresh(*child, child->matrix().followedBy(toDevice), shown && drawsItself(*child), root);
@@ -119,62 +101,27 @@ private:
     Damage& damage_;
 };
 
+}  // namespace
+
+bool drawsItself(const DisplayObject& object)
+{
+    return object.visible() && object.alpha() > 0 && !object.isMask();
+}
+
 QRect pixelsOf(const Rect& bounds)
 {
     return QRectF(bounds.x, bounds.y, bounds.width, bounds.height).toAlignedRect();
 }
 
-// Finds the drawings that the damage cuts into and adds them whole.
-class Widening {
-public:
-    explicit Widening(Damage& damage) : damage_(damage) {}
-
-    // True when the damage grew.
-    bool overChildren(const DisplayObject& parent, const Matrix& toDevice)
-    {
-        bool grew = false;
-        if (const auto* container = parent.asContainer())
-            for (const auto& child : container->children())
-                if (drawsItself(*child))
-                    grew = over(*child, child->matrix().followedBy(toDevice)) || grew;
-        return grew;
-    }
-
-    bool overArea(const QRect& drawn)
-    {
-        if (!damage_.meets(drawn) || damage_.holds(drawn))
-            return false;
-        damage_.add(drawn);
-        return true;
-    }
-
-private:
-    bool over(const DisplayObject& object, const Matrix& toDevice)
-    {
-        const QRect drawn = pixelsOf(RenderMarksAccess::marks(object).drawn);
-        if (drawn.isEmpty() || !damage_.meets(drawn))
-            return false;
-        // A layer is drawn whole and put on whole pixels.
-        if (object.mask() || !object.filters().empty())
-            return false;
-        bool grew = overChildren(object, toDevice);
-        if (!cutsCleanly(object, toDevice))
-            grew = overArea(drawn) || grew;
-        return grew;
-    }
-
-    static bool cutsCleanly(const DisplayObject& object, const Matrix& toDevice)
-    {
-        if (object.contentBounds().isEmpty())
-            return true;
-        const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
-        return bitmap && wholePixelOrigin(*bitmap, toDevice).has_value();
-    }
-
-    Damage& damage_;
-};
-
-}  // namespace
+// Antialiased edges spill into the next pixel, and snapped bitmaps move by up to
+// half a pixel.
+Rect withEdgeMargin(const Rect& bounds)
+{
+    constexpr double kEdgeMargin = 2;
+    if (bounds.isEmpty())
+        return {};
+    return {bounds.x - kEdgeMargin, bounds.y - kEdgeMargin, bounds.width + 2 * kEdgeMargin, bounds.height + 2 * kEdgeMargin};
+}
 
 bool Damage::meets(const QRect& rect) const
 {
@@ -257,17 +204,6 @@ void collectDamage(const Stage& stage, Damage& damage, bool everything)
         walk.refresh(stage, Matrix{}, true, stage);
     } else if (marks.branchChanged) {
         walk.visit(stage, Matrix{}, true);
-    }
-}
-
-void widenOverCutDrawings(const Stage& stage, Damage& damage)
-{
-    Widening widening(damage);
-    // Each growth may reach further drawings.
-    for (bool grew = true; grew && !damage.wholeStage();) {
-        grew = widening.overChildren(stage, Matrix{});
-        for (const Rect& field : TextEntryHost::instance().shownAreas())
-            grew = widening.overArea(pixelsOf(grown(field))) || grew;
     }
 }
 

@@ -22,8 +22,7 @@ public:
 
     // Adds a rectangle, cut to the stage.
     void add(const QRect& rect);
-    // Adds stage-space bounds, grown to whole pixels and by a margin for antialiased
-    // edges and pixel snapping.
+    // Adds stage-space bounds, grown to whole pixels.
     void add(const Rect& bounds);
     void addWholeStage();
 
@@ -52,11 +51,11 @@ private:
 // counts as damaged.
 void collectDamage(const Stage& stage, Damage& damage, bool everything);
 
-// Grows the damage over every drawing it cuts into that would not come out the same
-// when cut: all but bitmaps on whole pixels, unscaled and unrotated (Qt's scan
-// conversion and filtered sampling start afresh at a clip's edge). Such drawings,
-// the native text fields among them, are then composed whole, as in a composition
-// of the whole stage. The drawn marks must be current (collectDamage).
-void widenOverCutDrawings(const Stage& stage, Damage& damage);
+// Whether the object draws at all: visible, not transparent, not a mask.
+bool drawsItself(const DisplayObject& object);
+// The whole pixels that stage-space bounds touch.
+QRect pixelsOf(const Rect& bounds);
+// Bounds grown by what antialiased edges and snapped bitmaps may reach past them.
+Rect withEdgeMargin(const Rect& bounds);
 
 }  // namespace rt::detail

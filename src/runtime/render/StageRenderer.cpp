@@ -5,21 +5,27 @@
 #include "render/Painter.h"
 
 namespace rt::detail {
-namespace {
-constexpr auto kStageHints = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
-}
 
-void composeStageArea(QPainter& painter, const Stage& stage, const QRect& area, bool boundsKnown)
+void composeDisplayList(QPainter& painter, const Stage& stage, const QRect& area, const DisplayObject* cover, bool boundsKnown)
 {
-    painter.setRenderHints(kStageHints);
-    const DisplayObject* cover = findOpaqueCover(stage, area, boundsKnown);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (!cover)
         painter.fillRect(area, QColor::fromRgb(stage.color() | 0xFF000000u));
     paintStageArea(painter, stage, {area, cover, boundsKnown});
+}
+
+void composeTextFields(QPainter& painter, const QRect& area)
+{
     painter.save();
     painter.setClipRect(area);
     TextEntryHost::instance().paintOverlay(painter);
     painter.restore();
+}
+
+void composeStageArea(QPainter& painter, const Stage& stage, const QRect& area, bool boundsKnown)
+{
+    composeDisplayList(painter, stage, area, findOpaqueCover(stage, area, boundsKnown), boundsKnown);
+    composeTextFields(painter, area);
 }
 
 QImage renderStageImage(const Stage& stage)

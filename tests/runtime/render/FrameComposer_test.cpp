@@ -1,6 +1,7 @@
 // The window's retained frames against the stage composed whole, pixel for pixel.
 
 #include "harness/RuntimeFixture.h"
+#include "render/CleanCuts.h"
 #include "render/FrameComposer.h"
 #include "render/StageRenderer.h"
 #include "runtime/display/Bitmap.h"
@@ -58,7 +59,7 @@ std::string difference(const QImage& retained, const QImage& whole)
 
 class RetainedFrames : public RuntimeFixture {
 protected:
-    RetainedFrames() : RuntimeFixture(kStageWidth, kStageHeight) {}
+    explicit RetainedFrames(int width = kStageWidth, int height = kStageHeight) : RuntimeFixture(width, height) {}
 
     enum class Expect { Nothing, Part, Whole };
     struct Step {
@@ -204,6 +205,36 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
          }, Expect::Part},
         {"whole container moves", [&] { panel->setX(-40); }, Expect::Part},
     });
+}
+
+// Large areas of whole-pixel bitmaps are composed in bands, on several threads.
+class BandedFrames : public RetainedFrames {
+protected:
+    BandedFrames() : RetainedFrames(720, 1280) {}
+};
+
+TEST_F(BandedFrames, MatchTheWholeStageWhenChangesRedrawLargeAreas)
+{
+    auto lower = bitmapAt(stripes(720, 700, 0xFF, 11), 0, 600);  // an opaque cover for some bands only
+    auto sheet = bitmapAt(stripes(700, 1000, 0xA0, 12), 10, 100);
+    auto faded = bitmapAt(stripes(500, 900, 0xFF, 13), 100, 200);
+    faded->setAlpha(0.6);
+    auto group = std::make_shared<rt::Sprite>();
+    group->addChild(bitmapAt(stripes(300, 300, 0xD0, 14), 0, 0));
+    group->addChild(bitmapAt(stripes(300, 300, 0xFF, 15), 150, 150));
+
+    play({
+        {"first frame", [&] {
+             for (const auto& object : std::vector<rt::DisplayObjectPtr>{lower, sheet, faded, group})
+                 stage().addChild(object);
+         }, Expect::Whole},
+        {"a sheet moves", [&] { sheet->setX(13.4), sheet->setY(90); }, Expect::Whole},
+        {"fading, a large part", [&] { faded->setAlpha(0.3); }, Expect::Part},
+        {"stage colour", [&] { stage().setColor(0x112233); }, Expect::Whole},
+        {"the cover goes up", [&] { lower->setY(300); }, Expect::Whole},
+        {"a group moves, a large part", [&] { group->setX(200), group->setY(100.5); }, Expect::Part},
+    });
+    EXPECT_TRUE(rt::detail::cutsCleanlyThroughout(stage(), {0, 0, 720, 1280}));
 }
 
 }  // namespace
