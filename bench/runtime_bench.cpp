@@ -33,6 +33,7 @@ struct BusyStage {
     BusyStage()
     {
         stage.removeChildren();
+        stage.setColor(0);
         for (int i = 0; i < 40; ++i) {
             auto bmp = std::make_shared<rt::Bitmap>(rt::BitmapData::create(540, 320, true, 0xCC000000u | (i * 0x050301u)), true);
             bmp->setX((i % 4) * 180);
@@ -59,7 +60,7 @@ void ComposeFullStageOf40Bitmaps(benchmark::State& state)
     BusyStage busy;
     std::uint32_t frame = 0;
     for (auto _ : state) {
-        busy.stage.setColor(++frame % 2);
+        busy.stage.setColor(++frame % 2 + 1);
         busy.composer.compose(busy.stage);
     }
     busy.report(state);

@@ -3,6 +3,7 @@
 #include "detail/RenderMarksAccess.h"
 #include "detail/TextEntryHost.h"
 #include "render/OpaqueCover.h"
+#include "render/Painter.h"
 
 namespace rt::detail {
 namespace {

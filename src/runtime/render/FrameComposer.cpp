@@ -17,7 +17,7 @@ namespace rt::detail {
 namespace {
 // Areas this large are worth splitting over threads.
 constexpr std::int64_t kBandedPixels = 512 * 512;
-constexpr int kMaxBands = 4;
+constexpr int kMaxBands = 8;
 }  // namespace
 
 bool FrameComposer::compose(const Stage& stage)

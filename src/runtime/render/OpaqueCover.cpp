@@ -3,6 +3,7 @@
 #include "detail/BitmapDataAccess.h"
 #include "detail/PaintContext.h"
 #include "detail/RenderMarksAccess.h"
+#include "render/Painter.h"
 
 #include <cmath>
 #include <ranges>
@@ -45,7 +46,7 @@ private:
     const DisplayObject* in(const DisplayObject& object, const Matrix& parentToDevice) const
     {
         // Anything shown through alpha or a layer may let what lies under it through.
-        if (!object.visible() || object.isMask() || object.alpha() < 1 || object.mask() || !object.filters().empty())
+        if (!drawsItself(object) || object.alpha() < 1 || object.mask() || !object.filters().empty())
             return nullptr;
         if (boundsKnown_) {
             const Rect& drawn = RenderMarksAccess::marks(object).drawn;

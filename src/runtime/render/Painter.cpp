@@ -35,7 +35,8 @@ public:
         return container && container->contains(*area_.cover);
     }
 
-    bool drawsContentOf(const DisplayObject&) const { return !underCover_; }
+    // Until the cover is reached, everything drawn lies under it.
+    bool underCover() const { return underCover_; }
 
 private:
     const StageArea& area_;
@@ -46,7 +47,7 @@ void paintLayered(QPainter& painter, const DisplayObject& object, bool smoothing
 
 void paintTree(QPainter& painter, const DisplayObject& object, bool smoothing, AreaWalk* walk)
 {
-    if (!walk || walk->drawsContentOf(object)) {
+    if (!walk || !walk->underCover()) {
         PaintContext ctx(painter, smoothing);
         painter.save();
         object.paintContent(ctx);
@@ -57,9 +58,9 @@ void paintTree(QPainter& painter, const DisplayObject& object, bool smoothing, A
         return;
     for (const auto& child : container->children()) {
         const DisplayObject& c = *child;
-        if (!c.visible() || c.alpha() <= 0 || c.isMask() || (walk && !walk->walks(c)))
+        if (!drawsItself(c) || (walk && !walk->walks(c)))
             continue;
-        // The painter's transform and opacity are put back by hand: cheaper than a save.
+        // Only the transform and opacity change here: they are put back by hand.
         const QTransform transform = painter.transform();
         const qreal opacity = painter.opacity();
         painter.setTransform(toQt(c.matrix()) * transform);
@@ -131,9 +132,14 @@ Matrix maskToObject(const DisplayObject& object, const DisplayObject& mask)
                          : mask.matrix().followedBy(object.matrix().inverted());
 }
 
+bool drawsItself(const DisplayObject& object)
+{
+    return object.visible() && object.alpha() > 0 && !object.isMask();
+}
+
 void paintObject(QPainter& painter, const DisplayObject& object, bool smoothing)
 {
-    if (!object.visible() || object.alpha() <= 0 || object.isMask())
+    if (!drawsItself(object))
         return;
     painter.save();
     painter.setTransform(toQt(object.matrix()) * painter.transform());

@@ -13,6 +13,9 @@ class Stage;
 
 namespace rt::detail {
 
+// Whether the object is drawn at all: visible, not fully transparent, no mask.
+bool drawsItself(const DisplayObject& object);
+
 // Draws `object` with its own transform, alpha, mask and filters into the painter's
 // current space. Hidden objects and objects that serve as masks are not drawn.
 void paintObject(QPainter& painter, const DisplayObject& object, bool smoothing = true);

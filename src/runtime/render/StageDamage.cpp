@@ -103,11 +103,6 @@ private:
 
 }  // namespace
 
-bool drawsItself(const DisplayObject& object)
-{
-    return object.visible() && object.alpha() > 0 && !object.isMask();
-}
-
 QRect pixelsOf(const Rect& bounds)
 {
     return QRectF(bounds.x, bounds.y, bounds.width, bounds.height).toAlignedRect();

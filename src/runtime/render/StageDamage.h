@@ -51,8 +51,6 @@ private:
 // counts as damaged.
 void collectDamage(const Stage& stage, Damage& damage, bool everything);
 
-// Whether the object draws at all: visible, not transparent, not a mask.
-bool drawsItself(const DisplayObject& object);
 // The whole pixels that stage-space bounds touch.
 QRect pixelsOf(const Rect& bounds);
 // Bounds grown by what antialiased edges and snapped bitmaps may reach past them.

@@ -207,6 +207,44 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
     });
 }
 
+// The whole composition leaves out what an opaque bitmap hides, the stage's colour
+// included; drawing everything into a buffer of that colour does not.
+TEST_F(RetainedFrames, WholeStageUnderAnOpaqueBitmapLooksAsIfAllWereDrawn)
+{
+    struct Top {
+        const char* name;
+        std::uint32_t alpha;  // of the top bitmap's pixels
+        rt::Point at;
+        bool snapping;
+    };
+    const Top tops[] = {
+        {"opaque, on whole pixels", 0xFF, {0, 0}, true},
+        {"opaque, snapped from a fraction", 0xFF, {-0.4, 0.3}, true},
+        {"opaque, between pixels", 0xFF, {0.5, 0}, false},
+        {"opaque, not reaching an edge", 0xFF, {0, 1}, true},
+        {"translucent", 0xF0, {0, 0}, true},
+    };
+    stage().setColor(0xFF0000);
+    stage().addChild(bitmapAt(stripes(200, 200, 0xFF, 20), 50, 50));
+    for (const Top& t : tops) {
+        auto top = bitmapAt(stripes(kStageWidth, kStageHeight, t.alpha, 21), t.at.x, t.at.y);
+        top->setPixelSnapping(t.snapping);
+        auto above = bitmapAt(stripes(60, 60, 0x90, 22), 100, 300);
+        stage().addChild(top);
+        stage().addChild(above);
+        auto drawn = rt::BitmapData::create(kStageWidth, kStageHeight, false, stage().color());
+        drawn->draw(stage());
+        const auto composed = runtime().renderStage();
+        int differing = 0;
+        for (int y = 0; y < kStageHeight; ++y)
+            for (int x = 0; x < kStageWidth; ++x)
+                differing += composed->getPixel32(x, y) != drawn->getPixel32(x, y);
+        EXPECT_EQ(differing, 0) << t.name;
+        stage().removeChild(*top);
+        stage().removeChild(*above);
+    }
+}
+
 // Large areas of whole-pixel bitmaps are composed in bands, on several threads.
 class BandedFrames : public RetainedFrames {
 protected:
