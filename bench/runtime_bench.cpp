@@ -94,6 +94,27 @@ void FrameWithOneClipMovingOver40Bitmaps(benchmark::State& state)
 }
 BENCHMARK(FrameWithOneClipMovingOver40Bitmaps)->Unit(benchmark::kMicrosecond);
 
+// Many small bitmaps, all composed again: the cost that grows with each object.
+void ComposeFullStageOfSmallBitmaps(benchmark::State& state)
+{
+    BusyStage busy;
+    busy.stage.removeChildren();
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto bmp = std::make_shared<rt::Bitmap>(rt::BitmapData::create(60, 40, true, 0xE0000000u | (i * 0x030507u)), true);
+        bmp->setX((i % 30) * 35);
+        bmp->setY((i / 30) % 40 * 47);
+        busy.stage.addChild(bmp);
+    }
+    std::uint32_t frame = 0;
+    for (auto _ : state) {
+        busy.stage.setColor(++frame % 2 + 1);
+        busy.composer.compose(busy.stage);
+    }
+    busy.report(state);
+}
+BENCHMARK(ComposeFullStageOfSmallBitmaps)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 void RenderSymbolWithTwoTextFields(benchmark::State& state)
 {
     runtimeOfSize(1080, 1920);

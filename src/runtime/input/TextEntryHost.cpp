@@ -132,6 +132,7 @@ void TextEntryHost::clearFocus()
 void TextEntryHost::clear()
 {
     focused_ = nullptr;
+    damage_ = {};
     for (NativeTextField* field : fields_)
         field->onStage_ = false;
     fields_.clear();
