@@ -4,6 +4,7 @@
 #include "detail/BitmapDataAccess.h"
 #include "detail/QtApplication.h"
 #include "detail/TextEntryHost.h"
+#include "render/FrameComposer.h"
 #include "render/StageRenderer.h"
 #include "runtime/core/Log.h"
 #include "runtime/events/EventTypes.h"
@@ -51,8 +52,8 @@ std::int64_t frameIntervalMs(int fps)
 }
 }  // namespace
 
-// The Qt side of the frame loop: a timer on the wall clock, the window, and the
-// offscreen screenshots.
+// The Qt side of the frame loop: a timer on the wall clock, the window and its
+// frames, and the offscreen screenshots.
 class Runtime::Loop {
 public:
     explicit Loop(Runtime& runtime) : runtime_(runtime)
@@ -84,11 +85,14 @@ public:
             frameTimer_.setInterval(static_cast<int>(frameIntervalMs(fps)));
     }
 
+    // The window shows the stage's changes; a frame without any shows the last image.
     void frameDrawn()
     {
-        if (window_)
-            window_->show(detail::renderStageImage(runtime_.stage()));
+        if (window_ && composer_.compose(runtime_.stage()))
+            window_->present(composer_.frame(), composer_.changedArea());
     }
+
+    const FrameMeter& meter() const { return composer_.meter(); }
 
     int exec()
     {
@@ -111,6 +115,7 @@ private:
     QTimer frameTimer_;
     QTimer screenshotTimer_;
     QEventLoop loop_;
+    detail::FrameComposer composer_;  // outlives the window, which shows its frame
     std::unique_ptr<detail::StageWindow> window_;
     int screenshots_ = 0;
 };
@@ -264,6 +269,11 @@ bool Runtime::keyDown(int keyCode, const std::string& text)
 void Runtime::typeText(const std::string& text)
 {
     detail::TextEntryHost::instance().typeText(text);
+}
+
+const FrameMeter& Runtime::frameMeter() const
+{
+    return loop_->meter();
 }
 
 BitmapDataPtr Runtime::renderStage() const

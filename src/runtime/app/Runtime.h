@@ -2,6 +2,7 @@
 
 #include "runtime/anim/Clock.h"
 #include "runtime/anim/Juggler.h"
+#include "runtime/app/FrameMeter.h"
 #include "runtime/app/RuntimeOptions.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
@@ -28,6 +29,7 @@ class Vibration;
 // Every frame runs in one order: "enterFrame" to its listeners, then the
 // scheduler's step (delayed calls, tweens), then drawing. Input, network
 // completions and the window's notices run between frames, on the same thread.
+// Drawing composes only what changed on the stage since the frame before.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -81,7 +83,11 @@ public:
     // character; nothing without a focused field.
     void typeText(const std::string& text);
 
-    // The stage as it looks now, at device resolution.
+    // The frames shown in the window so far (none without a window).
+    const FrameMeter& frameMeter() const;
+
+    // The stage as it looks now, at device resolution, composed whole: the same
+    // pixels as the window's frame.
     BitmapDataPtr renderStage() const;
     bool saveStagePng(const std::string& path) const;
 
