@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 CannedHttpServer::CannedHttpServer()
@@ -105,6 +106,7 @@ void CannedHttpServer::answer(int connection)
         seen_.push_back(request);
         reply = reply_;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
     const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\nContent-Length: " +
                                  std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
     ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);

@@ -48,7 +48,7 @@ protected:
         Main::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
-        ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+        ASSERT_TRUE(stepUntil([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }, 10'000));
         step(100);
     }
     ScreenSpec spec(const std::string& name, bool awaited, bool dashboard = false, bool reportsReady = true)
@@ -117,7 +117,7 @@ TEST_F(ScreenRules, TeardownDestroysEveryScreenAndReportsLater)
     Main::reset(false);  // the store keeps the user: the next manager signs in again
     step(350);
     EXPECT_EQ(ScreenManager::screenManager(), nullptr);
-    ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+    ASSERT_TRUE(stepUntil([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }, 10'000));
     EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
 }
 

@@ -41,7 +41,7 @@ TEST_F(SignIn, AcceptedCodeWithoutStrongHashSignsLaterRequestsWithItsSha1)
     launch();
     signIn("DemoRep00001");
     EXPECT_EQ(storedSigningValue(), rt::sha256Hex("DemoRep00001"));  // while the code is tried
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_EQ(storedSigningValue(), rt::sha1Hex("DemoRep00001"));
     // user_infos went through: the server accepted the SHA-1 signature.
     EXPECT_EQ(User::ROLE().value_or(""), "dc");
@@ -54,7 +54,7 @@ TEST_F(SignIn, AcceptedCodeWithStrongHashKeepsItOutOfTheRecord)
 {
     launch();
     signIn("DemoLead0001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_NE(storedSigningValue(), rt::sha1Hex("DemoLead0001"));
     EXPECT_NE(storedSigningValue(), rt::sha256Hex("DemoLead0001"));
     EXPECT_FALSE(User::DATA()->contains("strong_hash"));
@@ -125,7 +125,7 @@ TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     User::setFIRSTNAME("Before");
     relaunch();
     ASSERT_TRUE(waitForScreenManager());
@@ -134,7 +134,7 @@ TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
     EXPECT_EQ(User::FIRSTNAME().value_or(""), "Before");  // no request yet
     step(150);                                            // the user's infos leave 0.7 s after start
     ASSERT_TRUE(waitFor([] { return User::FIRSTNAME().value_or("") != "Before"; }));
-    EXPECT_TRUE(waitFor(signedIn));
+    EXPECT_TRUE(stepUntil(signedIn, 10'000));
 }
 
 }  // namespace

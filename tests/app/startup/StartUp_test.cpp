@@ -57,12 +57,10 @@ TEST_F(StartUp, OfflinePanelWhileTheServerIsDownAndGoneWithin3sOfItsReturn)
     const auto panelDepth = stage().numChildren();
     step(3000);  // a second failure brings the same panel back on top
     EXPECT_EQ(stage().numChildren(), panelDepth);
-    // Let the test under way fail first (time stands still), so that the next one is
-    // the retry the app schedules.
-    waitForReplies([] { return false; }, 500);
+    // Stepping has let the test under way fail: the next one is the retry the app schedules.
     answerConnectionTest(true);
     step(3000);  // the next test leaves within 3 s
-    EXPECT_TRUE(waitForReplies([] { return Model::getInfos("hasNetwork") == rt::Record(true); }));
+    EXPECT_EQ(Model::getInfos("hasNetwork"), rt::Record(true));
 }
 
 TEST_F(StartUp, FocusLossDropsTheFrameRate)
@@ -84,12 +82,12 @@ TEST_F(StartUp, FocusReturnResumesThePoll3sLater)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+    ASSERT_TRUE(stepUntil([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }, 10'000));
     int deliveries = 0;
     rt::Trackable listener;
     ServerUpdate::register_(ServerUpdate::FeedCallback(listener, "board", [&](const rt::Record&) { ++deliveries; }),
                             ServerUpdate::DC_BOARD);
-    ASSERT_TRUE(waitFor([&] { return deliveries == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return deliveries == 1; }, 10'000));
     runtime().services().setActive(false);
     step(30000);  // no poll in the background
     EXPECT_EQ(deliveries, 1);
@@ -113,7 +111,7 @@ TEST_F(StartUp, LogoutRebuildsInOrderAndLeavesNoOldClipOnStage)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }));
+    ASSERT_TRUE(stepUntil([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady(); }, 10'000));
     step(1000);
     std::vector<std::weak_ptr<rt::Bitmap>> oldPool;
     for (const auto& clip : ClipPooler::pool())
