@@ -46,6 +46,9 @@ std::string assetsDirectory(const RuntimeOptions& options)
     return fromEnvironment.isEmpty() ? std::string(CIRCLE_DEFAULT_ASSETS_DIR) : fromEnvironment.toStdString();
 }
 
+// Wall time that advance() grants the loads under way before it gives up on them.
+constexpr int kLoadWallLimitMs = 10'000;
+
 std::int64_t frameIntervalMs(int fps)
 {
     return std::max<std::int64_t>(1, (1000 + fps / 2) / std::max(1, fps));

@@ -64,7 +64,7 @@ public:
     // Virtual clock: moves time by `ms`, one frame at a time. Before each frame, and
     // at the end, every load under way ends and pending events (timers of Qt) are
     // handled: replies take no virtual time, so the timeline is the same on any
-    // machine. Throws when a load is still under way after kLoadWallLimitMs.
+    // machine. Throws when a load is still under way after 10 s of wall time.
     void advance(std::int64_t ms);
     // Virtual clock: advances a frame at a time until `condition` holds, for at
     // most `maxMs`. Gives the condition's last value.
@@ -76,9 +76,6 @@ public:
     // long a reply takes on this machine, it costs no virtual time. Gives the
     // condition's last value.
     bool waitUntil(const std::function<bool()>& condition, int realTimeoutMs = 5000);
-
-    // Wall time that advance() grants a load under way before it gives up.
-    static constexpr int kLoadWallLimitMs = 10'000;
 
     // Pointer input in stage pixels. The first finger (pointId 0) is also the mouse.
     void pointerDown(double x, double y, int pointId = 0);
