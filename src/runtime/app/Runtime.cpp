@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
+#include "runtime/net/UrlLoader.h"
 #include "runtime/files/PrivateStorage.h"
 #include "runtime/services/AppServices.h"
 #include "runtime/standins/Camera.h"
@@ -45,6 +46,9 @@ std::string assetsDirectory(const RuntimeOptions& options)
     const QByteArray fromEnvironment = qgetenv("CIRCLE_ASSETS_DIR");
     return fromEnvironment.isEmpty() ? std::string(CIRCLE_DEFAULT_ASSETS_DIR) : fromEnvironment.toStdString();
 }
+
+// Wall time that advance() grants the loads under way before it gives up on them.
+constexpr int kLoadWallLimitMs = 10'000;
 
 std::int64_t frameIntervalMs(int fps)
 {
@@ -199,11 +203,19 @@ void Runtime::advance(std::int64_t ms)
         throw std::logic_error("Runtime::advance: the runtime runs on the wall clock");
     while (ms > 0) {
         const std::int64_t step = std::min(ms, frameIntervalMs(stage_->frameRate()));
-        processEvents();
+        letLoadsEnd();
         virtualClock_->advance(step);
         ms -= step;
         frame();
     }
+    letLoadsEnd();
+}
+
+void Runtime::letLoadsEnd()
+{
+    if (awaitLoads_ && !waitUntil([] { return UrlLoader::loadsUnderWay() == 0; }, kLoadWallLimitMs))
+        throw std::runtime_error("Runtime::advance: a load is still under way after " +
+                                 std::to_string(kLoadWallLimitMs / 1000) + " s of wall time");
     processEvents();
 }
 
@@ -218,15 +230,24 @@ bool Runtime::waitUntil(const std::function<bool()>& condition, int realTimeoutM
     QElapsedTimer wall;
     wall.start();
     while (!condition()) {
-        if (wall.elapsed() >= realTimeoutMs)
+        const qint64 left = realTimeoutMs - wall.elapsed();
+        if (left <= 0)
             return condition();
-        if (virtualClock_) {
-            // Let sockets deliver for a moment, then move time by one frame.
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            advance(frameIntervalMs(stage_->frameRate()));
-        } else {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        }
+        QCoreApplication::sendPostedEvents();
+        // A short slice, so that a condition changed by a zero timer is seen soon.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(std::min<qint64>(left, 10)));
+    }
+    return true;
+}
+
+bool Runtime::advanceUntil(const std::function<bool()>& condition, std::int64_t maxMs)
+{
+    for (std::int64_t moved = 0; !condition(); ) {
+        if (moved >= maxMs)
+            return false;
+        const std::int64_t step = std::min(maxMs - moved, frameIntervalMs(stage_->frameRate()));
+        advance(step);
+        moved += step;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 CannedHttpServer::CannedHttpServer()
@@ -143,6 +144,7 @@ bool CannedHttpServer::answer(int connection)
         const auto route = routes_.find(routeOf(request.target));
         reply = route == routes_.end() ? reply_ : route->second;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
     if (reply.status == HOLD)
         return false;
     if (reply.status == DROP)

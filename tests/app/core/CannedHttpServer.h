@@ -21,6 +21,7 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
+        int delayMs = 0;  // wall time the server takes before answering: a slow network
     };
     struct Seen {
         std::string method;

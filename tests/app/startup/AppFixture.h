@@ -40,15 +40,15 @@ protected:
         launch(url);
     }
 
-    // Waits until the labels have loaded and the screen manager has started.
-    bool waitForScreenManager() { return waitFor([] { return ScreenManager::screenManager() != nullptr; }, 15000); }
-    // Waits until the access screen stands with its code field.
+    // Steps time until the labels have loaded and the screen manager has started.
+    bool waitForScreenManager() { return stepUntil([] { return ScreenManager::screenManager() != nullptr; }, 10'000); }
+    // Steps time until the access screen stands with its code field.
     bool waitForAccessField()
     {
-        return waitFor([] {
+        return stepUntil([] {
             auto* sm = ScreenManager::screenManager();
             return sm && sm->accessScreen() && sm->accessScreen()->codeField();
-        }, 15000);
+        }, 10'000);
     }
     AccessScreen& access() { return *ScreenManager::screenManager()->accessScreen(); }
     // The screen manager has shown the signed-in app.

@@ -36,7 +36,7 @@ TEST_F(SignIn, AcceptedCodeWithoutStrongHashSignsLaterRequestsWithItsSha1)
     launch();
     signIn("DemoRep00001");
     EXPECT_EQ(storedSigningValue(), rt::sha256Hex("DemoRep00001"));  // while the code is tried
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_EQ(storedSigningValue(), rt::sha1Hex("DemoRep00001"));
     // user_infos went through: the server accepted the SHA-1 signature.
     EXPECT_EQ(User::ROLE().value_or(""), "dc");
@@ -49,7 +49,7 @@ TEST_F(SignIn, AcceptedCodeWithStrongHashKeepsItOutOfTheRecord)
 {
     launch();
     signIn("DemoLead0001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_NE(storedSigningValue(), rt::sha1Hex("DemoLead0001"));
     EXPECT_NE(storedSigningValue(), rt::sha256Hex("DemoLead0001"));
     EXPECT_FALSE(User::DATA()->contains("strong_hash"));
@@ -59,7 +59,7 @@ TEST_F(SignIn, WrongCodeShowsTheFrenchToastAndAnEmptyField)
 {
     launch();
     signIn("WrongCode999");
-    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 10'000));
     step(400);
     EXPECT_NE(TextFieldTool::textField().text().find("Code d'accès"), std::string::npos);
     EXPECT_EQ(access().codeField()->text(), "");
@@ -73,7 +73,7 @@ TEST_F(SignIn, NoConnectionGivesTheSameToast)
     ASSERT_TRUE(waitForAccessField());
     stopServer();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 10'000));
     step(400);
     EXPECT_NE(TextFieldTool::textField().text().find("Code d'accès"), std::string::npos);
 }
@@ -127,7 +127,7 @@ TEST_F(SignInOnAnotherServer, AnUnknownRoleAfterASignInGivesAWorkingAccessScreen
     answerUserInfos("[]");
     launchCanned();
     signIn("AnyCode1");
-    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 10'000));
     AccessScreen& again = access();
     step(400);
     EXPECT_NE(TextFieldTool::textField().text().find("This account has no role"), std::string::npos);
@@ -137,10 +137,10 @@ TEST_F(SignInOnAnotherServer, AnUnknownRoleAfterASignInGivesAWorkingAccessScreen
     EXPECT_GT(stage().getChildIndex(TextFieldTool::textField()), stage().getChildIndex(*button->bmp()));
     saveStage("signin-unknown-role");
 
-    ASSERT_TRUE(waitFor([] { return !AlertBox::isShowing(); }));
+    ASSERT_TRUE(stepUntil([] { return !AlertBox::isShowing(); }, 10'000));
     acceptSignIn(user("dc"));
     signIn("AnyCode2");
-    EXPECT_TRUE(waitFor(signedIn));
+    EXPECT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_EQ(User::ROLE().value_or(""), "dc");
 }
 
@@ -148,7 +148,7 @@ TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     User::setFIRSTNAME("Before");
     relaunch();
     ASSERT_TRUE(waitForScreenManager());
@@ -156,8 +156,8 @@ TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
     step(600);
     EXPECT_EQ(User::FIRSTNAME().value_or(""), "Before");  // no request yet
     step(150);                                            // the user's infos leave 0.7 s after start
-    ASSERT_TRUE(waitFor([] { return User::FIRSTNAME().value_or("") != "Before"; }));
-    EXPECT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil([] { return User::FIRSTNAME().value_or("") != "Before"; }, 10'000));
+    EXPECT_TRUE(stepUntil(signedIn, 10'000));
 }
 
 }  // namespace

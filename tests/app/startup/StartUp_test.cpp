@@ -61,7 +61,7 @@ TEST_F(StartUp, OfflinePanelWhileTheServerIsDownAndGoneWithin3sOfItsReturn)
     answerConnectionTest(false);  // the labels load, the connectivity test fails
     launch();
     ASSERT_TRUE(waitForScreenManager());
-    ASSERT_TRUE(waitFor(offlinePanelShown));
+    ASSERT_TRUE(stepUntil(offlinePanelShown, 10'000));
     EXPECT_EQ(Model::getInfos("hasNetwork"), rt::Record(false));
     step(700);
     saveStage("startup-offline-panel");
@@ -69,12 +69,10 @@ TEST_F(StartUp, OfflinePanelWhileTheServerIsDownAndGoneWithin3sOfItsReturn)
     step(3000);  // a second failure brings the same panel back on top
     EXPECT_EQ(stage().numChildren(), panelDepth);
     EXPECT_TRUE(offlinePanelShown());
-    // Let the test under way fail first (time stands still), so that the next one is
-    // the retry the app schedules.
-    waitForReplies([] { return false; }, 500);
+    // Stepping has let the test under way fail: the next one is the retry the app schedules.
     answerConnectionTest(true);
     step(3000);  // the next test leaves within 3 s
-    EXPECT_TRUE(waitForReplies([] { return !offlinePanelShown(); }));
+    EXPECT_FALSE(offlinePanelShown());
     EXPECT_EQ(Model::getInfos("hasNetwork"), rt::Record(true));
 }
 
@@ -83,7 +81,7 @@ TEST_F(StartUp, LogoutTakesTheOfflinePanelDownAndTheNextManagerTestsAnew)
     answerConnectionTest(false);
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     ASSERT_TRUE(offlinePanelShown());
     const auto oldPanel = stage().getChildAt(ScreenManager::screenManager()->noNetwork()->lowerDisplayListIndex());
 
@@ -94,25 +92,29 @@ TEST_F(StartUp, LogoutTakesTheOfflinePanelDownAndTheNextManagerTestsAnew)
     step(6000);  // two retries' worth: nothing of the old manager's test comes back
     EXPECT_EQ(oldPanel->parent(), nullptr);
     ASSERT_TRUE(waitForAccessField());  // the new manager, still offline, tests anew
-    EXPECT_TRUE(waitFor(offlinePanelShown));
+    EXPECT_TRUE(stepUntil(offlinePanelShown, 10'000));
     answerConnectionTest(true);
-    EXPECT_TRUE(waitFor([] { return !offlinePanelShown(); }));
+    EXPECT_TRUE(stepUntil([] { return !offlinePanelShown(); }, 10'000));
 }
 
 using StartUpOnAnotherServer = CannedServerApp;
 
 TEST_F(StartUpOnAnotherServer, TheTeardownEndsTheConnectivityTestUnderWay)
 {
-    canned.setReply(NetworkDataManager::TEST_FILE, {CannedHttpServer::HOLD, ""});
+    canned.setReply(NetworkDataManager::TEST_FILE, {CannedHttpServer::DROP, ""});
     launchCanned();
-    ASSERT_TRUE(waitForAccessField());  // the manager's test hangs
+    ASSERT_TRUE(waitForAccessField());  // the first test failed: a retry is due in 3 s
+    canned.setReply(NetworkDataManager::TEST_FILE, {CannedHttpServer::HOLD, ""});
+    runtime().setAwaitLoads(false);  // let time move while the retry hangs
+    step(3100);
     Main::reset(true);
     step(400);  // the manager is destroyed, and not yet released
+    runtime().setAwaitLoads(true);  // the teardown closed the held test: nothing hangs now
     canned.setReply(NetworkDataManager::TEST_FILE, {200, "OK"});
     bool heard = false;
     NetworkDataManager::testNetwork(
         NetworkDataManager::ConnectedCallback("probe", [&](const NetworkDataManagerEvent&) { heard = true; }));
-    EXPECT_TRUE(waitForReplies([&] { return heard; }));
+    EXPECT_TRUE(stepUntil([&] { return heard; }, 10'000));
 }
 
 TEST_F(StartUp, StartAsksThePortraitWithAutoOrientationAndAgainAt2sWithTheFullScreen)
@@ -161,12 +163,12 @@ TEST_F(StartUp, FocusReturnResumesThePoll3sLater)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     int deliveries = 0;
     rt::Trackable listener;
     ServerUpdate::register_(ServerUpdate::FeedCallback(listener, "board", [&](const rt::Record&) { ++deliveries; }),
                             ServerUpdate::DC_BOARD);
-    ASSERT_TRUE(waitFor([&] { return deliveries == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return deliveries == 1; }, 10'000));
     runtime().services().setActive(false);
     step(30000);  // no poll in the background
     EXPECT_EQ(deliveries, 1);
@@ -174,7 +176,7 @@ TEST_F(StartUp, FocusReturnResumesThePoll3sLater)
     step(2900);
     EXPECT_EQ(deliveries, 1);
     step(200);
-    EXPECT_TRUE(waitFor([&] { return deliveries == 2; }));
+    EXPECT_TRUE(stepUntil([&] { return deliveries == 2; }, 10'000));
 }
 
 TEST_F(StartUpServerLate, FocusBeforeTheLabelsLoadedChangesNothing)
@@ -198,7 +200,7 @@ TEST_F(StartUp, LogoutRebuildsInOrderAndLeavesNoOldClipOnStage)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     step(1000);
     std::vector<std::weak_ptr<rt::Bitmap>> oldPool;
     for (const auto& clip : ClipPooler::pool())

@@ -33,7 +33,7 @@ protected:
     // message, and one user_infos request per start (`starts`), never retried.
     void expectSignedInOn(const rt::Record& user, std::size_t starts)
     {
-        ASSERT_TRUE(waitFor(signedIn));
+        ASSERT_TRUE(stepUntil(signedIn, 10'000));
         step(ScreenManager::USER_INFOS_RETRY * 1000 + 1000);
         EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
         EXPECT_EQ(User::DATA(), user);
