@@ -4,4 +4,5 @@ circle_test(app_views_tests
     views/AlertBox_test.cpp
     views/Preloader_test.cpp
     views/NoNetwork_test.cpp
+    views/ListScroller_test.cpp
   LIBS circle_app circle_test_harness)
