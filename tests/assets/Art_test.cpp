@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -115,10 +116,22 @@ const std::vector<SymbolShape> kShapes = {
      {{"background_mc", 1}, {"calendarContainer_mc", 1}, {"masque_mc", 1}}},
 };
 
-// Parts inside parts: the date picker's titles, arrows and 42 day fields.
+// Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
+// three parts becomes a clip of its own, so its art starts at the part's origin.
 TEST(Art, CalendarPartsHoldTheFieldsThePickerWrites)
 {
     auto symbol = create("CalendarGraph");
+    for (const auto& [name, width, height] : {std::tuple{"background_mc", 640.0, 690.0},
+                                              std::tuple{"calendarContainer_mc", 430.0, 362.0},
+                                              std::tuple{"masque_mc", 486.0, 380.0}}) {
+        SCOPED_TRACE(name);
+        auto part = symbol->clip(name);
+        const rt::Rect bounds = part->getBounds(part.get());
+        EXPECT_NEAR(bounds.x, 0, 0.01);
+        EXPECT_NEAR(bounds.y, 0, 0.01);
+        EXPECT_NEAR(bounds.width, width, 0.01);
+        EXPECT_NEAR(bounds.height, height, 0.01);
+    }
     auto background = symbol->clip("background_mc");
     EXPECT_NO_THROW(background->text("title_txt"));
     for (const char* arrow : {"flecheLeft_mc", "doubleFlecheLeft_mc", "doubleFlecheRight_mc", "flecheRight_mc"}) {

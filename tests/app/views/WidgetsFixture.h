@@ -44,6 +44,8 @@ protected:
 
     void setLanguage(const std::string& language) { User::setDatas({{"user_token", "u-dc-julie"}, {"language", language}}); }
     double scale() const { return Main::scale(); }
+    // The app's background at the bottom of the stage, as under every screen.
+    void showAppBackground() { ClipPooler::clip(BACKGROUND)->addToDisplayList(stage(), 0); }
 
     // What the widgets read as the local time.
     LocalDateTime now{2025, 6, 15, 10, 20, 30};

@@ -13,9 +13,9 @@
 
 namespace {
 
-std::unique_ptr<CommentsViewer>& current()
+std::shared_ptr<CommentsViewer>& current()
 {
-    static std::unique_ptr<CommentsViewer> viewer;
+    static std::shared_ptr<CommentsViewer> viewer;
     return viewer;
 }
 
@@ -41,7 +41,7 @@ CommentsViewer::~CommentsViewer()
 CommentsViewer& CommentsViewer::commentsViewer()
 {
     if (!current())
-        current() = std::make_unique<CommentsViewer>();
+        current() = std::make_shared<CommentsViewer>();
     return *current();
 }
 
@@ -58,7 +58,15 @@ void CommentsViewer::hide()
 
 void CommentsViewer::destroy()
 {
-    hide();
+    std::shared_ptr<CommentsViewer> self = current();
+    if (self) {
+        self->close();
+        if (self->panel_)
+            self->panel_->destroy();
+        current().reset();
+        if (rt::Runtime::exists())
+            rt::Runtime::current().releaseLater(std::move(self));
+    }
     Garbage::clean();
 }
 

@@ -13,8 +13,7 @@
 // size: a text taller than the screen shows its first screenful. Opening pauses
 // the server poll; the screens that open it keep the poll paused anyway.
 //
-// All operations are class-wide; the first `show` makes the single instance, which
-// lives for the whole run of the app.
+// All operations are class-wide; the first `show` makes the single instance.
 class CommentsViewer : public rt::Trackable {
 public:
     static constexpr const char* SECOND_INSTANCE_ERROR = "error";
@@ -35,7 +34,8 @@ public:
     static void show(const std::string& txt = "");
     // Takes the panel off the stage at once and stops its fade.
     static void hide();
-    // Closes the panel and hints a memory collection; the instance and its clip stay.
+    // Closes the panel, frees it, forgets the instance and hints a memory collection;
+    // the next `show` builds it again.
     static void destroy();
     static bool isShowing();
 
