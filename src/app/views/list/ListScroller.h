@@ -64,13 +64,11 @@ public:
     double topOfListPosition() const { return top_; }
     // Moves the list top without placing anything.
     void setTopOfListPosition(double pixels) { top_ = pixels; }
-    double topLimit() const { return topLimit_; }
-    double bottomLimit() const;
-    double fitLine() const;
     double speed() const { return speed_; }
+    // A step is pending.
     bool isCoasting() const;
+    // A spring-back tween runs.
     bool isSpringingBack() const;
-    const ScrollRule& rule() const { return rule_; }
 
     // Tweenable: TOP.
     std::optional<double> tweenValue(std::string_view property) const override;
@@ -86,6 +84,8 @@ private:
     void scheduleStep(double seconds);
     void springBackTo(double top);
     double linePixels(const ScrollLine& line) const;
+    double bottomLimit() const;
+    double fitLine() const;
     rt::Rect frame() const;
     // The first row's y (top test) and the reference's place, as last placed.
     double placedY(const Clip& element) const;
