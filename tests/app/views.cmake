@@ -4,4 +4,9 @@ circle_test(app_views_tests
     views/AlertBox_test.cpp
     views/Preloader_test.cpp
     views/NoNetwork_test.cpp
+    views/ListScroller_test.cpp
+    views/TapRules_test.cpp
+    views/InputText_test.cpp
+    views/CommentsViewer_test.cpp
+    views/Calendar_test.cpp
   LIBS circle_app circle_test_harness)
