@@ -29,6 +29,7 @@ class XmlElement;
 // the screen manager; it follows focus changes, and `reset` rebuilds the views.
 class Main : public rt::Trackable {
 public:
+    // A second Main fails with this while one runs.
     static constexpr const char* SECOND_INSTANCE_ERROR = "Main: the app runs once";
 
     // Opens the local store, reads the version and starts the app on the runtime's

@@ -20,7 +20,6 @@
 #include "runtime/events/EventTypes.h"
 #include "runtime/services/AppServices.h"
 
-
 namespace {
 
 constexpr std::uint32_t kBackgroundColour = 0x272C28;
