@@ -31,15 +31,10 @@ namespace {
 // What keeps an instance made by its owner (nullptr for one made on first use).
 using Owner = std::shared_ptr<void>;
 
-rt::Stage& currentStage()
-{
-    return rt::Runtime::current().stage();
-}
-
 // A row: `make` makes the instance as the app does and gives back whatever owns it,
 // `existing` reads the class's own accessor, `makeAnother` constructs a second one and
-// `letGo` ends the first one's reign as the app does. Rows made on first use and
-// living for the process are let go through the helper.
+// `letGo` ends the first one's reign as the app does. Rows made on first use that live
+// for the process in the app are let go through the helper.
 template <class T>
 struct Row {
     static T* existing() { return SingleInstance<T>::existing(); }
@@ -197,7 +192,7 @@ struct GestureRow : Row<Gesture> {
         "Une occurence de varnock.gesture::Gesture existe déjà. Veuillez utiliser le méthodes statiques";
     static Owner make()
     {
-        rt::Stage& stage = currentStage();
+        rt::Stage& stage = *Main::stage();
         Gesture::init(stage, stage.fullScreenWidth(), stage.fullScreenHeight());
         return nullptr;
     }
