@@ -20,11 +20,7 @@
 #include "runtime/events/EventTypes.h"
 #include "runtime/services/AppServices.h"
 
-#include <stdexcept>
-
 namespace {
-
-Main* single = nullptr;
 
 constexpr std::uint32_t kBackgroundColour = 0x272C28;
 constexpr const char* kPortrait = "portrait";
@@ -53,9 +49,6 @@ Main::Main() : Main(signedInScreens()) {}
 
 Main::Main(const std::vector<ScreenSpec>& screens) : screens_(screens)
 {
-    if (single)
-        throw std::logic_error("Main: the app runs once");
-    single = this;
     localData_ = std::make_unique<LocalDataManager>();
     version_ = runtime().services().version();
     start();
@@ -68,15 +61,10 @@ Main::~Main()
     if (screenManager_)
         screenManager_->destroy();
     FenrowClipPooler::dispose();
+    pool_.reset();
     ServerUpdate::dispose();
     ImageLoader::dispose();
     NetworkDataManager::dispose();
-    single = nullptr;
-}
-
-Main* Main::instance()
-{
-    return single;
 }
 
 void Main::start()
@@ -114,15 +102,19 @@ void Main::makeViews()
     else
         User::setLANGUAGE(*User::LANGUAGE());
     setLabels(Label::builtInLabels());
-    FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
+    pool_ = FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
 }
 
 void Main::onClipPoolerCallback(const CallbackData& data)
 {
-    if (data.type == "build")
+    if (data.type == "build") {
         Label::loadLabels(rt::bind(this, &Main::onLoadLabelsCompleteHandler));
-    else if (data.type == "destroyed" && screenManager_)
-        screenManager_->destroy();
+    } else if (data.type == "destroyed") {
+        // The pool is still inside its own call: let it go at the end of the frame.
+        runtime().releaseLater(std::move(pool_));
+        if (screenManager_)
+            screenManager_->destroy();
+    }
 }
 
 void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
@@ -163,8 +155,8 @@ void Main::applicationFocusInHandler(rt::Event&)
 
 void Main::reset(bool logout)
 {
-    if (single)
-        single->teardown(logout);
+    if (Main* app = instance())
+        app->teardown(logout);
 }
 
 void Main::teardown(bool logout)

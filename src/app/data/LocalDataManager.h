@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include "runtime/core/Record.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/store/KeyValueStore.h"
@@ -42,7 +44,7 @@ public:
     ~LocalDataManager() override;
 
     // The instance, or nullptr.
-    static LocalDataManager* localDataManager();
+    static LocalDataManager* localDataManager() { return Single::existing(); }
 
     // The value stored under `name`, or nothing.
     static std::optional<rt::Record> getLocalData(const std::string& name);
@@ -53,7 +55,10 @@ public:
     static void reset();
 
 private:
+    using Single = SingleInstance<LocalDataManager>;
+
     void fixDeviceIdentifier();
 
     std::unique_ptr<rt::KeyValueStore> store_;
+    Single::Claim claim_{this};
 };

@@ -14,7 +14,6 @@
 #include "runtime/net/PercentEncoding.h"
 #include "runtime/net/UrlLoader.h"
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -35,14 +34,6 @@ struct SE {
 
 constexpr const char* kRequestPlace = "NetworkDataManager::request";
 constexpr const char* kTestPlace = "NetworkDataManager::testNetwork";
-
-NetworkDataManager* singleton = nullptr;
-
-std::unique_ptr<NetworkDataManager>& owned()
-{
-    static std::unique_ptr<NetworkDataManager> manager;
-    return manager;
-}
 
 // A query value as text: numbers in decimal, Booleans "true"/"false", null "null", a
 // list its elements joined by commas, a record its JSON text.
@@ -93,36 +84,18 @@ struct NetworkDataManager::ConnectivityTest : rt::Trackable {
     rt::UrlLoader loader;
 };
 
-NetworkDataManager::NetworkDataManager()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
 NetworkDataManager::~NetworkDataManager()
 {
     // The transfers' loaders stop with them, and nothing of them calls back.
     isTesting_ = false;
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-NetworkDataManager& NetworkDataManager::networkDataManager()
-{
-    if (!singleton)
-        owned() = std::make_unique<NetworkDataManager>();
-    return *singleton;
 }
 
 void NetworkDataManager::dispose()
 {
     // The registry is cleared here rather than in the destructor, which may run at
     // exit after the registry itself has gone.
-    if (!owned())
-        return;
-    EventManager::killAllFromSubscriber(owned()->proxy_);
-    owned().reset();
+    if (const std::unique_ptr<NetworkDataManager> self = Single::release())
+        EventManager::killAllFromSubscriber(self->proxy_);
 }
 
 std::string NetworkDataManager::signature(const std::string& action)
@@ -239,12 +212,12 @@ void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
 
 void NetworkDataManager::stopTesting(const rt::Trackable& owner)
 {
-    if (!singleton)
+    NetworkDataManager* self = Single::existing();
+    if (!self)
         return;
-    NetworkDataManager& self = *singleton;
-    rt::juggler().killDelayedCallsTo(self.retryKey(owner.lifeId()));
-    if (self.test_ && self.test_->callback.key().owner == owner.lifeId()) {
-        const std::shared_ptr<ConnectivityTest> test = self.endTest();
+    rt::juggler().killDelayedCallsTo(self->retryKey(owner.lifeId()));
+    if (self->test_ && self->test_->callback.key().owner == owner.lifeId()) {
+        const std::shared_ptr<ConnectivityTest> test = self->endTest();
         test->loader.close();
     }
 }

@@ -4,6 +4,7 @@
 #include "data/ServerReply.h"
 #include "events/NetworkDataManagerEvent.h"
 #include "toolkit/eventManager/EventManagerProxy.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Callback.h"
 #include "runtime/core/Lifetime.h"
@@ -24,6 +25,7 @@ public:
     using ReplyCallback = rt::Callback<const ServerReply&>;
     using ConnectedCallback = rt::Callback<const NetworkDataManagerEvent&>;
 
+    // Made on first use; a second one fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR =
         "NetworkDataManager already exists. Try NetworkDataManager.networkDataManager to get it";
 
@@ -117,11 +119,9 @@ public:
     static constexpr const char* DATA_UPDATED = "server_updated";
     static constexpr const char* PODIUM_GET = "podium_get";
 
-    // Made on first use; a second one fails with SECOND_INSTANCE_ERROR.
-    NetworkDataManager();
     ~NetworkDataManager() override;
     // The instance, made when there is none.
-    static NetworkDataManager& networkDataManager();
+    static NetworkDataManager& networkDataManager() { return Single::instance(); }
     // Ends every transfer and connectivity test under way without calling back and
     // forgets the instance: for the end of the runtime they run on.
     static void dispose();
@@ -150,6 +150,7 @@ public:
     static std::string signature(const std::string& action);
 
 private:
+    using Single = SingleInstance<NetworkDataManager>;
     struct Transfer;
     struct ConnectivityTest;
 
@@ -164,5 +165,6 @@ private:
     EventManagerProxy proxy_{*this};
     std::map<std::uint64_t, std::shared_ptr<Transfer>> transfers_;
     std::shared_ptr<ConnectivityTest> test_;
+    Single::Claim claim_{this};
     static bool isTesting_;
 };

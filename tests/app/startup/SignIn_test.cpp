@@ -88,18 +88,6 @@ TEST_F(SignIn, HideToTheRightStillLeavesToTheLeft)
     EXPECT_LT(access().button()->x(), 0);
 }
 
-TEST_F(SignIn, ASecondScreenManagerFails)
-{
-    launch();
-    ASSERT_TRUE(waitForScreenManager());
-    try {
-        ScreenManager second({});
-        FAIL() << "a second screen manager was made";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "ScreenManager already exists. Try ScreenManager.screenManager to get it");
-    }
-}
-
 TEST_F(SignIn, AStoredRoleTheAppDoesNotKnowLeadsBackToTheAccessScreen)
 {
     {

@@ -13,12 +13,6 @@
 
 namespace {
 
-std::shared_ptr<FenrowClipPooler>& current()
-{
-    static std::shared_ptr<FenrowClipPooler> pooler;
-    return pooler;
-}
-
 std::shared_ptr<rt::MovieClip> symbol(const char* className)
 {
     return rt::SymbolLibrary::instance().create(className);
@@ -56,14 +50,13 @@ std::shared_ptr<FenrowClipPooler> FenrowClipPooler::create(ComponentCallback cal
 {
     auto pooler = std::make_shared<FenrowClipPooler>();
     pooler->callback_ = std::move(callback);
-    current() = pooler;
     pooler->makePool();
     return pooler;
 }
 
 FenrowClipPooler* FenrowClipPooler::instance()
 {
-    return current().get();
+    return dynamic_cast<FenrowClipPooler*>(clipPooler());
 }
 
 void FenrowClipPooler::makePool()
@@ -191,7 +184,6 @@ void FenrowClipPooler::dispose()
     if (FenrowClipPooler* self = instance())
         self->destroyClips();
     ClipPooler::destroy();
-    current().reset();
 }
 
 void FenrowClipPooler::emptyPool()
@@ -201,7 +193,5 @@ void FenrowClipPooler::emptyPool()
 
 void FenrowClipPooler::reportDestroyed()
 {
-    auto keepAlive = current();  // the callback may build the next pool
-    current().reset();
     callback_(CallbackData{"destroyed"});
 }

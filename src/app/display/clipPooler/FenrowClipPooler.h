@@ -49,8 +49,11 @@ public:
     static constexpr double SECOND_STEP_DELAY = 1.0;
     static constexpr double END_DELAY = 0.3;
 
-    // Builds the pool over `Main::stage()`; fails like ClipPooler while one exists.
+    // Builds the pool over `Main::stage()` for the caller to keep (Main does) until it
+    // reports "destroyed"; fails like ClipPooler while one exists.
     static std::shared_ptr<FenrowClipPooler> create(ComponentCallback callback);
+    // The app's pool, or nullptr: before `create`, for another kind of pool, and once
+    // the teardown has emptied it.
     static FenrowClipPooler* instance();
     // Tears the pool down: clips at once, the pool emptied 0.1 s later,
     // {type "destroyed"} 0.3 s after the call. Nothing without a pool.

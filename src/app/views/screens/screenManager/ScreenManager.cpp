@@ -20,11 +20,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 namespace {
-
-ScreenManager* single = nullptr;
 
 bool madeFor(const ScreenSpec& spec, const std::string& role)
 {
@@ -51,15 +48,6 @@ std::optional<rt::Record> responseRecord(const ServerReply& reply)
 ScreenManager::ScreenManager(ComponentCallback callback, std::vector<ScreenSpec> screens)
     : callback_(std::move(callback)), catalogue_(std::move(screens))
 {
-    if (single)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    single = this;
-}
-
-ScreenManager::~ScreenManager()
-{
-    if (single == this)
-        single = nullptr;
 }
 
 std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback, std::vector<ScreenSpec> screens)
@@ -67,14 +55,10 @@ std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback,
     return std::make_shared<ScreenManager>(std::move(callback), std::move(screens));
 }
 
-ScreenManager* ScreenManager::screenManager()
-{
-    return single;
-}
-
 IScreen* ScreenManager::currentScreen()
 {
-    return single ? single->current_ : nullptr;
+    const ScreenManager* manager = screenManager();
+    return manager ? manager->current_ : nullptr;
 }
 
 void ScreenManager::start()
@@ -277,8 +261,7 @@ void ScreenManager::destroy()
     AlertBox::destroy();
     if (Preloader* preloader = Preloader::instance())
         preloader->destroy();
-    if (single == this)
-        single = nullptr;
+    claim_.giveUp();
     Garbage::clean();
     rt::juggler().delayedCall(DESTROYED_DELAY, rt::bind(this, &ScreenManager::reportDestroyed));
 }
