@@ -6,7 +6,6 @@
 #include "render/Painter.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace rt::detail {
 namespace {
@@ -36,8 +35,9 @@ public:
         const auto* container = parent.asContainer();
         if (!container)
             return nullptr;
-        for (const auto& child : std::views::reverse(container->children()))
-            if (const DisplayObject* found = in(*child, toDevice))
+        const auto& children = container->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (const DisplayObject* found = in(**child, toDevice))
                 return found;
         return nullptr;
     }
