@@ -288,11 +288,14 @@ TEST_F(CalendarTest, HideAndDestroyStopTheFadesAndSlides)
     open(std::nullopt, Calendar::LOCK_NONE);
     monthForward();
     step(100);
-    rt::DisplayObject& paging = overLayer(2);
+    const std::weak_ptr<rt::DisplayObject> paging = overLayer(2).shared_from_this();
+    const double pagingX = paging.lock()->x();
     calendar->destroy();
-    const double pagingX = paging.x();
     step(1500);
-    EXPECT_DOUBLE_EQ(paging.x(), pagingX);
+    // The page is freed with the calendar, or, where something still holds it, stands still.
+    if (const auto page = paging.lock()) {
+        EXPECT_DOUBLE_EQ(page->x(), pagingX);
+    }
     EXPECT_FALSE(calendar->isShowing());
     calendar->show(std::nullopt, Calendar::LOCK_NONE);  // destroyed: shows nothing
     EXPECT_FALSE(calendar->isShowing());
