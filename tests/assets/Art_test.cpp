@@ -90,7 +90,7 @@ struct SymbolShape {
 };
 
 // The symbols of the shared pool, the access screen, the alert box, the busy
-// indicator and the offline panel.
+// indicator, the offline panel and the shared widgets.
 const std::vector<SymbolShape> kShapes = {
     {"AccessBackground", 580, 312, 1, {"text1_txt", "or_txt"}, {}},
     {"ValiderAccessButton", 560, 96, 1, {"text1_txt"}, {}},
@@ -108,6 +108,9 @@ const std::vector<SymbolShape> kShapes = {
     {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 2}}},
     {"TextFieldToolGraph", 580, 48, 1, {"text_txt"}, {}},
     {"NoNetworkGraph", 560, 330, 1, {}, {}},
+    {"UserBadgeGraph", 600, 170, 1, {"nom_txt", "poste_txt", "maxime_txt"}, {{"pastille_mc", 1}}},
+    {"ActionBadgeGraph", 600, 64, 1, {"label_txt"}, {}},
+    {"HeaderBadgeGraph", 600, 64, 1, {"texte_txt"}, {}},
 };
 
 TEST(Art, SymbolsKeepTheSizesFramesAndNamedPartsTheCodeUses)
