@@ -5,6 +5,10 @@ circle_test(app_views_tests
     views/Preloader_test.cpp
     views/NoNetwork_test.cpp
     views/Badges_test.cpp
+    views/Menu_test.cpp
+    views/HomeButton_test.cpp
+    views/PeriodMenu_test.cpp
+    core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
 # The widget tests read the stand-in server's labels file.
 target_compile_definitions(app_views_tests PRIVATE CIRCLE_LABELS_FILE="${CMAKE_SOURCE_DIR}/server/data/labels.xml")

@@ -111,6 +111,33 @@ const std::vector<SymbolShape> kShapes = {
     {"UserBadgeGraph", 600, 170, 1, {"nom_txt", "poste_txt", "maxime_txt"}, {{"pastille_mc", 1}}},
     {"ActionBadgeGraph", 600, 64, 1, {"label_txt"}, {}},
     {"HeaderBadgeGraph", 600, 64, 1, {"texte_txt"}, {}},
+    {"MenuButtonsGraph", 325, 560, 1, {"text_txt"}, {{"btn_mc", 1}}},
+    {"BtnProfileGraph", 120, 100, 1, {}, {}},
+    {"BtnParamsGraph", 120, 100, 1, {}, {}},
+    {"PeriodMenuGraph", 250, 255, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"CEOPeriodMenuGraph", 256, 309, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsMenuGraph", 256, 147, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsGroseillesMenuGraph", 256, 201, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsMenuExtendedGraph", 256, 255, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", 256, 363, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+};
+
+// Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
+struct NestedText {
+    const char* className;
+    const char* clip;
+    std::vector<const char*> texts;
+};
+
+const std::vector<NestedText> kNestedTexts = {
+    {"MenuButtonsGraph", "btn_mc", {"text_txt"}},
+    {"PeriodMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt"}},
+    {"CEOPeriodMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt"}},
+    {"ClassementPointsActionsMenuGraph", "selector_mc", {"text1_txt", "text2_txt"}},
+    {"ClassementPointsActionsGroseillesMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt"}},
+    {"ClassementPointsActionsMenuExtendedGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt"}},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selector_mc",
+     {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt", "text6_txt"}},
 };
 
 TEST(Art, SymbolsKeepTheSizesFramesAndNamedPartsTheCodeUses)
@@ -137,6 +164,17 @@ TEST(Art, SymbolsKeepTheSizesFramesAndNamedPartsTheCodeUses)
     }
 }
 
+TEST(Art, NestedPartsHoldTheTextFieldsTheCodeWrites)
+{
+    for (const auto& nested : kNestedTexts) {
+        SCOPED_TRACE(std::string(nested.className) + "." + nested.clip);
+        rt::MovieClipPtr part;
+        ASSERT_NO_THROW(part = create(nested.className)->clip(nested.clip));
+        for (const char* name : nested.texts)
+            EXPECT_NO_THROW(part->text(name)) << name;
+    }
+}
+
 struct LongestText {
     const char* className;
     const char* field;
@@ -152,6 +190,13 @@ const std::vector<LongestText> kLongestTexts = {
     {"LargeButtonGraph", "texte_txt", "BEVESTIGEN: 30 SEPTEMBER 2025"},
     {"LargeButtonGraph", "texte_txt", "VALIDER: 30 SEPTEMBRE 2025"},
     {"LargeButtonGraph", "texte_txt", "CHALLENGE BEVESTIGEN"},
+    {"MenuButtonsGraph", "text_txt", "KLASSEMENTS"},
+    {"PeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
+    {"PeriodMenuGraph", "selected_txt", "VIER MAANDEN"},
+    {"CEOPeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ÉTOILES/REP"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PER ACTIES/REP"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ACTIONS/REP"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
