@@ -8,6 +8,7 @@ circle_test(app_views_tests
     views/Menu_test.cpp
     views/HomeButton_test.cpp
     views/PeriodMenu_test.cpp
+    views/MenuWiring_test.cpp
     core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
 # The widget tests read the stand-in server's labels file.
