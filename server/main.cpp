@@ -35,8 +35,9 @@ int main(int argc, char** argv)
                                         QStringLiteral("DIR"),
                                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption editionOption(QStringLiteral("edition"),
-                                           QStringLiteral("App edition to serve: tolvane or revivizuze."),
-                                           QStringLiteral("NAME"), QStringLiteral("tolvane"));
+                                           QStringLiteral("App edition to serve: tolvane or revivizuze (default %1).")
+                                               .arg(QStringLiteral(CIRCLE_DEFAULT_EDITION)),
+                                           QStringLiteral("NAME"), QStringLiteral(CIRCLE_DEFAULT_EDITION));
     const QCommandLineOption resetOption(QStringLiteral("reset"), QStringLiteral("Recreate the demo data."));
     parser.addOptions({portOption, dataOption, editionOption, resetOption});
     parser.process(app);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-std::string Main::CODE_NAME = Main::TOLVANE;
+std::string Main::CODE_NAME = CIRCLE_CODE_NAME;
 bool Main::DEBUG = false;
 rt::Stage* Main::stage_ = nullptr;
 std::string Main::rootUrlOverride_;

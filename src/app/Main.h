@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interfaces/CallbackData.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/display/Stage.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class FenrowClipPooler;
 class LocalDataManager;
 class ScreenManager;
 struct ScreenSpec;
@@ -27,6 +29,9 @@ class XmlElement;
 // the screen manager; it follows focus changes, and `reset` rebuilds the views.
 class Main : public rt::Trackable {
 public:
+    // A second Main fails with this while one runs.
+    static constexpr const char* SECOND_INSTANCE_ERROR = "Main: the app runs once";
+
     // Opens the local store, reads the version and starts the app on the runtime's
     // stage; `screens` are those of the signed-in app (the app's own by default),
     // kept as a copy.
@@ -39,7 +44,7 @@ public:
     // Tears the views down and builds them again; a logout also clears the store,
     // the picture cache and the push tags.
     static void reset(bool logout = false);
-    static Main* instance();
+    static Main* instance() { return SingleInstance<Main>::existing(); }
 
     static constexpr const char* TOLVANE = "tolvane";        // the main edition
     static constexpr const char* BRAMELOR = "revivizuze";    // the sibling edition
@@ -50,7 +55,7 @@ public:
     static constexpr double DESIGN_WIDTH = 640;
     static constexpr double DESIGN_HEIGHT = 1136;
 
-    // The edition, fixed in the build.
+    // The edition, set by the build (CIRCLE_EDITION).
     static std::string CODE_NAME;
     // Adds "debug=1" to every request when true.
     static bool DEBUG;
@@ -96,7 +101,9 @@ private:
 
     std::vector<ScreenSpec> screens_;
     std::unique_ptr<LocalDataManager> localData_;
+    std::shared_ptr<FenrowClipPooler> pool_;
     std::shared_ptr<ScreenManager> screenManager_;
+    SingleInstance<Main>::Claim claim_{this};
 
     static rt::Stage* stage_;
     static std::string rootUrlOverride_;

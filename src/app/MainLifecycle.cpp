@@ -20,13 +20,10 @@
 #include "runtime/events/EventTypes.h"
 #include "runtime/services/AppServices.h"
 
-#include <stdexcept>
-
 namespace {
 
-Main* single = nullptr;
-
 constexpr std::uint32_t kBackgroundColour = 0x272C28;
+constexpr const char* kPortrait = "portrait";
 constexpr double kFullScreenDelay = 2.0;
 constexpr double kRebuildDelay = 1.0;
 
@@ -35,15 +32,23 @@ rt::Runtime& runtime()
     return rt::Runtime::current();
 }
 
+// The loaded labels, with the built-in ones for the keys the file lacks: a server
+// whose file has no such key still gives the app's own texts a wording.
+rt::XmlElement withBuiltInDefaults(rt::XmlElement labels)
+{
+    rt::XmlElement builtIns = Label::builtInLabels();
+    for (rt::XmlElement& builtIn : builtIns.children())
+        if (labels.children(builtIn.name()).empty())
+            labels.appendChild(std::move(builtIn));
+    return labels;
+}
+
 }  // namespace
 
 Main::Main() : Main(signedInScreens()) {}
 
 Main::Main(const std::vector<ScreenSpec>& screens) : screens_(screens)
 {
-    if (single)
-        throw std::logic_error("Main: the app runs once");
-    single = this;
     localData_ = std::make_unique<LocalDataManager>();
     version_ = runtime().services().version();
     start();
@@ -56,15 +61,10 @@ Main::~Main()
     if (screenManager_)
         screenManager_->destroy();
     FenrowClipPooler::dispose();
+    pool_.reset();
     ServerUpdate::dispose();
     ImageLoader::dispose();
     NetworkDataManager::dispose();
-    single = nullptr;
-}
-
-Main* Main::instance()
-{
-    return single;
 }
 
 void Main::start()
@@ -74,7 +74,10 @@ void Main::start()
     stage_ = &stage;
     stage.setFrameRate(MAX_FPS);
     stage.setColor(kBackgroundColour);
-    runtime().services().setKeepAwake(true);
+    auto& services = runtime().services();
+    services.setAutoOrients(true);
+    services.setOrientation(kPortrait);  // a refusal by the device is ignored
+    services.setKeepAwake(true);
     runtime().juggler().delayedCall(kFullScreenDelay, rt::bind(this, &Main::displayFullScreen));
 
     FilterEvents filter;
@@ -87,8 +90,9 @@ void Main::start()
 
 void Main::displayFullScreen()
 {
-    // The phone is held in portrait whatever the device answers.
-    runtime().services().setFullScreen(true);
+    auto& services = runtime().services();
+    services.setOrientation(kPortrait);  // a refusal by the device is ignored
+    services.setFullScreen(true);
 }
 
 void Main::makeViews()
@@ -98,20 +102,24 @@ void Main::makeViews()
     else
         User::setLANGUAGE(*User::LANGUAGE());
     setLabels(Label::builtInLabels());
-    FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
+    pool_ = FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
 }
 
 void Main::onClipPoolerCallback(const CallbackData& data)
 {
-    if (data.type == "build")
+    if (data.type == "build") {
         Label::loadLabels(rt::bind(this, &Main::onLoadLabelsCompleteHandler));
-    else if (data.type == "destroyed" && screenManager_)
-        screenManager_->destroy();
+    } else if (data.type == "destroyed") {
+        // The pool is still inside its own call: let it go at the end of the frame.
+        runtime().releaseLater(std::move(pool_));
+        if (screenManager_)
+            screenManager_->destroy();
+    }
 }
 
 void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
 {
-    setLabels(labels);
+    setLabels(withBuiltInDefaults(labels));
     LocalDataManager::setLocalData(LocalDataManager::VERSION, version_);
     screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback), screens_);
     screenManager_->start();
@@ -132,20 +140,23 @@ void Main::applicationFocusOutHandler(rt::Event&)
 {
     inFocus_ = false;
     stage_->setFrameRate(MIN_FPS);
+    runtime().services().setRunInBackground(true);
     ServerUpdate::setPause(true);
 }
 
 void Main::applicationFocusInHandler(rt::Event&)
 {
     inFocus_ = true;
-    stage_->setFrameRate(MAX_FPS);
+    // The app's own pause keeps the low rate in the foreground too.
+    stage_->setFrameRate(pause_ ? MIN_FPS : MAX_FPS);
+    runtime().services().setRunInBackground(false);
     ServerUpdate::setPause(false);
 }
 
 void Main::reset(bool logout)
 {
-    if (single)
-        single->teardown(logout);
+    if (Main* app = instance())
+        app->teardown(logout);
 }
 
 void Main::teardown(bool logout)

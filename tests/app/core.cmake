@@ -1,6 +1,7 @@
 circle_test(app_core_tests
   SOURCES
     core/CannedHttpServer.cpp
+    core/Edition_test.cpp
     core/HostileReply_test.cpp
     core/Label_test.cpp
     core/LocalDataManager_test.cpp

@@ -4,6 +4,11 @@ circle_test(app_views_tests
     views/AlertBox_test.cpp
     views/Preloader_test.cpp
     views/NoNetwork_test.cpp
+    views/ListScroller_test.cpp
+    views/TapRules_test.cpp
+    views/InputText_test.cpp
+    views/CommentsViewer_test.cpp
+    views/Calendar_test.cpp
     views/Badges_test.cpp
     views/Menu_test.cpp
     views/HomeButton_test.cpp
@@ -11,5 +16,5 @@ circle_test(app_views_tests
     views/MenuWiring_test.cpp
     core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
-# The widget tests read the stand-in server's labels file.
+# The widget tests of the signed-in app read the stand-in server's labels file.
 target_compile_definitions(app_views_tests PRIVATE CIRCLE_LABELS_FILE="${CMAKE_SOURCE_DIR}/server/data/labels.xml")

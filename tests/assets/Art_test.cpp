@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -108,6 +109,10 @@ const std::vector<SymbolShape> kShapes = {
     {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 2}}},
     {"TextFieldToolGraph", 580, 48, 1, {"text_txt"}, {}},
     {"NoNetworkGraph", 560, 330, 1, {}, {}},
+    {"InputTextGraph", 640, 145, 1, {"title_txt"}, {}},
+    {"CommentsGraph", 640, 1136, 1, {"texte_txt"}, {}},
+    {"CalendarGraph", 640, 690, 1, {},
+     {{"background_mc", 1}, {"calendarContainer_mc", 1}, {"masque_mc", 1}}},
     {"UserBadgeGraph", 600, 170, 1, {"nom_txt", "poste_txt", "maxime_txt"}, {{"pastille_mc", 1}}},
     {"ActionBadgeGraph", 600, 64, 1, {"label_txt"}, {}},
     {"HeaderBadgeGraph", 600, 64, 1, {"texte_txt"}, {}},
@@ -139,6 +144,40 @@ const std::vector<NestedText> kNestedTexts = {
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selector_mc",
      {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt", "text6_txt"}},
 };
+
+// Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
+// three parts becomes a clip of its own, so its art starts at the part's origin.
+TEST(Art, CalendarPartsHoldTheFieldsThePickerWrites)
+{
+    auto symbol = create("CalendarGraph");
+    for (const auto& [name, width, height] : {std::tuple{"background_mc", 640.0, 690.0},
+                                              std::tuple{"calendarContainer_mc", 430.0, 362.0},
+                                              std::tuple{"masque_mc", 486.0, 380.0}}) {
+        SCOPED_TRACE(name);
+        auto part = symbol->clip(name);
+        const rt::Rect bounds = part->getBounds(part.get());
+        EXPECT_NEAR(bounds.x, 0, 0.01);
+        EXPECT_NEAR(bounds.y, 0, 0.01);
+        EXPECT_NEAR(bounds.width, width, 0.01);
+        EXPECT_NEAR(bounds.height, height, 0.01);
+    }
+    auto background = symbol->clip("background_mc");
+    EXPECT_NO_THROW(background->text("title_txt"));
+    for (const char* arrow : {"flecheLeft_mc", "doubleFlecheLeft_mc", "doubleFlecheRight_mc", "flecheRight_mc"}) {
+        rt::MovieClipPtr clip;
+        EXPECT_NO_THROW(clip = background->clip(arrow)) << arrow;
+        if (clip) {
+            EXPECT_NEAR(clip->y(), 69, 0.01) << arrow;
+        }
+    }
+    auto grid = symbol->clip("calendarContainer_mc");
+    EXPECT_NO_THROW(grid->text("mois_annee_txt"));
+    for (int cell = 1; cell <= 42; ++cell) {
+        const std::string name = "j" + std::to_string(cell);
+        EXPECT_NO_THROW(grid->text(name + "_txt")) << name;
+        EXPECT_NO_THROW(grid->child(name + "_bg")) << name;
+    }
+}
 
 TEST(Art, SymbolsKeepTheSizesFramesAndNamedPartsTheCodeUses)
 {
@@ -179,6 +218,7 @@ struct LongestText {
     const char* className;
     const char* field;
     const char* text;  // the longest the code writes there, of French, Dutch and English
+    const char* part = nullptr;  // the named clip that holds the field, if not the symbol
 };
 
 // Texts that the code writes into the fields, from the labels file; each must
@@ -190,6 +230,12 @@ const std::vector<LongestText> kLongestTexts = {
     {"LargeButtonGraph", "texte_txt", "BEVESTIGEN: 30 SEPTEMBER 2025"},
     {"LargeButtonGraph", "texte_txt", "VALIDER: 30 SEPTEMBRE 2025"},
     {"LargeButtonGraph", "texte_txt", "CHALLENGE BEVESTIGEN"},
+    {"InputTextGraph", "title_txt", "TITEL VAN DE CHALLENGE (40)"},
+    {"InputTextGraph", "title_txt", "NIEUWE FUNCTIE (15)"},
+    {"CalendarGraph", "title_txt", "DATUM VAN INDIENSTTREDING", "background_mc"},
+    {"CalendarGraph", "mois_annee_txt", "SEPTEMBRE 2025", "calendarContainer_mc"},
+    {"CalendarGraph", "mois_annee_txt", "AUGUSTUS 2025", "calendarContainer_mc"},
+    {"CalendarGraph", "j42_txt", "31", "calendarContainer_mc"},
     {"MenuButtonsGraph", "text_txt", "KLASSEMENTS"},
     {"PeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
     {"PeriodMenuGraph", "selected_txt", "VIER MAANDEN"},
@@ -197,13 +243,20 @@ const std::vector<LongestText> kLongestTexts = {
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ÉTOILES/REP"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PER ACTIES/REP"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ACTIONS/REP"},
+    {"MenuButtonsGraph", "text_txt", "KLASSEMENTS", "btn_mc"},
+    {"PeriodMenuGraph", "text1_txt", "QUADRIMESTRE", "selector_mc"},
+    {"PeriodMenuGraph", "text1_txt", "VIER MAANDEN", "selector_mc"},
+    {"CEOPeriodMenuGraph", "text1_txt", "QUADRIMESTRE", "selector_mc"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text6_txt", "PAR ÉTOILES/REP", "selector_mc"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text5_txt", "PAR ACTIONS/REP", "selector_mc"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
 {
     for (const auto& entry : kLongestTexts) {
         SCOPED_TRACE(std::string(entry.className) + "." + entry.field + ": " + entry.text);
-        auto field = create(entry.className)->text(entry.field);
+        auto symbol = create(entry.className);
+        auto field = entry.part ? symbol->clip(entry.part)->text(entry.field) : symbol->text(entry.field);
         const double innerWidth = field->width() - 4;
         const double innerHeight = field->height() - 4;
         field->setText(entry.text);

@@ -1,9 +1,7 @@
 #include "harness/RuntimeFixture.h"
 
-#include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -51,18 +49,6 @@ void RuntimeFixture::TearDown()
     runtime_.reset();
     std::error_code ignored;
     fs::remove_all(storage_, ignored);
-}
-
-bool RuntimeFixture::waitForReplies(const std::function<bool()>& condition, int realTimeoutMs)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realTimeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return condition();
-        runtime_->processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 void RuntimeFixture::tap(double x, double y)

@@ -11,8 +11,8 @@
 
 // A fresh runtime per test: offscreen, on the virtual clock, with its private
 // storage in a new temporary folder. Pointer input goes in at stage pixels and
-// time moves only through `step`. A failing test leaves a PNG of the stage in
-// test-screens/ under the build folder.
+// time moves only through `step` and `stepUntil`. A failing test leaves a PNG of
+// the stage in test-screens/ under the build folder.
 class RuntimeFixture : public ::testing::Test {
 protected:
     explicit RuntimeFixture(int stageWidth = 640, int stageHeight = 1136);
@@ -23,17 +23,20 @@ protected:
     rt::Stage& stage() { return runtime_->stage(); }
     const std::string& storageDirectory() const { return storage_; }
 
-    // Moves the virtual clock by `ms`, frame by frame.
+    // Moves the virtual clock by `ms`, frame by frame; requests under way get their
+    // replies before each frame, so replies take no virtual time.
     void step(std::int64_t ms) { runtime_->advance(ms); }
-    // Handles real events (network replies) until the condition holds; time moves too.
+    // Steps frame by frame until the condition holds, for at most `maxMs`.
+    bool stepUntil(const std::function<bool()>& condition, std::int64_t maxMs)
+    {
+        return runtime_->advanceUntil(condition, maxMs);
+    }
+    // Handles real events (network replies) until the condition holds; the virtual
+    // clock stands still, however long the replies take.
     bool waitFor(const std::function<bool()>& condition, int realTimeoutMs = 5000)
     {
         return runtime_->waitUntil(condition, realTimeoutMs);
     }
-
-    // Handles real events until the condition holds, without moving time: for
-    // replies to requests that the app has already sent.
-    bool waitForReplies(const std::function<bool()>& condition, int realTimeoutMs = 5000);
 
     void press(double x, double y) { runtime_->pointerDown(x, y); }
     void move(double x, double y) { runtime_->pointerMove(x, y); }

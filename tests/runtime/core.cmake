@@ -13,3 +13,11 @@ circle_test(runtime_display_tests
     ${CMAKE_CURRENT_LIST_DIR}/display/BitmapData_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/display/Painter_test.cpp
   LIBS circle_runtime)
+
+# The compositor's internals are under test; the fixture runs the frames.
+circle_test(runtime_render_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/render/FrameComposer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/FrameMeter_test.cpp
+  LIBS circle_runtime circle_test_harness Qt6::Gui)
+target_include_directories(runtime_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/runtime)

@@ -6,47 +6,13 @@
 #include "runtime/core/Guard.h"
 #include "runtime/core/Log.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace {
 
 constexpr const char* kPlace = "ImageLoader";
 
-ImageLoader* singleton = nullptr;
-
-std::unique_ptr<ImageLoader>& owned()
-{
-    static std::unique_ptr<ImageLoader> loader;
-    return loader;
-}
-
 }  // namespace
-
-ImageLoader::ImageLoader()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
-ImageLoader::~ImageLoader()
-{
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-ImageLoader& ImageLoader::instance()
-{
-    if (!singleton)
-        owned() = std::make_unique<ImageLoader>();
-    return *singleton;
-}
-
-void ImageLoader::dispose()
-{
-    owned().reset();
-}
 
 void ImageLoader::loadImage(ImageCallback callbackFunction, ImageRequestPtr params)
 {
@@ -54,7 +20,7 @@ void ImageLoader::loadImage(ImageCallback callbackFunction, ImageRequestPtr para
         rt::log::warn(kPlace, "loadImage without a request; nothing is loaded");
         return;
     }
-    ImageLoader& self = instance();
+    ImageLoader& self = Single::instance();
     params->callbackFunction = std::move(callbackFunction);
     if (self.isLoading_) {
         self.queue_.push_back(std::move(params));
@@ -65,18 +31,19 @@ void ImageLoader::loadImage(ImageCallback callbackFunction, ImageRequestPtr para
 
 void ImageLoader::reset()
 {
-    if (!singleton)
+    ImageLoader* self = Single::existing();
+    if (!self)
         return;
-    singleton->queue_.clear();
-    singleton->isLoading_ = false;
-    singleton->current_ = 0;
+    self->queue_.clear();
+    self->isLoading_ = false;
+    self->current_ = 0;
 }
 
 void ImageLoader::clean()
 {
     reset();
-    if (singleton)
-        for (auto& [id, load] : singleton->loads_)
+    if (ImageLoader* self = Single::existing())
+        for (auto& [id, load] : self->loads_)
             load->forgetCache();
     PictureCache::clear();
 }

@@ -2,6 +2,7 @@
 
 #include "data/ImageRequest.h"
 #include "data/PictureLoad.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Lifetime.h"
 
@@ -20,14 +21,12 @@
 // waiting requests are dropped with it.
 class ImageLoader : public rt::Trackable {
 public:
+    // Made on first use by loadImage; a second one fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR = "ImageLoader already exists.";
 
-    // Made on first use by loadImage; a second one fails with SECOND_INSTANCE_ERROR.
-    ImageLoader();
-    ~ImageLoader() override;
     // Forgets the instance and every load under way, without calling back: for the
     // end of the runtime they run on.
-    static void dispose();
+    static void dispose() { Single::dispose(); }
 
     // Loads the picture of `params` and later hands `params` back to `callbackFunction`
     // with `bitmap` set; waits behind the loads asked before, those asked from within a
@@ -41,7 +40,8 @@ public:
     static void clean();
 
 private:
-    static ImageLoader& instance();
+    using Single = SingleInstance<ImageLoader>;
+
     void start(const ImageRequestPtr& request);
     void startNext();
     void finished(std::uint64_t id, PictureLoad& load, PictureLoad::Outcome outcome);
@@ -52,4 +52,5 @@ private:
     std::deque<ImageRequestPtr> queue_;
     // Loads under way: the current one, and any that a reset left running.
     std::map<std::uint64_t, std::shared_ptr<PictureLoad>> loads_;
+    Single::Claim claim_{this};
 };

@@ -8,7 +8,6 @@
 #include "runtime/store/KeyValueStore.h"
 
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -17,31 +16,18 @@ struct SE {
     static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
 };
 
-LocalDataManager* singleton = nullptr;
-
 }  // namespace
 
-LocalDataManager::LocalDataManager()
+LocalDataManager::LocalDataManager(rt::KeyValueStore::ReadCache readCache)
 {
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    store_ = std::make_unique<rt::KeyValueStore>(Main::APPLICATION_NAME, rt::Runtime::current().storageDirectory());
+    store_ = std::make_unique<rt::KeyValueStore>(Main::APPLICATION_NAME, rt::Runtime::current().storageDirectory(),
+                                                 readCache);
     if (!store_->isOpen())
         rt::log::error("LocalDataManager", "no device store could be opened; nothing is kept after the app closes");
-    singleton = this;
     fixDeviceIdentifier();
 }
 
-LocalDataManager::~LocalDataManager()
-{
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-LocalDataManager* LocalDataManager::localDataManager()
-{
-    return singleton;
-}
+LocalDataManager::~LocalDataManager() = default;
 
 void LocalDataManager::fixDeviceIdentifier()
 {
@@ -57,23 +43,25 @@ void LocalDataManager::fixDeviceIdentifier()
 
 std::optional<rt::Record> LocalDataManager::getLocalData(const std::string& name)
 {
-    if (!singleton)
+    const LocalDataManager* self = Single::existing();
+    if (!self)
         return std::nullopt;
-    return singleton->store_->get(name);
+    return self->store_->get(name);
 }
 
 bool LocalDataManager::setLocalData(const std::string& name, const rt::Record& value)
 {
-    if (singleton && singleton->store_->set(name, value))
+    LocalDataManager* self = Single::existing();
+    if (self && self->store_->set(name, value))
         return true;
-    rt::log::warn("LocalDataManager::setLocalData", singleton ? "the store refused to keep \"" + name + "\""
-                                                              : "no store exists; \"" + name + "\" is not kept");
+    rt::log::warn("LocalDataManager::setLocalData", self ? "the store refused to keep \"" + name + "\""
+                                                         : "no store exists; \"" + name + "\" is not kept");
     return false;
 }
 
 void LocalDataManager::reset()
 {
-    if (singleton && !singleton->store_->clear())
+    if (LocalDataManager* self = Single::existing(); self && !self->store_->clear())
         rt::log::warn("LocalDataManager::reset", "the store could not be cleared");
     static std::mt19937_64 random{std::random_device{}()};
     Model::setInfos(Model::LABELS_CHECKSUM, std::uniform_real_distribution<double>(0.0, 1.0)(random), SE::NAME_SPACE);

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include "runtime/core/Record.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/store/KeyValueStore.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace rt {
-class KeyValueStore;
-}
-
 // The device's persistent key-value store, named after the app and kept in the
-// runtime's storage directory. Every write reaches the disk before it returns.
+// runtime's storage directory. Every write reaches the disk before it returns; reads
+// after the first of a key come from memory.
 //
 // A store file that is missing, empty or damaged gives a fresh, empty store; when
 // not even that can be made, the app runs on without one: reads give nothing and
@@ -38,11 +38,13 @@ public:
     // Opens the store and fixes the device identifier: the stored "uniqueID" goes into
     // the model, or the model's fresh one is stored. Fails with SECOND_INSTANCE_ERROR
     // while an instance exists; needs a runtime.
-    LocalDataManager();
+    LocalDataManager() : LocalDataManager(rt::KeyValueStore::ReadCache::On) {}
+    // For benchmarks that measure the store's read cache: Bypass reads the file each time.
+    explicit LocalDataManager(rt::KeyValueStore::ReadCache readCache);
     ~LocalDataManager() override;
 
     // The instance, or nullptr.
-    static LocalDataManager* localDataManager();
+    static LocalDataManager* localDataManager() { return Single::existing(); }
 
     // The value stored under `name`, or nothing.
     static std::optional<rt::Record> getLocalData(const std::string& name);
@@ -53,7 +55,10 @@ public:
     static void reset();
 
 private:
+    using Single = SingleInstance<LocalDataManager>;
+
     void fixDeviceIdentifier();
 
     std::unique_ptr<rt::KeyValueStore> store_;
+    Single::Claim claim_{this};
 };

@@ -14,7 +14,6 @@
 #include "runtime/net/PercentEncoding.h"
 #include "runtime/net/UrlLoader.h"
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -35,14 +34,6 @@ struct SE {
 
 constexpr const char* kRequestPlace = "NetworkDataManager::request";
 constexpr const char* kTestPlace = "NetworkDataManager::testNetwork";
-
-NetworkDataManager* singleton = nullptr;
-
-std::unique_ptr<NetworkDataManager>& owned()
-{
-    static std::unique_ptr<NetworkDataManager> manager;
-    return manager;
-}
 
 // A query value as text: numbers in decimal, Booleans "true"/"false", null "null", a
 // list its elements joined by commas, a record its JSON text.
@@ -93,36 +84,18 @@ struct NetworkDataManager::ConnectivityTest : rt::Trackable {
     rt::UrlLoader loader;
 };
 
-NetworkDataManager::NetworkDataManager()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
 NetworkDataManager::~NetworkDataManager()
 {
     // The transfers' loaders stop with them, and nothing of them calls back.
     isTesting_ = false;
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-NetworkDataManager& NetworkDataManager::networkDataManager()
-{
-    if (!singleton)
-        owned() = std::make_unique<NetworkDataManager>();
-    return *singleton;
 }
 
 void NetworkDataManager::dispose()
 {
     // The registry is cleared here rather than in the destructor, which may run at
     // exit after the registry itself has gone.
-    if (!owned())
-        return;
-    EventManager::killAllFromSubscriber(owned()->proxy_);
-    owned().reset();
+    if (const std::unique_ptr<NetworkDataManager> self = Single::release())
+        EventManager::killAllFromSubscriber(self->proxy_);
 }
 
 std::string NetworkDataManager::signature(const std::string& action)
@@ -212,8 +185,13 @@ void NetworkDataManager::finish(std::uint64_t transferId, bool failed, const std
 void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
 {
     NetworkDataManager& self = networkDataManager();
-    if (isTesting_)
-        return;
+    if (isTesting_) {
+        if (self.test_ && self.test_->callback.callable())
+            return;
+        // Whoever asked for the test under way is gone: this caller takes over.
+        if (auto abandoned = self.endTest())
+            abandoned->loader.close();
+    }
     isTesting_ = true;
 
     auto test = std::make_shared<ConnectivityTest>(std::move(callbackFunction));
@@ -232,14 +210,40 @@ void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
     test->loader.load(httpRequest);
 }
 
-void NetworkDataManager::onConnected()
+void NetworkDataManager::stopTesting(const rt::Trackable& owner)
 {
-    const std::shared_ptr<ConnectivityTest> test = std::move(test_);
-    if (!test)
+    NetworkDataManager* self = Single::existing();
+    if (!self)
         return;
+    rt::juggler().killDelayedCallsTo(self->retryKey(owner.lifeId()));
+    if (self->test_ && self->test_->callback.key().owner == owner.lifeId()) {
+        const std::shared_ptr<ConnectivityTest> test = self->endTest();
+        test->loader.close();
+    }
+}
+
+std::shared_ptr<NetworkDataManager::ConnectivityTest> NetworkDataManager::endTest()
+{
+    std::shared_ptr<ConnectivityTest> test = std::move(test_);
+    if (!test)
+        return nullptr;
     EventManager::killAllFromTarget(test->loader, &proxy_);
     isTesting_ = false;
+    // The test may be in the middle of its loader's dispatch: it goes at the frame's end.
     rt::Runtime::current().releaseLater(test);
+    return test;
+}
+
+rt::CallbackKey NetworkDataManager::retryKey(std::uint64_t owner) const
+{
+    return {lifeId(), "testNetwork again for " + std::to_string(owner)};
+}
+
+void NetworkDataManager::onConnected()
+{
+    const std::shared_ptr<ConnectivityTest> test = endTest();
+    if (!test)
+        return;
     rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, true)); });
     Model::setInfos(Model::HAS_NETWORK, true, SE::NAME_SPACE);
     test->loader.close();
@@ -247,16 +251,17 @@ void NetworkDataManager::onConnected()
 
 void NetworkDataManager::onDisconnected()
 {
-    const std::shared_ptr<ConnectivityTest> test = std::move(test_);
+    const std::shared_ptr<ConnectivityTest> test = endTest();
     if (!test)
         return;
-    isTesting_ = false;
-    EventManager::killAllFromTarget(test->loader, &proxy_);
-    rt::Runtime::current().releaseLater(test);
     Model::setInfos(Model::HAS_NETWORK, false, SE::NAME_SPACE);
     rt::log::info(kTestPlace, "the server cannot be reached; testing again in 3 s");
     rt::guarded(kTestPlace, [&] { test->callback(NetworkDataManagerEvent(NetworkDataManagerEvent::CONNECTED, false)); });
     test->loader.close();
-    rt::juggler().delayedCall(
-        TESTING_DELAY, rt::Callback<>(*this, "testNetwork again", [callback = test->callback] { testNetwork(callback); }));
+    const ConnectedCallback callback = test->callback;
+    rt::juggler().delayedCall(TESTING_DELAY, rt::Callback<>(*this, retryKey(callback.key().owner).tag, [callback] {
+        // A caller that has gone hears nothing more, so nothing is tested for it.
+        if (callback.callable())
+            testNetwork(callback);
+    }));
 }

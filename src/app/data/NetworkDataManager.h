@@ -4,6 +4,7 @@
 #include "data/ServerReply.h"
 #include "events/NetworkDataManagerEvent.h"
 #include "toolkit/eventManager/EventManagerProxy.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Callback.h"
 #include "runtime/core/Lifetime.h"
@@ -24,6 +25,7 @@ public:
     using ReplyCallback = rt::Callback<const ServerReply&>;
     using ConnectedCallback = rt::Callback<const NetworkDataManagerEvent&>;
 
+    // Made on first use; a second one fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR =
         "NetworkDataManager already exists. Try NetworkDataManager.networkDataManager to get it";
 
@@ -117,11 +119,9 @@ public:
     static constexpr const char* DATA_UPDATED = "server_updated";
     static constexpr const char* PODIUM_GET = "podium_get";
 
-    // Made on first use; a second one fails with SECOND_INSTANCE_ERROR.
-    NetworkDataManager();
     ~NetworkDataManager() override;
     // The instance, made when there is none.
-    static NetworkDataManager& networkDataManager();
+    static NetworkDataManager& networkDataManager() { return Single::instance(); }
     // Ends every transfer and connectivity test under way without calling back and
     // forgets the instance: for the end of the runtime they run on.
     static void dispose();
@@ -133,10 +133,14 @@ public:
                         std::optional<CallbackParams> callbackParams = std::nullopt,
                         const rt::Record& get_params = nullptr, PostParams post_params = {});
 
-    // Starts a connectivity test unless one is under way (the call is then dropped);
-    // the callback hears a CONNECTED event with `data` true or false. After a failure
-    // the test runs again every TESTING_DELAY seconds until it succeeds.
+    // Starts a connectivity test unless one is under way for a caller that still
+    // lives (the call is then dropped); the callback hears a CONNECTED event with
+    // `data` true or false. After a failure the test runs again every TESTING_DELAY
+    // seconds until it succeeds, for as long as the callback's owner lives.
     static void testNetwork(ConnectedCallback callbackFunction);
+    // Ends the test under way and the retry whose callback `owner` owns: neither
+    // calls back any more, and the next testNetwork starts at once.
+    static void stopTesting(const rt::Trackable& owner);
 
     // The query of a request, from "?" to the labels checksum, every key and value
     // percent-encoded.
@@ -146,15 +150,21 @@ public:
     static std::string signature(const std::string& action);
 
 private:
+    using Single = SingleInstance<NetworkDataManager>;
     struct Transfer;
     struct ConnectivityTest;
 
     void finish(std::uint64_t transferId, bool failed, const std::string& reason);
     void onConnected();
     void onDisconnected();
+    // Takes the test under way out of the registry and the flag; nullptr when none.
+    std::shared_ptr<ConnectivityTest> endTest();
+    // The key of the retry scheduled for the callbacks of `owner` (a life id).
+    rt::CallbackKey retryKey(std::uint64_t owner) const;
 
     EventManagerProxy proxy_{*this};
     std::map<std::uint64_t, std::shared_ptr<Transfer>> transfers_;
     std::shared_ptr<ConnectivityTest> test_;
+    Single::Claim claim_{this};
     static bool isTesting_;
 };

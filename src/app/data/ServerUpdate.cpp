@@ -10,27 +10,10 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 
 namespace {
 
-ServerUpdate* singleton = nullptr;
-
-std::unique_ptr<ServerUpdate>& owned()
-{
-    static std::unique_ptr<ServerUpdate> update;
-    return update;
-}
-
 constexpr const char* kPlace = "ServerUpdate";
-
-// Missing members never get here; null, false, 0 and "" count as empty too.
-bool isEmpty(const rt::Record& value)
-{
-    return value.is_null() || (value.is_boolean() && !value.get<bool>()) || (value.is_number() && value.get<double>() == 0) ||
-           (value.is_string() && value.get_ref<const std::string&>().empty());
-}
 
 // Every feed is a record but the unread alerts, a list of them. A member of another
 // shape is no feed: its listeners hear nothing of that poll.
@@ -64,40 +47,15 @@ constexpr PeriodEnd kPeriodEnds[] = {
 
 bool ServerUpdate::pause_ = true;
 
-ServerUpdate::ServerUpdate()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
-ServerUpdate::~ServerUpdate()
-{
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-ServerUpdate* ServerUpdate::serverUpdate()
-{
-    return singleton;
-}
-
-ServerUpdate& ServerUpdate::instance()
-{
-    if (!singleton)
-        owned() = std::make_unique<ServerUpdate>();
-    return *singleton;
-}
-
 void ServerUpdate::dispose()
 {
-    owned().reset();
+    Single::dispose();
     pause_ = true;
 }
 
 void ServerUpdate::register_(FeedCallback callback, const std::string& type, const rt::Record& urlParams)
 {
-    ServerUpdate& self = instance();
+    ServerUpdate& self = Single::instance();
     if (urlParams.is_object())
         for (const auto& [key, value] : urlParams.items())
             self.urlParams_[key] = value;
@@ -107,23 +65,25 @@ void ServerUpdate::register_(FeedCallback callback, const std::string& type, con
 
 void ServerUpdate::unregister(const FeedCallback& callback, const std::string& type, const rt::Record& urlParams)
 {
-    if (!singleton)
+    ServerUpdate* self = Single::existing();
+    if (!self)
         return;
     if (urlParams.is_object())
         for (const auto& [key, value] : urlParams.items())
-            singleton->urlParams_.erase(key);
-    std::erase_if(singleton->listeners_,
+            self->urlParams_.erase(key);
+    std::erase_if(self->listeners_,
                   [&](const Listener& listener) { return listener.f == callback && listener.t == type; });
-    if (singleton->listeners_.empty())
+    if (self->listeners_.empty())
         setPause(true);
 }
 
 void ServerUpdate::force()
 {
-    if (!singleton)
+    ServerUpdate* self = Single::existing();
+    if (!self)
         return;
-    rt::juggler().killDelayedCallsTo(rt::bind(singleton, &ServerUpdate::step).key());
-    singleton->step();
+    rt::juggler().killDelayedCallsTo(rt::bind(self, &ServerUpdate::step).key());
+    self->step();
 }
 
 void ServerUpdate::setPause(bool paused)
@@ -132,7 +92,7 @@ void ServerUpdate::setPause(bool paused)
         pause_ = true;
         return;
     }
-    ServerUpdate& self = instance();
+    ServerUpdate& self = Single::instance();
     pause_ = false;
     self.schedule(RESUME_DELAY);
 }
@@ -163,7 +123,8 @@ void ServerUpdate::onReply(const ServerReply& reply)
         std::vector<std::string> misshapen;  // each told once per poll
         for (const Listener& listener : listeners) {
             const auto member = response->find(listener.t);
-            if (member == response->end() || isEmpty(*member))
+            // A member that is missing, null, false, 0 or "" is no news for its listeners.
+            if (member == response->end() || !rt::truthy(*member))
                 continue;
             if (const rt::Shape shape = shapeOfFeed(listener.t); !rt::hasShape(*member, shape)) {
                 if (std::find(misshapen.begin(), misshapen.end(), listener.t) == misshapen.end()) {

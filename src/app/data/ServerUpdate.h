@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ServerReply.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Callback.h"
 #include "runtime/core/Lifetime.h"
@@ -25,6 +26,7 @@ public:
     // always of its feed's shape: a list for UNREAD_ALERTS, a record for every other.
     using FeedCallback = rt::Callback<const rt::Record&>;
 
+    // Made on first use; a second one fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR =
         "ServerUpdate already exists. Try ServerUpdate.serverUpdate to get it";
 
@@ -42,11 +44,8 @@ public:
     static constexpr const char* DC_BOARD = "dc_board";
     static constexpr const char* TL_BOARD = "tl_board";
 
-    // Made on first use; a second one fails with SECOND_INSTANCE_ERROR.
-    ServerUpdate();
-    ~ServerUpdate() override;
     // The instance, or nullptr before the first register_ or un-pause.
-    static ServerUpdate* serverUpdate();
+    static ServerUpdate* serverUpdate() { return Single::existing(); }
     // Forgets the instance, its listeners and its pending poll, and sets the pause flag
     // again: for the end of the runtime it runs on.
     static void dispose();
@@ -68,12 +67,12 @@ public:
     static void setPause(bool paused);
 
 private:
+    using Single = SingleInstance<ServerUpdate>;
     struct Listener {
         FeedCallback f;
         std::string t;
     };
 
-    static ServerUpdate& instance();
     void step();
     void schedule(double seconds);
     void onReply(const ServerReply& reply);
@@ -82,5 +81,6 @@ private:
     bool isLooping_ = false;
     std::vector<Listener> listeners_;
     rt::Record urlParams_ = rt::Record::object();
+    Single::Claim claim_{this};
     static bool pause_;
 };

@@ -9,17 +9,9 @@
 #include "runtime/standins/LocalNotifications.h"
 #include "runtime/standins/PushService.h"
 
-#include <memory>
 #include <random>
-#include <stdexcept>
 
 namespace {
-
-std::unique_ptr<Notify>& single()
-{
-    static std::unique_ptr<Notify> notify;
-    return notify;
-}
 
 std::mt19937& randomSource()
 {
@@ -41,19 +33,6 @@ rt::PushService& push()
 constexpr const char* kSampleData = "Hello World!";
 
 }  // namespace
-
-Notify::Notify()
-{
-    if (single())
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-}
-
-Notify& Notify::instance()
-{
-    if (!single())
-        single() = std::make_unique<Notify>();
-    return *single();
-}
 
 bool Notify::available()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include "runtime/events/EventDispatcher.h"
 
 #include <string>
@@ -10,12 +12,11 @@
 // Every operation does nothing while push is unsupported or notifications are off.
 class Notify : public rt::EventDispatcher {
 public:
+    // Made on first use; a second construction fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR = "Notify already exists. Try Notify.notify to get it";
     static constexpr const char* NOTIFICATION_CODE = "NOTIFICATION_CODE_001";
 
-    // Made on first use; a second construction fails with SECOND_INSTANCE_ERROR.
-    Notify();
-    static Notify& instance();
+    static Notify& instance() { return SingleInstance<Notify>::instance(); }
 
     static void initPush();
     static void setAlias(const std::string& user_token);
@@ -31,4 +32,6 @@ public:
 private:
     static bool available();
     void clearBadge() { erase(); }
+
+    SingleInstance<Notify>::Claim claim_{this};
 };

@@ -201,5 +201,7 @@ rt::XmlElement Label::builtInLabels()
     labels.appendChild(labelElement("access-btn-txt1", "Valider", "Bevestigen", "Validate"));
     labels.appendChild(labelElement("access-alert-error", "Code d'accès<br>non valide,<br>veuillez ré-essayer.",
                                     "Verkeerd ID. Probeer opnieuw.", "Wrong access code. Try again."));
+    labels.appendChild(labelElement("access-alert-role", "Ce compte n'a pas de rôle<br>dans l'application.",
+                                    "Dit account heeft geen rol<br>in de app.", "This account has no role<br>in the app."));
     return labels;
 }

@@ -38,6 +38,7 @@ public:
     // entry whose `xml_node` does not parse is skipped, so the label it names is kept.
     static void computeOptionalLabels(const rt::Record& optionalLabels);
 
-    // The three labels the access screen needs before the file has loaded.
+    // The labels the access screen needs before the file has loaded, and where the
+    // file lacks them.
     static rt::XmlElement builtInLabels();
 };

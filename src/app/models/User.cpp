@@ -14,7 +14,6 @@
 #include "runtime/services/AppServices.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -22,14 +21,6 @@ namespace {
 struct SE {
     static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
 };
-
-User* singleton = nullptr;
-
-std::unique_ptr<User>& owned()
-{
-    static std::unique_ptr<User> user;
-    return user;
-}
 
 std::string supportedLanguage(const std::string& deviceLanguage)
 {
@@ -41,34 +32,9 @@ std::string supportedLanguage(const std::string& deviceLanguage)
 
 }  // namespace
 
-User::User()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
-User::~User()
-{
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-User* User::user()
-{
-    return singleton;
-}
-
-User& User::instance()
-{
-    if (!singleton)
-        owned() = std::make_unique<User>();
-    return *singleton;
-}
-
 void User::init()
 {
-    instance();
+    Single::instance();
     const auto record = LocalDataManager::getLocalData(LocalDataManager::USER);
     if (record && record->is_object())
         return;
@@ -82,7 +48,7 @@ void User::init()
 
 bool User::setDatas(const rt::Record& userObject)
 {
-    instance();
+    Single::instance();
     if (!userObject.is_object()) {
         rt::log::warn("User::setDatas", "the user data is not a record; the stored record is kept");
         return false;
@@ -142,7 +108,8 @@ void User::getInfos(InfosCallback callbackFunction)
 
 void User::getAvatar(AvatarCallback callbackFunction)
 {
-    if (!singleton) {
+    User* existing = Single::existing();
+    if (!existing) {
         rt::guarded("User::getAvatar callback", [&] { callbackFunction(nullptr); });
         return;
     }
@@ -151,7 +118,7 @@ void User::getAvatar(AvatarCallback callbackFunction)
     if (!file || !rt::Runtime::current().storage().exists(*file))
         deleteObsoleteAvatars();  // a new picture: the old ones go
 
-    User& self = *singleton;
+    User& self = *existing;
     const std::uint64_t id = ++self.lastAvatarLoad_;
     auto load = std::make_shared<PictureLoad>(std::move(file), pictToken);
     load->loader().callbackFunction = std::move(callbackFunction);

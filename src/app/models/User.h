@@ -4,6 +4,7 @@
 #include "data/ServerReply.h"
 #include "models/UserRecord.h"
 #include "toolkit/net/DynamicLoader.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Callback.h"
 #include "runtime/core/Record.h"
@@ -28,13 +29,11 @@ public:
     // Receives a loader showing the picture, or nullptr when there is none.
     using AvatarCallback = rt::Callback<const DynamicLoaderPtr&>;
 
+    // Made by the first `init` or `setDatas`; a second one fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR = "User already exists.";
 
-    // Made by the first `init` or `setDatas`; a second one fails with SECOND_INSTANCE_ERROR.
-    User();
-    ~User() override;
     // The singleton, or nullptr before the first `init` or `setDatas`.
-    static User* user();
+    static User* user() { return Single::existing(); }
 
     // When no record is stored, stores one holding only the device's language ("fr",
     // "en" or "nl", else "en") and makes it the model's language.
@@ -118,7 +117,8 @@ public:
     static void deleteObsoleteAvatars();
 
 private:
-    static User& instance();
+    using Single = SingleInstance<User>;
+
     void avatarEnded(std::uint64_t id, PictureLoad& load, PictureLoad::Outcome outcome);
     static UserRecord stored();
     static std::optional<std::string> text(const char* key) { return stored().text(key); }
@@ -127,4 +127,5 @@ private:
 
     std::map<std::uint64_t, std::shared_ptr<PictureLoad>> avatarLoads_;
     std::uint64_t lastAvatarLoad_ = 0;
+    Single::Claim claim_{this};
 };

@@ -4,10 +4,12 @@
 #include "detail/BitmapDataAccess.h"
 #include "detail/QtApplication.h"
 #include "detail/TextEntryHost.h"
+#include "render/FrameComposer.h"
 #include "render/StageRenderer.h"
 #include "runtime/core/Log.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
+#include "runtime/net/UrlLoader.h"
 #include "runtime/files/PrivateStorage.h"
 #include "runtime/services/AppServices.h"
 #include "runtime/standins/Camera.h"
@@ -45,14 +47,17 @@ std::string assetsDirectory(const RuntimeOptions& options)
     return fromEnvironment.isEmpty() ? std::string(CIRCLE_DEFAULT_ASSETS_DIR) : fromEnvironment.toStdString();
 }
 
+// Wall time that advance() grants the loads under way before it gives up on them.
+constexpr int kLoadWallLimitMs = 10'000;
+
 std::int64_t frameIntervalMs(int fps)
 {
     return std::max<std::int64_t>(1, (1000 + fps / 2) / std::max(1, fps));
 }
 }  // namespace
 
-// The Qt side of the frame loop: a timer on the wall clock, the window, and the
-// offscreen screenshots.
+// The Qt side of the frame loop: a timer on the wall clock, the window and its
+// frames, and the offscreen screenshots.
 class Runtime::Loop {
 public:
     explicit Loop(Runtime& runtime) : runtime_(runtime)
@@ -84,11 +89,14 @@ public:
             frameTimer_.setInterval(static_cast<int>(frameIntervalMs(fps)));
     }
 
+    // The window shows the stage's changes; a frame without any shows the last image.
     void frameDrawn()
     {
-        if (window_)
-            window_->show(detail::renderStageImage(runtime_.stage()));
+        if (window_ && composer_.compose(runtime_.stage()))
+            window_->present(composer_.frame(), composer_.changedArea());
     }
+
+    const FrameMeter& meter() const { return composer_.meter(); }
 
     int exec()
     {
@@ -111,6 +119,7 @@ private:
     QTimer frameTimer_;
     QTimer screenshotTimer_;
     QEventLoop loop_;
+    detail::FrameComposer composer_;  // outlives the window, which shows its frame
     std::unique_ptr<detail::StageWindow> window_;
     int screenshots_ = 0;
 };
@@ -194,11 +203,19 @@ void Runtime::advance(std::int64_t ms)
         throw std::logic_error("Runtime::advance: the runtime runs on the wall clock");
     while (ms > 0) {
         const std::int64_t step = std::min(ms, frameIntervalMs(stage_->frameRate()));
-        processEvents();
+        letLoadsEnd();
         virtualClock_->advance(step);
         ms -= step;
         frame();
     }
+    letLoadsEnd();
+}
+
+void Runtime::letLoadsEnd()
+{
+    if (awaitLoads_ && !waitUntil([] { return UrlLoader::loadsUnderWay() == 0; }, kLoadWallLimitMs))
+        throw std::runtime_error("Runtime::advance: a load is still under way after " +
+                                 std::to_string(kLoadWallLimitMs / 1000) + " s of wall time");
     processEvents();
 }
 
@@ -213,15 +230,24 @@ bool Runtime::waitUntil(const std::function<bool()>& condition, int realTimeoutM
     QElapsedTimer wall;
     wall.start();
     while (!condition()) {
-        if (wall.elapsed() >= realTimeoutMs)
+        const qint64 left = realTimeoutMs - wall.elapsed();
+        if (left <= 0)
             return condition();
-        if (virtualClock_) {
-            // Let sockets deliver for a moment, then move time by one frame.
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            advance(frameIntervalMs(stage_->frameRate()));
-        } else {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        }
+        QCoreApplication::sendPostedEvents();
+        // A short slice, so that a condition changed by a zero timer is seen soon.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(std::min<qint64>(left, 10)));
+    }
+    return true;
+}
+
+bool Runtime::advanceUntil(const std::function<bool()>& condition, std::int64_t maxMs)
+{
+    for (std::int64_t moved = 0; !condition(); ) {
+        if (moved >= maxMs)
+            return false;
+        const std::int64_t step = std::min(maxMs - moved, frameIntervalMs(stage_->frameRate()));
+        advance(step);
+        moved += step;
     }
     return true;
 }
@@ -264,6 +290,11 @@ bool Runtime::keyDown(int keyCode, const std::string& text)
 void Runtime::typeText(const std::string& text)
 {
     detail::TextEntryHost::instance().typeText(text);
+}
+
+const FrameMeter& Runtime::frameMeter() const
+{
+    return loop_->meter();
 }
 
 BitmapDataPtr Runtime::renderStage() const

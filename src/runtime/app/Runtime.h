@@ -2,6 +2,7 @@
 
 #include "runtime/anim/Clock.h"
 #include "runtime/anim/Juggler.h"
+#include "runtime/app/FrameMeter.h"
 #include "runtime/app/RuntimeOptions.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
@@ -28,6 +29,7 @@ class Vibration;
 // Every frame runs in one order: "enterFrame" to its listeners, then the
 // scheduler's step (delayed calls, tweens), then drawing. Input, network
 // completions and the window's notices run between frames, on the same thread.
+// Drawing composes only what changed on the stage since the frame before.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -61,14 +63,24 @@ public:
     int exec();
     void quit(int code = 0);
 
-    // Virtual clock: moves time by `ms`, one frame at a time, handling pending
-    // events (network replies, timers of Qt) before each frame.
+    // Virtual clock: moves time by `ms`, one frame at a time. Before each frame, and
+    // at the end, every load under way ends and pending events (timers of Qt) are
+    // handled: replies take no virtual time, so the timeline is the same on any
+    // machine. Throws when a load is still under way after 10 s of wall time.
     void advance(std::int64_t ms);
+    // Virtual clock: whether `advance` lets loads end first (on by default). A test
+    // whose server holds a reply on purpose turns it off while the reply hangs, so
+    // that time moves on as it would for a hung transfer.
+    void setAwaitLoads(bool await) { awaitLoads_ = await; }
+    // Virtual clock: advances a frame at a time until `condition` holds, for at
+    // most `maxMs`. Gives the condition's last value.
+    bool advanceUntil(const std::function<bool()>& condition, std::int64_t maxMs);
     // Handles pending events without moving time.
     void processEvents();
-    // Handles events until `condition` holds or `realTimeoutMs` of wall time pass;
-    // on the virtual clock, time moves a frame whenever nothing is pending, so
-    // delayed calls run too. Gives the condition's last value.
+    // Handles events (network replies, timers of Qt) until `condition` holds or
+    // `realTimeoutMs` of wall time pass, without moving the virtual clock: however
+    // long a reply takes on this machine, it costs no virtual time. Gives the
+    // condition's last value.
     bool waitUntil(const std::function<bool()>& condition, int realTimeoutMs = 5000);
 
     // Pointer input in stage pixels. The first finger (pointId 0) is also the mouse.
@@ -81,7 +93,11 @@ public:
     // character; nothing without a focused field.
     void typeText(const std::string& text);
 
-    // The stage as it looks now, at device resolution.
+    // The frames shown in the window so far (none without a window).
+    const FrameMeter& frameMeter() const;
+
+    // The stage as it looks now, at device resolution, composed whole: the same
+    // pixels as the window's frame.
     BitmapDataPtr renderStage() const;
     bool saveStagePng(const std::string& path) const;
 
@@ -92,9 +108,11 @@ public:
 private:
     class Loop;
     void frame();
+    void letLoadsEnd();
     void dispatchPointer(const char* mouseType, const char* touchType, double x, double y, int pointId);
 
     RuntimeOptions options_;
+    bool awaitLoads_ = true;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     StagePtr stage_;

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace rt::detail {
@@ -46,19 +47,32 @@ StageWindow::StageWindow(Runtime& runtime, double scale) : runtime_(runtime), sc
     setTitle(QStringLiteral("Tolvane"));
 }
 
-void StageWindow::show(QImage frame)
+void StageWindow::present(const QImage& frame, const QRect& changed)
 {
-    frame_ = std::move(frame);
+    frame_ = &frame;
     if (!isVisible())
         QRasterWindow::show();
-    update();
+    update(toWindow(changed));
 }
 
-void StageWindow::paintEvent(QPaintEvent*)
+void StageWindow::paintEvent(QPaintEvent* event)
 {
+    if (!frame_)
+        return;
     QPainter p(this);
+    p.setClipRegion(event->region());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, width(), height()), frame_);
+    p.drawImage(QRectF(0, 0, width(), height()), *frame_);
+}
+
+// Smooth scaling reads the neighbours of each pixel: a pixel more on every side.
+QRect StageWindow::toWindow(const QRect& stageRect) const
+{
+    const auto& stage = runtime_.stage();
+    const double sx = static_cast<double>(width()) / std::max(1, stage.stageWidth());
+    const double sy = static_cast<double>(height()) / std::max(1, stage.stageHeight());
+    const QRectF scaled(stageRect.x() * sx, stageRect.y() * sy, stageRect.width() * sx, stageRect.height() * sy);
+    return scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 QPointF StageWindow::toStage(QPointF windowPoint) const

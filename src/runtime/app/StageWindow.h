@@ -13,12 +13,14 @@ class Runtime;
 
 namespace rt::detail {
 
-// Shows the last rendered stage scaled to the window and turns mouse and keys
+// Shows the last composed frame scaled to the window and turns mouse and keys
 // into the runtime's pointer and key input. Closing the window ends the run.
 class StageWindow : public QRasterWindow {
 public:
     StageWindow(Runtime& runtime, double scale);
-    void show(QImage frame);
+    // Shows `frame` (kept by reference: it must outlive the window), repainting the
+    // window where `changed` (stage pixels) lies.
+    void present(const QImage& frame, const QRect& changed);
 
     // The app's key code (Keys.h) of a Qt key, or none: the app hears no other key.
     static std::optional<int> appKeyOf(int qtKey);
@@ -33,10 +35,11 @@ protected:
 
 private:
     QPointF toStage(QPointF windowPoint) const;
+    QRect toWindow(const QRect& stageRect) const;
 
     Runtime& runtime_;
     double scale_;
-    QImage frame_;
+    const QImage* frame_ = nullptr;
     bool pressed_ = false;
 };
 

@@ -12,10 +12,17 @@ namespace rt::detail {
 
 struct BitmapDataAccess {
     // The buffer's image (ARGB32 premultiplied); a null image once disposed.
-    static QImage& image(BitmapData& data);
     static const QImage& image(const BitmapData& data);
+    // The image to draw into: the bitmaps that show the buffer count as changed.
+    static QImage& writableImage(BitmapData& data);
     // Wraps an image; nullptr when it is null or over the size limits.
     static BitmapDataPtr wrap(QImage image, bool transparent = true);
+
+    // True when every pixel is fully opaque; worked out once per change of the pixels.
+    static bool isOpaque(const BitmapData& data);
+    // The bitmaps that show the buffer, told of every change of its pixels.
+    static void addViewer(BitmapData& data, DisplayObject& bitmap);
+    static void removeViewer(BitmapData& data, DisplayObject& bitmap);
 };
 
 }  // namespace rt::detail

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <cmath>
+
 namespace rt::detail {
 
 inline QTransform toQt(const Matrix& m)
@@ -17,6 +19,16 @@ inline QTransform toQt(const Matrix& m)
 inline Matrix fromQt(const QTransform& t)
 {
     return {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+}
+
+// Where a bitmap's pixels land under `toDevice`: there, or on whole pixels when
+// the bitmap snaps and is neither scaled nor rotated. Halves round up, so that the
+// pixel found does not depend on where the device's origin lies.
+inline QTransform bitmapPlacement(const QTransform& toDevice, bool pixelSnapping)
+{
+    if (pixelSnapping && toDevice.type() <= QTransform::TxTranslate)
+        return QTransform::fromTranslate(std::floor(toDevice.dx() + 0.5), std::floor(toDevice.dy() + 0.5));
+    return toDevice;
 }
 
 // The painter a display object draws its content with. Its transform is the

@@ -32,6 +32,13 @@ public:
     // Draws each visible field over the stage in its viewport: its text, or bullets
     // when masked, and a caret in the focused one. The painter is in stage pixels.
     void paintOverlay(QPainter& painter) const;
+    // The viewports of the fields it draws.
+    std::vector<Rect> shownAreas() const;
+
+    // Stage pixels whose look changed since the last frame: where fields that changed
+    // show or showed. Taking it starts afresh.
+    void damage(const Rect& area);
+    Rect takeDamage();
 
     // Types into the focused field as a keyboard would (the test driver).
     void typeText(const std::string& text);
@@ -51,8 +58,11 @@ public:
 
 private:
     TextEntryHost() = default;
+    void paintField(QPainter& painter, const NativeTextField& field) const;
+
     std::vector<NativeTextField*> fields_;
     NativeTextField* focused_ = nullptr;
+    Rect damage_;
 };
 
 }  // namespace rt::detail

@@ -7,7 +7,29 @@
 
 namespace rt {
 
-Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing)
+{
+    if (data_)
+        detail::BitmapDataAccess::addViewer(*data_, *this);
+}
+
+Bitmap::~Bitmap()
+{
+    if (data_)
+        detail::BitmapDataAccess::removeViewer(*data_, *this);
+}
+
+void Bitmap::setBitmapData(BitmapDataPtr data)
+{
+    if (data == data_)
+        return;
+    if (data_)
+        detail::BitmapDataAccess::removeViewer(*data_, *this);
+    data_ = std::move(data);
+    if (data_)
+        detail::BitmapDataAccess::addViewer(*data_, *this);
+    invalidate();
+}
 
 std::uint32_t Bitmap::pixelAt(Point local) const
 {
@@ -21,9 +43,7 @@ void Bitmap::paintContent(detail::PaintContext& ctx) const
     if (!data_ || data_->disposed())
         return;
     QPainter& p = ctx.painter();
-    QTransform t = p.transform();
-    if (pixelSnapping_ && t.type() <= QTransform::TxTranslate)
-        p.setTransform(QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy())));
+    p.setTransform(detail::bitmapPlacement(p.transform(), pixelSnapping_));
     p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_ && ctx.smoothing());
     p.drawImage(QPointF(0, 0), detail::BitmapDataAccess::image(*data_));
 }

@@ -9,14 +9,16 @@ namespace rt {
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
+    ~Bitmap() override;
 
+    // A change of the shown buffer's pixels is a change of the bitmap.
     const BitmapDataPtr& bitmapData() const { return data_; }
-    void setBitmapData(BitmapDataPtr data) { data_ = std::move(data); }
+    void setBitmapData(BitmapDataPtr data);
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on) { smoothing_ = on; }
+    void setSmoothing(bool on) { change(smoothing_, on); }
     // Snaps the drawn position to whole device pixels while unscaled and unrotated.
     bool pixelSnapping() const { return pixelSnapping_; }
-    void setPixelSnapping(bool on) { pixelSnapping_ = on; }
+    void setPixelSnapping(bool on) { change(pixelSnapping_, on); }
 
     // The shown buffer's pixel under a point in own coordinates (fractions cut),
     // 0 without a buffer or outside it.

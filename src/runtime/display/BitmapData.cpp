@@ -2,17 +2,33 @@
 
 #include "detail/BitmapDataAccess.h"
 #include "detail/PaintContext.h"
+#include "detail/RenderMarksAccess.h"
 #include "render/ColorMatrixFilter.h"
 #include "render/Painter.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace rt {
 
 struct BitmapData::Impl {
     QImage image;
+    mutable std::optional<bool> opaque;  // unknown until asked, after each change
+    std::vector<DisplayObject*> viewers;
+
+    explicit Impl(QImage i) : image(std::move(i)) {}
+
+    // Called before every change of the pixels.
+    void changing()
+    {
+        opaque.reset();
+        for (DisplayObject* viewer : viewers)
+            detail::RenderMarksAccess::invalidate(*viewer);
+    }
 };
 
 namespace {
@@ -41,13 +57,19 @@ BitmapDataPtr BitmapData::create(int width, int height, bool transparent, std::u
         return nullptr;  // out of memory
     const QRgb fill = transparent ? fillArgb : (fillArgb | 0xFF000000u);
     image.fill(QColor::fromRgba(fill));
-    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(Impl{std::move(image)}), transparent));
+    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(std::move(image)), transparent));
 }
 
 int BitmapData::width() const { return impl_->image.width(); }
 int BitmapData::height() const { return impl_->image.height(); }
 
-void BitmapData::dispose() { impl_->image = QImage(); }
+void BitmapData::dispose()
+{
+    if (disposed())
+        return;
+    impl_->changing();
+    impl_->image = QImage();
+}
 
 bool BitmapData::disposed() const { return impl_->image.isNull(); }
 
@@ -64,6 +86,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
     QImage& image = impl_->image;
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
+    impl_->changing();
     image.setPixel(x, y, qPremultiply(transparent_ ? argb : (argb | 0xFF000000u)));
 }
 
@@ -71,6 +94,7 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb)
 {
     if (disposed())
         return;
+    impl_->changing();
     QPainter p(&impl_->image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(toPixelRect(rect), QColor::fromRgba(transparent_ ? argb : (argb | 0xFF000000u)));
@@ -80,6 +104,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
 {
     if (disposed() || source.disposed())
         return;
+    impl_->changing();
     const QRect from = toPixelRect(sourceRect);
     QPainter p(&impl_->image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -90,6 +115,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& transform, bool
 {
     if (disposed())
         return;
+    impl_->changing();
     QPainter p(&impl_->image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -104,6 +130,7 @@ void BitmapData::applyColorMatrix(const BitmapData& source, const Rect& sourceRe
         return;
     QImage part = source.impl_->image.copy(toPixelRect(sourceRect));
     detail::applyColorMatrixInPlace(part, matrix);
+    impl_->changing();
     QPainter p(&impl_->image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(static_cast<int>(std::floor(dest.x)), static_cast<int>(std::floor(dest.y))), part);
@@ -111,7 +138,7 @@ void BitmapData::applyColorMatrix(const BitmapData& source, const Rect& sourceRe
 
 BitmapDataPtr BitmapData::clone() const
 {
-    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(Impl{impl_->image.copy()}), transparent_));
+    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(impl_->image.copy()), transparent_));
 }
 
 bool BitmapData::savePng(const std::string& path) const
@@ -121,9 +148,13 @@ bool BitmapData::savePng(const std::string& path) const
 
 namespace detail {
 
-QImage& BitmapDataAccess::image(BitmapData& data) { return data.impl_->image; }
-
 const QImage& BitmapDataAccess::image(const BitmapData& data) { return data.impl_->image; }
+
+QImage& BitmapDataAccess::writableImage(BitmapData& data)
+{
+    data.impl_->changing();
+    return data.impl_->image;
+}
 
 BitmapDataPtr BitmapDataAccess::wrap(QImage image, bool transparent)
 {
@@ -131,7 +162,32 @@ BitmapDataPtr BitmapDataAccess::wrap(QImage image, bool transparent)
         return nullptr;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return BitmapDataPtr(new BitmapData(std::make_unique<BitmapData::Impl>(BitmapData::Impl{std::move(image)}), transparent));
+    return BitmapDataPtr(new BitmapData(std::make_unique<BitmapData::Impl>(std::move(image)), transparent));
+}
+
+bool BitmapDataAccess::isOpaque(const BitmapData& data)
+{
+    const BitmapData::Impl& d = *data.impl_;
+    if (!d.opaque) {
+        bool opaque = !d.image.isNull();
+        for (int y = 0; opaque && y < d.image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(d.image.constScanLine(y));
+            opaque = std::all_of(line, line + d.image.width(), [](QRgb px) { return qAlpha(px) == 255; });
+        }
+        d.opaque = opaque;
+    }
+    return *d.opaque;
+}
+
+void BitmapDataAccess::addViewer(BitmapData& data, DisplayObject& bitmap)
+{
+    data.impl_->viewers.push_back(&bitmap);
+}
+
+void BitmapDataAccess::removeViewer(BitmapData& data, DisplayObject& bitmap)
+{
+    auto& viewers = data.impl_->viewers;
+    viewers.erase(std::find(viewers.begin(), viewers.end(), &bitmap));
 }
 
 }  // namespace detail

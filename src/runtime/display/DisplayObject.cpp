@@ -5,6 +5,7 @@
 #include "runtime/events/EventTypes.h"
 #include "detail/EnterFrameListeners.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -25,7 +26,7 @@ void DisplayObject::setRotation(double degrees)
         r -= 360;
     else if (r < -180)
         r += 360;
-    rotation_ = r;
+    change(rotation_, r);
 }
 
 Matrix DisplayObject::matrix() const
@@ -38,11 +39,12 @@ Matrix DisplayObject::matrix() const
 
 void DisplayObject::setMatrix(const Matrix& m)
 {
-    x_ = m.tx;
-    y_ = m.ty;
-    scaleX_ = std::hypot(m.a, m.b);
-    rotation_ = std::atan2(m.b, m.a) * 180.0 / M_PI;
-    scaleY_ = scaleX_ == 0 ? std::hypot(m.c, m.d) : m.determinant() / scaleX_;
+    const double scaleX = std::hypot(m.a, m.b);
+    change(x_, m.tx);
+    change(y_, m.ty);
+    change(scaleX_, scaleX);
+    change(rotation_, std::atan2(m.b, m.a) * 180.0 / M_PI);
+    change(scaleY_, scaleX == 0 ? std::hypot(m.c, m.d) : m.determinant() / scaleX);
 }
 
 double DisplayObject::width() const
@@ -60,7 +62,7 @@ void DisplayObject::setWidth(double w)
     const double natural = localBounds().width;
     if (natural == 0 || !std::isfinite(w))
         return;
-    scaleX_ = w / natural;
+    setScaleX(w / natural);
 }
 
 void DisplayObject::setHeight(double h)
@@ -68,7 +70,7 @@ void DisplayObject::setHeight(double h)
     const double natural = localBounds().height;
     if (natural == 0 || !std::isfinite(h))
         return;
-    scaleY_ = h / natural;
+    setScaleY(h / natural);
 }
 
 Rect DisplayObject::boundsWithoutMask() const
@@ -154,11 +156,51 @@ Stage* DisplayObject::stage() const
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
 {
-    if (mask_)
+    if (mask == mask_)
+        return;
+    // A mask draws nowhere itself: the old one shows again, the new one no more.
+    if (mask_) {
         mask_->maskedBy_ = nullptr;
+        mask_->invalidate();
+    }
     mask_ = std::move(mask);
-    if (mask_)
+    if (mask_) {
         mask_->maskedBy_ = this;
+        mask_->invalidate();
+    }
+    invalidate();
+}
+
+void DisplayObject::setFilters(std::vector<ColorMatrix> filters)
+{
+    const bool same = filters.size() == filters_.size() &&
+                      std::equal(filters.begin(), filters.end(), filters_.begin(), [](const auto& a, const auto& b) { return a.m == b.m; });
+    if (same)
+        return;
+    filters_ = std::move(filters);
+    invalidate();
+}
+
+void DisplayObject::invalidate()
+{
+    marks_.changed = true;
+    markBranchChanged();
+}
+
+// Climbing stops at the first ancestor flagged already: on the stage its own
+// ancestors are flagged too, since the compositor clears a branch from the top. A
+// mask's change is a change of the object it masks. Objects just put on the stage
+// may carry stale flags from their time off it, so the climb always reaches the
+// parent.
+void DisplayObject::markBranchChanged()
+{
+    for (DisplayObject* node = this; node; node = node->parent_) {
+        if (node != this && node->marks_.branchChanged)
+            return;
+        node->marks_.branchChanged = true;
+        if (node->maskedBy_ && !node->maskedBy_->marks_.changed)
+            node->maskedBy_->invalidate();
+    }
 }
 
 double DisplayObject::mouseX() const

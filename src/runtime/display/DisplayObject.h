@@ -16,13 +16,26 @@ class DisplayObjectContainer;
 class Stage;
 namespace detail {
 class PaintContext;
-}
+struct RenderMarksAccess;
+
+// What the stage's compositor keeps on each display object between frames. A new
+// object counts as changed.
+struct RenderMarks {
+    bool changed = true;        // its look or place changed since the last frame
+    bool branchChanged = true;  // it or an object under it changed, or lost a child
+    Rect drawn;                 // where its branch was drawn in the last frame, in stage pixels
+    Rect lost;                  // where the children it lost since then were drawn
+};
+}  // namespace detail
 
 // A node of the display list: position, scale, rotation (degrees), alpha and
 // visibility relative to its parent, an optional mask and colour filters.
 //
 // Display objects are held by shared_ptr: a container owns its children, and
 // app code keeps the ones it works with. The parent link is not owning.
+//
+// Every change that alters how the object draws marks it changed (setting a value
+// it already has does not), so that a frame without changes composes nothing.
 class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -33,18 +46,18 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v) { change(x_, v); }
+    void setY(double v) { change(y_, v); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setScaleX(double v) { change(scaleX_, v); }
+    void setScaleY(double v) { change(scaleY_, v); }
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { change(alpha_, v); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { change(visible_, v); }
 
     // The transform into the parent's space. Setting it keeps position, scale and
     // rotation; a skew is not kept.
@@ -83,7 +96,7 @@ public:
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     bool isMask() const { return maskedBy_ != nullptr; }
 
-    void setFilters(std::vector<ColorMatrix> filters) { filters_ = std::move(filters); }
+    void setFilters(std::vector<ColorMatrix> filters);
     const std::vector<ColorMatrix>& filters() const { return filters_; }
 
     // The pointer's last stage position in this object's own coordinates.
@@ -105,10 +118,24 @@ public:
 
 protected:
     void listenersChanged(const std::string& type) override;
+    // The object draws differently from now on: the next frame draws it again.
+    void invalidate();
+    // Assigns `value` to `field` and invalidates, unless it holds that value already.
+    template <class T>
+    void change(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        invalidate();
+    }
 
 private:
     friend class DisplayObjectContainer;
+    friend struct detail::RenderMarksAccess;
     Rect boundsWithoutMask() const;
+    // Flags this object's branch and its ancestors' as changed.
+    void markBranchChanged();
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -117,6 +144,8 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskedBy_ = nullptr;
     std::vector<ColorMatrix> filters_;
+    // A cache of the compositor's, which may update it through a const object.
+    mutable detail::RenderMarks marks_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -57,6 +57,7 @@ void DisplayObjectContainer::adopt(const DisplayObjectPtr& child, int index)
 {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    child->invalidate();
     Event added(events::ADDED);
     child->dispatchEvent(added);
     if (stage())
@@ -87,9 +88,14 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index)
     return child;
 }
 
+// The child's drawn area is kept as lost, so that the next frame draws it again.
 void DisplayObjectContainer::release(int index)
 {
-    children_[index]->parent_ = nullptr;
+    DisplayObject& child = *children_[index];
+    child.invalidate();  // also what it masks: a mask off the list is placed otherwise
+    marks_.lost = marks_.lost.united(child.marks_.drawn);
+    child.marks_.drawn = {};
+    child.parent_ = nullptr;
     children_.erase(children_.begin() + index);
 }
 
@@ -119,9 +125,12 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
     const int from = getChildIndex(child);
     if (from < 0 || index < 0 || index >= numChildren())
         return false;
+    if (from == index)
+        return true;
     DisplayObjectPtr moving = children_[from];
     children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + index, std::move(moving));
+    children_.insert(children_.begin() + index, moving);
+    moving->invalidate();
     return true;
 }
 

@@ -39,7 +39,7 @@ public:
     explicit Shape(std::shared_ptr<const VectorArt> art = nullptr) : art_(std::move(art)) {}
 
     const std::shared_ptr<const VectorArt>& art() const { return art_; }
-    void setArt(std::shared_ptr<const VectorArt> art) { art_ = std::move(art); }
+    void setArt(std::shared_ptr<const VectorArt> art) { change(art_, art); }
 
     void paintContent(detail::PaintContext& ctx) const override;
     // Hits where the art draws, not on the transparent parts of its bounds.

@@ -19,7 +19,7 @@ public:
     int fullScreenHeight() const { return height_; }
 
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb); }
 
     int frameRate() const { return frameRate_; }
     void setFrameRate(int fps);

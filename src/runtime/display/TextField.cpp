@@ -33,28 +33,35 @@ void TextField::setTextFormat(const TextFormat& format)
 void TextField::setTextColor(std::uint32_t rgb)
 {
     defaultFormat_.color = rgb;
-    for (auto& paragraph : content_) {
+    StyledText recoloured = content_;
+    for (auto& paragraph : recoloured) {
         paragraph.format.color = rgb;
         for (auto& run : paragraph.runs)
             run.format.color = rgb;
     }
-    relayout();
+    setContent(std::move(recoloured));
 }
 
 void TextField::setAutoSize(TextAutoSize mode)
 {
+    if (mode == autoSize_)
+        return;
     autoSize_ = mode;
     relayout();
 }
 
 void TextField::setMultiline(bool on)
 {
+    if (on == multiline_)
+        return;
     multiline_ = on;
     relayout();
 }
 
 void TextField::setWordWrap(bool on)
 {
+    if (on == wordWrap_)
+        return;
     wordWrap_ = on;
     relayout();
 }
@@ -63,7 +70,10 @@ void TextField::setWidth(double w)
 {
     if (!std::isfinite(w))
         return;
-    boxWidth_ = std::max(0.0, scaleX() == 0 ? w : w / std::abs(scaleX()));
+    const double box = std::max(0.0, scaleX() == 0 ? w : w / std::abs(scaleX()));
+    if (box == boxWidth_)
+        return;
+    boxWidth_ = box;
     relayout();
 }
 
@@ -71,19 +81,28 @@ void TextField::setHeight(double h)
 {
     if (!std::isfinite(h))
         return;
-    boxHeight_ = std::max(0.0, scaleY() == 0 ? h : h / std::abs(scaleY()));
+    const double box = std::max(0.0, scaleY() == 0 ? h : h / std::abs(scaleY()));
+    if (box == boxHeight_)
+        return;
+    boxHeight_ = box;
     if (autoSize_ != TextAutoSize::None)
         relayout();
+    else
+        invalidate();
 }
 
+// The layout is kept while the text, its formats and the box stay as they are.
 void TextField::setContent(StyledText content)
 {
+    if (content == content_)
+        return;
     content_ = std::move(content);
     relayout();
 }
 
 void TextField::relayout()
 {
+    invalidate();
     layout_.layOut(multiline_ ? content_ : joinedOnOneLine(content_),
                    wordWrap_ ? std::optional(innerWidth()) : std::nullopt);
     if (autoSize_ == TextAutoSize::None)

@@ -2,6 +2,7 @@
 
 #include "detail/TextEntryHost.h"
 #include "runtime/events/EventTypes.h"
+#include "runtime/text/StyledText.h"
 
 #include <QList>
 #include <QString>
@@ -21,20 +22,103 @@ void NativeTextField::setText(std::string text)
 {
     text_ = std::move(text);
     caret_ = static_cast<int>(QString::fromStdString(text_).size());
+    changed(true);
+}
+
+void NativeTextField::setMultiline(bool on)
+{
+    if (on == multiline_)
+        return;
+    multiline_ = on;
+    changed(true);
+}
+
+void NativeTextField::setDisplayAsPassword(bool on)
+{
+    if (on == displayAsPassword_)
+        return;
+    displayAsPassword_ = on;
+    changed(true);
+}
+
+void NativeTextField::setFontFamily(std::string family)
+{
+    if (family == fontFamily_)
+        return;
+    fontFamily_ = std::move(family);
+    changed(true);
+}
+
+void NativeTextField::setFontSize(double size)
+{
+    if (size == fontSize_)
+        return;
+    fontSize_ = size;
+    changed(true);
+}
+
+void NativeTextField::setColor(std::uint32_t rgb)
+{
+    if (rgb == color_)
+        return;
+    color_ = rgb;
+    changed(true);
+}
+
+void NativeTextField::setViewPort(Rect area)
+{
+    if (area == viewPort_)
+        return;
+    changed(false);  // where it was
+    const bool wider = area.width != viewPort_.width;
+    viewPort_ = area;
+    changed(wider);
 }
 
 void NativeTextField::setVisible(bool on)
 {
+    if (on == visible_)
+        return;
+    changed(false);
     visible_ = on;
+    changed(false);
     if (!on && hasFocus())
         detail::TextEntryHost::instance().setFocus(nullptr);
+}
+
+void NativeTextField::changed(bool relayout)
+{
+    if (relayout)
+        layoutStale_ = true;
+    if (onStage_ && visible_)
+        detail::TextEntryHost::instance().damage(viewPort_);
+}
+
+const TextLayout& NativeTextField::layout() const
+{
+    if (layoutStale_) {
+        TextFormat format;
+        format.font = fontFamily_;
+        format.size = fontSize_;
+        format.color = color_;
+        const std::string shown =
+            displayAsPassword_ ? QString(QString::fromStdString(text_).size(), QChar(0x2022)).toStdString() : text_;
+        StyledText styled = styledPlainText(shown, format);
+        if (!multiline_)
+            styled = joinedOnOneLine(styled);
+        layout_.layOut(styled, multiline_ ? std::optional(innerWidth()) : std::nullopt);
+        layoutStale_ = false;
+    }
+    return layout_;
 }
 
 void NativeTextField::assignToStage(bool on)
 {
     if (on == onStage_)
         return;
+    changed(false);
     onStage_ = on;
+    changed(false);
     if (on)
         detail::TextEntryHost::instance().add(*this);
     else
@@ -101,6 +185,7 @@ bool NativeTextField::erase(bool backward)
 void NativeTextField::edited(std::string text)
 {
     text_ = std::move(text);
+    changed(true);
     Event change(events::CHANGE);
     dispatchEvent(change);
 }
@@ -114,11 +199,13 @@ void NativeTextField::moveCaret(int codePoints)
     for (; codePoints < 0 && at > 0; ++codePoints)
         at -= text[at - 1].isLowSurrogate() && at > 1 ? 2 : 1;
     caret_ = at;
+    changed(false);
 }
 
 void NativeTextField::moveCaretTo(bool end)
 {
     caret_ = end ? static_cast<int>(QString::fromStdString(text_).size()) : 0;
+    changed(false);
 }
 
 }  // namespace rt

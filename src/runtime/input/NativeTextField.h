@@ -3,7 +3,9 @@
 #include "runtime/display/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/input/TextEntryRestrict.h"
+#include "runtime/text/TextLayout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,10 +39,10 @@ public:
     void setText(std::string text);
 
     bool multiline() const { return multiline_; }
-    void setMultiline(bool on) { multiline_ = on; }
+    void setMultiline(bool on);
     // Shows a bullet for each character.
     bool displayAsPassword() const { return displayAsPassword_; }
-    void setDisplayAsPassword(bool on) { displayAsPassword_ = on; }
+    void setDisplayAsPassword(bool on);
     SoftKeyboard keyboard() const { return keyboard_; }
     void setKeyboard(SoftKeyboard kind) { keyboard_ = kind; }
     // The most characters typing may reach, in UTF-16 units as phones count; 0: no limit.
@@ -57,16 +59,16 @@ public:
 
     // A family as TextFormat takes it ("Open Sans Bold" included).
     const std::string& fontFamily() const { return fontFamily_; }
-    void setFontFamily(std::string family) { fontFamily_ = std::move(family); }
+    void setFontFamily(std::string family);
     // In stage pixels.
     double fontSize() const { return fontSize_; }
-    void setFontSize(double size) { fontSize_ = size; }
+    void setFontSize(double size);
     std::uint32_t color() const { return color_; }  // 0xRRGGBB
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb);
 
     // Where the field shows, in stage pixels.
     Rect viewPort() const { return viewPort_; }
-    void setViewPort(Rect area) { viewPort_ = area; }
+    void setViewPort(Rect area);
     // Hiding the field takes its focus away; its text stays.
     bool visible() const { return visible_; }
     void setVisible(bool on);
@@ -83,6 +85,9 @@ public:
 
 private:
     friend class detail::TextEntryHost;
+    // Between the viewport's edges and the text.
+    static constexpr double kPadding = 2;
+
     // The user's edits, at the caret (a UTF-16 position). Each sends "change" when
     // the text changed and tells whether it did.
     bool type(std::string_view typed);
@@ -91,6 +96,13 @@ private:
     void moveCaret(int codePoints);
     void moveCaretTo(bool end);
     int caret() const { return caret_; }
+    // The shown text laid out in the viewport; kept until the text, its look or the
+    // viewport's width changes.
+    const TextLayout& layout() const;
+    double innerWidth() const { return std::max(0.0, viewPort_.width - 2 * kPadding); }
+    // The field shows differently from now on; `relayout` when its text is laid out
+    // differently too.
+    void changed(bool relayout);
 
     std::string text_;
     int caret_ = 0;
@@ -107,6 +119,8 @@ private:
     Rect viewPort_;
     bool visible_ = true;
     bool onStage_ = false;
+    mutable TextLayout layout_;
+    mutable bool layoutStale_ = true;
 };
 
 }  // namespace rt

@@ -10,53 +10,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace rt::detail {
-namespace {
-
-constexpr double kPadding = 2;  // between the viewport's edges and the text
-
-void paintField(QPainter& painter, const NativeTextField& field, int caret, bool focused)
-{
-    const Rect area = field.viewPort();
-    if (area.isEmpty())
-        return;
-    TextFormat format;
-    format.font = field.fontFamily();
-    format.size = field.fontSize();
-    format.color = field.color();
-    const QString text = QString::fromStdString(field.text());
-    const std::string shown = field.displayAsPassword() ? QString(text.size(), QChar(0x2022)).toStdString() : field.text();
-    StyledText styled = styledPlainText(shown, format);
-    if (!field.multiline())
-        styled = joinedOnOneLine(styled);
-
-    const double innerWidth = std::max(0.0, area.width - 2 * kPadding);
-    const double innerHeight = std::max(0.0, area.height - 2 * kPadding);
-    TextLayout layout;
-    layout.layOut(styled, field.multiline() ? std::optional(innerWidth) : std::nullopt);
-    const Rect caretAt = layout.caretRect(caret, innerWidth);
-
-    // The focused field scrolls to keep its caret in view, the others show their
-    // start; a single line sits in the middle.
-    const double scrollX = focused && !field.multiline() ? std::max(0.0, caretAt.x - innerWidth + 1) : 0;
-    const double scrollY = focused && field.multiline() ? std::max(0.0, caretAt.bottom() - innerHeight) : 0;
-    const double top = field.multiline() ? area.y + kPadding : area.y + (area.height - layout.height()) / 2;
-    const Point origin{area.x + kPadding - scrollX, top - scrollY};
-
-    painter.save();
-    painter.setClipRect(QRectF(area.x, area.y, area.width, area.height), Qt::IntersectClip);
-    PaintContext ctx(painter);
-    layout.paint(ctx, origin, innerWidth);
-    if (focused) {
-        const double caretWidth = std::max(1.0, field.fontSize() / 16);
-        painter.fillRect(QRectF(origin.x + caretAt.x, origin.y + caretAt.y, caretWidth, caretAt.height),
-                         QColor::fromRgb(field.color() | 0xFF000000u));
-    }
-    painter.restore();
-}
-
-}  // namespace
 
 TextEntryHost& TextEntryHost::instance()
 {
@@ -105,11 +61,61 @@ bool TextEntryHost::pointerPressed(Point stagePoint)
     return true;
 }
 
+void TextEntryHost::paintField(QPainter& painter, const NativeTextField& field) const
+{
+    const Rect area = field.viewPort();
+    if (area.isEmpty())
+        return;
+    const TextLayout& layout = field.layout();
+    const bool focused = &field == focused_;
+    const double padding = NativeTextField::kPadding;
+    const double innerWidth = field.innerWidth();
+    const double innerHeight = std::max(0.0, area.height - 2 * padding);
+    const Rect caretAt = layout.caretRect(field.caret(), innerWidth);
+
+    // The focused field scrolls to keep its caret in view, the others show their
+    // start; a single line sits in the middle.
+    const double scrollX = focused && !field.multiline() ? std::max(0.0, caretAt.x - innerWidth + 1) : 0;
+    const double scrollY = focused && field.multiline() ? std::max(0.0, caretAt.bottom() - innerHeight) : 0;
+    const double top = field.multiline() ? area.y + padding : area.y + (area.height - layout.height()) / 2;
+    const Point origin{area.x + padding - scrollX, top - scrollY};
+
+    painter.save();
+    painter.setClipRect(QRectF(area.x, area.y, area.width, area.height), Qt::IntersectClip);
+    PaintContext ctx(painter);
+    layout.paint(ctx, origin, innerWidth);
+    if (focused) {
+        const double caretWidth = std::max(1.0, field.fontSize() / 16);
+        painter.fillRect(QRectF(origin.x + caretAt.x, origin.y + caretAt.y, caretWidth, caretAt.height),
+                         QColor::fromRgb(field.color() | 0xFF000000u));
+    }
+    painter.restore();
+}
+
 void TextEntryHost::paintOverlay(QPainter& painter) const
 {
     for (const NativeTextField* field : fields_)
         if (field->visible())
-            paintField(painter, *field, field->caret(), field == focused_);
+            paintField(painter, *field);
+}
+
+std::vector<Rect> TextEntryHost::shownAreas() const
+{
+    std::vector<Rect> areas;
+    for (const NativeTextField* field : fields_)
+        if (field->visible())
+            areas.push_back(field->viewPort());
+    return areas;
+}
+
+void TextEntryHost::damage(const Rect& area)
+{
+    damage_ = damage_.united(area);
+}
+
+Rect TextEntryHost::takeDamage()
+{
+    return std::exchange(damage_, Rect{});
 }
 
 void TextEntryHost::typeText(const std::string& text)
@@ -126,6 +132,7 @@ void TextEntryHost::clearFocus()
 void TextEntryHost::clear()
 {
     focused_ = nullptr;
+    damage_ = {};
     for (NativeTextField* field : fields_)
         field->onStage_ = false;
     fields_.clear();
@@ -158,6 +165,11 @@ void TextEntryHost::setFocus(NativeTextField* field)
         return;
     NativeTextField* previous = focused_;
     focused_ = field;
+    // The caret leaves one field and shows in the other.
+    if (previous)
+        previous->changed(false);
+    if (field)
+        field->changed(false);
     const LifeRef next = field ? field->life() : LifeRef();
     if (previous) {
         Event out(events::FOCUS_OUT);

@@ -46,6 +46,9 @@ std::string failureReason(QNetworkReply::NetworkError error)
     }
 }
 
+// Loads begun and not yet ended, across every loader.
+int loadsBegunNotEnded = 0;
+
 void stopReply(QPointer<QNetworkReply>& reply)
 {
     if (!reply)
@@ -79,14 +82,14 @@ void UrlLoader::load(const UrlRequest& request)
     close();
     impl_->data.clear();
     impl_->status = 0;
-    impl_->loading = true;
+    setLoading(true);
     start(request);
 }
 
 void UrlLoader::close()
 {
     ++impl_->serial;
-    impl_->loading = false;
+    setLoading(false);
     stopReply(impl_->reply);
 }
 
@@ -96,12 +99,21 @@ int UrlLoader::status() const { return impl_->status; }
 
 bool UrlLoader::loading() const { return impl_->loading; }
 
+int UrlLoader::loadsUnderWay() { return loadsBegunNotEnded; }
+
+void UrlLoader::setLoading(bool loading)
+{
+    if (impl_->loading != loading)
+        loadsBegunNotEnded += loading ? 1 : -1;
+    impl_->loading = loading;
+}
+
 void UrlLoader::start(const UrlRequest& request)
 {
     QNetworkAccessManager* manager = network();
     if (!manager) {
         log::error("UrlLoader::load", "no application event loop; nothing is loaded");
-        impl_->loading = false;
+        setLoading(false);
         return;
     }
     // Completions always run from the event loop, queued behind the call that
@@ -169,7 +181,7 @@ void UrlLoader::finish()
 {
     QNetworkReply* reply = impl_->reply;
     impl_->reply = nullptr;
-    impl_->loading = false;
+    setLoading(false);
     if (!reply)
         return;  // the application (and with it the manager) has gone
     reply->deleteLater();
@@ -200,7 +212,7 @@ void UrlLoader::finish()
 
 void UrlLoader::fail(const std::string& reason)
 {
-    impl_->loading = false;
+    setLoading(false);
     log::debug("UrlLoader", "load failed: " + reason);
     ErrorEvent event(events::IO_ERROR, reason);
     dispatchEvent(event);

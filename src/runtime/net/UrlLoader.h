@@ -38,11 +38,16 @@ public:
     int status() const;
     bool loading() const;
 
+    // Loads under way across every loader; one ends when it has reported its
+    // outcome or was closed. The test runtime lets them end before moving time.
+    static int loadsUnderWay();
+
 private:
     struct Impl;
     void start(const UrlRequest& request);
     void finish();
     void fail(const std::string& reason);
+    void setLoading(bool loading);
     std::unique_ptr<Impl> impl_;
 };
 

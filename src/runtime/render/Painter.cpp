@@ -1,36 +1,80 @@
 #include "render/Painter.h"
 
 #include "detail/PaintContext.h"
+#include "detail/RenderMarksAccess.h"
 #include "render/ColorMatrixFilter.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
 
 #include <cmath>
 
 namespace rt::detail {
 namespace {
 
-void paintTree(QPainter& painter, const DisplayObject& object, bool smoothing)
-{
-    PaintContext ctx(painter, smoothing);
-    painter.save();
-    object.paintContent(ctx);
-    painter.restore();
-    if (const auto* container = object.asContainer())
-        for (const auto& child : container->children())
-            paintObject(painter, *child, smoothing);
-}
+// A walk of part of the stage: which objects it may pass over.
+class AreaWalk {
+public:
+    explicit AreaWalk(const StageArea& area) : area_(area), underCover_(area.cover != nullptr) {}
 
-// Where the mask lies in the masked object's own space: its place in the display
-// list when it is on one, else its transform counted from the masked object's parent.
-QTransform maskToObject(const DisplayObject& object, const DisplayObject& mask)
+    // False for an object that draws nothing in the area: outside it, or under the
+    // cover. The cover's ancestors are walked, but their own content lies under it.
+    bool walks(const DisplayObject& object)
+    {
+        if (area_.boundsKnown) {
+            const Rect& drawn = RenderMarksAccess::marks(object).drawn;
+            if (drawn.isEmpty() || !QRectF(drawn.x, drawn.y, drawn.width, drawn.height).intersects(area_.area))
+                return false;
+        }
+        if (!underCover_)
+            return true;
+        if (&object == area_.cover) {
+            underCover_ = false;
+            return true;
+        }
+        const auto* container = object.asContainer();
+        return container && container->contains(*area_.cover);
+    }
+
+    // Until the cover is reached, everything drawn lies under it.
+    bool underCover() const { return underCover_; }
+
+private:
+    const StageArea& area_;
+    bool underCover_;
+};
+
+void paintLayered(QPainter& painter, const DisplayObject& object, bool smoothing, AreaWalk* walk);
+
+void paintTree(QPainter& painter, const DisplayObject& object, bool smoothing, AreaWalk* walk)
 {
-    const Matrix m = mask.parent() ? mask.concatenatedMatrix().followedBy(object.concatenatedMatrix().inverted())
-                                   : mask.matrix().followedBy(object.matrix().inverted());
-    return toQt(m);
+    if (!walk || !walk->underCover()) {
+        PaintContext ctx(painter, smoothing);
+        painter.save();
+        object.paintContent(ctx);
+        painter.restore();
+    }
+    const auto* container = object.asContainer();
+    if (!container)
+        return;
+    for (const auto& child : container->children()) {
+        const DisplayObject& c = *child;
+        if (!drawsItself(c) || (walk && !walk->walks(c)))
+            continue;
+        // Only the transform and opacity change here: they are put back by hand.
+        const QTransform transform = painter.transform();
+        const qreal opacity = painter.opacity();
+        painter.setTransform(toQt(c.matrix()) * transform);
+        painter.setOpacity(opacity * std::min(1.0, c.alpha()));
+        paintLayered(painter, c, smoothing, walk);
+        painter.setOpacity(opacity);
+        painter.setTransform(transform);
+    }
 }
 
 // Masks and filters work on the object drawn alone: draw it into a layer the size
 // of its device bounds (cut to the target), mask and filter the layer, then put it.
+// The layer is whole even when only part of it shows, so that its pixels are the
+// same whatever part of the stage is composed.
 void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoothing)
 {
     const QTransform toDevice = painter.transform();
@@ -48,7 +92,7 @@ void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoo
         QPainter lp(&layer);
         lp.setRenderHints(painter.renderHints());
         lp.setTransform(layerTransform);
-        paintTree(lp, object, smoothing);
+        paintTree(lp, object, smoothing, nullptr);
     }
     if (const auto& mask = object.mask()) {
         QImage maskLayer(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -56,8 +100,8 @@ void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoo
         {
             QPainter mp(&maskLayer);
             mp.setRenderHints(painter.renderHints());
-            mp.setTransform(maskToObject(object, *mask) * layerTransform);
-            paintTree(mp, *mask, smoothing);
+            mp.setTransform(toQt(maskToObject(object, *mask)) * layerTransform);
+            paintTree(mp, *mask, smoothing, nullptr);
         }
         QPainter lp(&layer);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -66,34 +110,56 @@ void paintThroughLayer(QPainter& painter, const DisplayObject& object, bool smoo
     for (const auto& filter : object.filters())
         applyColorMatrixInPlace(layer, filter);
 
-    painter.save();
+    const QTransform transform = painter.transform();
     painter.resetTransform();
     painter.drawImage(area.topLeft(), layer);
-    painter.restore();
+    painter.setTransform(transform);
+}
+
+void paintLayered(QPainter& painter, const DisplayObject& object, bool smoothing, AreaWalk* walk)
+{
+    if (object.mask() || !object.filters().empty())
+        paintThroughLayer(painter, object, smoothing);
+    else
+        paintTree(painter, object, smoothing, walk);
 }
 
 }  // namespace
 
+Matrix maskToObject(const DisplayObject& object, const DisplayObject& mask)
+{
+    return mask.parent() ? mask.concatenatedMatrix().followedBy(object.concatenatedMatrix().inverted())
+                         : mask.matrix().followedBy(object.matrix().inverted());
+}
+
+bool drawsItself(const DisplayObject& object)
+{
+    return object.visible() && object.alpha() > 0 && !object.isMask();
+}
+
 void paintObject(QPainter& painter, const DisplayObject& object, bool smoothing)
 {
-    if (!object.visible() || object.alpha() <= 0 || object.isMask())
+    if (!drawsItself(object))
         return;
     painter.save();
     painter.setTransform(toQt(object.matrix()) * painter.transform());
     painter.setOpacity(painter.opacity() * std::min(1.0, object.alpha()));
-    if (object.mask() || !object.filters().empty())
-        paintThroughLayer(painter, object, smoothing);
-    else
-        paintTree(painter, object, smoothing);
+    paintLayered(painter, object, smoothing, nullptr);
     painter.restore();
 }
 
 void paintContents(QPainter& painter, const DisplayObject& object, bool smoothing)
 {
-    if (object.mask() || !object.filters().empty())
-        paintThroughLayer(painter, object, smoothing);
-    else
-        paintTree(painter, object, smoothing);
+    paintLayered(painter, object, smoothing, nullptr);
+}
+
+void paintStageArea(QPainter& painter, const Stage& stage, const StageArea& area)
+{
+    AreaWalk walk(area);
+    painter.save();
+    painter.setClipRect(area.area);
+    paintLayered(painter, stage, true, &walk);
+    painter.restore();
 }
 
 }  // namespace rt::detail

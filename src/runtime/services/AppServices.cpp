@@ -83,6 +83,15 @@ double AppServices::screenDpi() const
     return screen ? screen->physicalDotsPerInch() : 96.0;
 }
 
+bool AppServices::setOrientation(const std::string& requested)
+{
+    orientationRequests_.push_back(requested);
+    if (requested == orientation())
+        return true;
+    log::info("AppServices::setOrientation", "the window stays in portrait; \"" + requested + "\" refused");
+    return false;
+}
+
 void AppServices::setActive(bool active)
 {
     if (active == active_)

@@ -8,8 +8,10 @@
 namespace rt {
 
 // What the app asks of the device and its host: the app's version, the device's
-// language and screen, the window's wake and full-screen state, focus notices and
-// links handed to the phone's dialler, messages and mail apps.
+// language and screen, the window's wake, orientation and full-screen state,
+// running in the background, focus notices and links handed to the phone's
+// dialler, messages and mail apps. A desktop host has no rotation and never stops
+// a process in the background: those requests are recorded for the app and tests.
 //
 // Dispatches "activate" and "deactivate" (plain Events) when setActive changes the
 // state. Safe inside a listener: every member.
@@ -40,7 +42,18 @@ public:
     // Remembered for the window, which reads it when it shows.
     void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
     bool fullScreen() const { return fullScreen_; }
+    // The window is held in portrait: it takes "portrait" and refuses any other
+    // orientation (false). Every request is recorded, refused ones included.
+    bool setOrientation(const std::string& orientation);
     std::string orientation() const { return "portrait"; }
+    const std::vector<std::string>& orientationRequests() const { return orientationRequests_; }
+    // Turning with the device; remembered, since a desktop window does not turn.
+    void setAutoOrients(bool autoOrients) { autoOrients_ = autoOrients; }
+    bool autoOrients() const { return autoOrients_; }
+    // Whether the app may go on running in the background; remembered, since a
+    // desktop process always does.
+    void setRunInBackground(bool run) { runInBackground_ = run; }
+    bool runInBackground() const { return runInBackground_; }
 
     // Whether the app is in the foreground (true at start). The window, or a test,
     // reports focus changes here; a change dispatches "activate" or "deactivate".
@@ -65,7 +78,10 @@ private:
     bool handLinksToDesktop_;
     bool keepAwake_ = false;
     bool fullScreen_ = false;
+    bool autoOrients_ = false;
+    bool runInBackground_ = false;
     bool active_ = true;
+    std::vector<std::string> orientationRequests_;
     std::vector<std::string> openedUrls_;
 };
 

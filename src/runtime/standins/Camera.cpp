@@ -82,7 +82,7 @@ struct FolderCamera::Impl {
 
     void draw()
     {
-        QImage& target = detail::BitmapDataAccess::image(*preview);
+        QImage& target = detail::BitmapDataAccess::writableImage(*preview);
         if (frames.empty()) {
             drawTestPattern(target, frameIndex);
             return;

@@ -12,8 +12,10 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -67,6 +69,23 @@ QString moveAside(const QString& path)
     return aside;
 }
 
+// Each key's record as the file holds it, or nothing for a key known to be missing; a
+// key not in the map is read from the file.
+using CachedRecords = std::unordered_map<std::string, std::optional<Record>>;
+
+// The one map of the file at `path` (canonical) in this process, made by its first store
+// and gone with its last.
+std::shared_ptr<CachedRecords> cacheOfFile(const QString& path)
+{
+    static std::map<QString, std::weak_ptr<CachedRecords>> caches;
+    std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<CachedRecords>& slot = caches[path];
+    std::shared_ptr<CachedRecords> cache = slot.lock();
+    if (!cache)
+        slot = cache = std::make_shared<CachedRecords>();
+    return cache;
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
@@ -75,6 +94,8 @@ struct KeyValueStore::Impl {
     QString path;
     QSqlDatabase db;
     bool open = false;
+    bool readsCache = true;
+    std::shared_ptr<CachedRecords> cache;  // set while open
 
     ~Impl() { closeDatabase(); }
 
@@ -130,24 +151,46 @@ struct KeyValueStore::Impl {
             problem = "integrity check: " + query.value(0).toString().toStdString();
             return Opened::Unreadable;
         }
+        cache = cacheOfFile(QFileInfo(path).canonicalFilePath());
         return Opened::Ok;
     }
 
     void closeDatabase()
     {
         open = false;
+        cache.reset();
         if (!db.isValid())
             return;
         db.close();
         db = QSqlDatabase();  // the connection must have no user left before removal
         QSqlDatabase::removeDatabase(connectionName);
     }
+
+    // The record in a stored text, or nothing with a log line saying why there is none.
+    std::optional<Record> recordIn(const QByteArray& text) const
+    {
+        ParsedRecord parsed = parseRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        if (!parsed.record) {
+            const std::string why =
+                parsed.tooDeep ? "nests deeper than " + std::to_string(MAX_RECORD_DEPTH) + " levels" : "does not parse";
+            log::warn(place + "::get", "stored value " + why + "; treated as missing");
+        }
+        return std::move(parsed.record);
+    }
+
+    // After a failed write the key is read from the file again rather than assumed.
+    void forget(const std::string& key)
+    {
+        if (cache)
+            cache->erase(key);
+    }
 };
 
-KeyValueStore::KeyValueStore(std::string name, std::string directory)
+KeyValueStore::KeyValueStore(std::string name, std::string directory, ReadCache readCache)
     : name_(std::move(name)), impl_(std::make_unique<Impl>())
 {
     impl_->place = "KeyValueStore(" + name_ + ")";
+    impl_->readsCache = readCache == ReadCache::On;
     const std::string& place = impl_->place;
     if (!validName(name_)) {
         log::error(place, "invalid store name; the store stays closed");
@@ -192,7 +235,9 @@ KeyValueStore::KeyValueStore(std::string name, std::string directory)
     if (!ensureOwnerOnlyFile(impl_->path) || impl_->openDatabase(again) != Impl::Opened::Ok) {
         impl_->closeDatabase();
         log::error(place, "cannot make a fresh store (" + again + "); the store stays closed");
+        return;
     }
+    impl_->cache->clear();  // another store of this path may have read the file just moved aside
 }
 
 KeyValueStore::~KeyValueStore() = default;
@@ -201,34 +246,57 @@ bool KeyValueStore::isOpen() const { return impl_->open; }
 
 std::optional<Record> KeyValueStore::get(const std::string& key) const
 {
-    auto query = impl_->run("get", QStringLiteral("SELECT value FROM entries WHERE key = ?"), {bytes(key)});
-    if (!query || !query->next())
-        return std::nullopt;
-    const QByteArray text = query->value(0).toByteArray();
-    ParsedRecord parsed = parseRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (!parsed.record) {
-        const std::string why =
-            parsed.tooDeep ? "nests deeper than " + std::to_string(MAX_RECORD_DEPTH) + " levels" : "does not parse";
-        log::warn(impl_->place + "::get", "stored value " + why + "; treated as missing");
-    }
-    return std::move(parsed.record);
+    Impl& impl = *impl_;
+    if (impl.readsCache && impl.cache)
+        if (const auto cached = impl.cache->find(key); cached != impl.cache->end())
+            return cached->second;
+    auto query = impl.run("get", QStringLiteral("SELECT value FROM entries WHERE key = ?"), {bytes(key)});
+    if (!query)
+        return std::nullopt;  // not remembered: the next read tries the file again
+    std::optional<Record> record = query->next() ? impl.recordIn(query->value(0).toByteArray()) : std::nullopt;
+    // A text that is no record is remembered as missing too, so it is logged once.
+    if (impl.readsCache)
+        (*impl.cache)[key] = record;
+    return record;
 }
 
 bool KeyValueStore::set(const std::string& key, const Record& value)
 {
     // Invalid UTF-8 inside a string is replaced rather than thrown over.
     const std::string text = value.dump(-1, ' ', false, Record::error_handler_t::replace);
-    return impl_->run("set", QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"),
-                      {bytes(key), bytes(text)})
-        .has_value();
+    if (!impl_->run("set", QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"),
+                    {bytes(key), bytes(text)})) {
+        impl_->forget(key);
+        return false;
+    }
+    // Remembered as read back from the text, not as `value`: replaced UTF-8 and a NaN
+    // (written as null) must read as a fresh store reads them. A text too deep to read
+    // is left for the next read to find and log.
+    if (ParsedRecord stored = parseRecord(text); stored.record)
+        (*impl_->cache)[key] = std::move(stored.record);
+    else
+        impl_->forget(key);
+    return true;
 }
 
 bool KeyValueStore::remove(const std::string& key)
 {
-    return impl_->run("remove", QStringLiteral("DELETE FROM entries WHERE key = ?"), {bytes(key)}).has_value();
+    if (!impl_->run("remove", QStringLiteral("DELETE FROM entries WHERE key = ?"), {bytes(key)})) {
+        impl_->forget(key);
+        return false;
+    }
+    (*impl_->cache)[key] = std::nullopt;
+    return true;
 }
 
-bool KeyValueStore::clear() { return impl_->run("clear", QStringLiteral("DELETE FROM entries")).has_value(); }
+bool KeyValueStore::clear()
+{
+    const bool cleared = impl_->run("clear", QStringLiteral("DELETE FROM entries")).has_value();
+    // Cleared or not, the next reads go to the file.
+    if (impl_->cache)
+        impl_->cache->clear();
+    return cleared;
+}
 
 std::vector<std::string> KeyValueStore::keys() const
 {

@@ -18,10 +18,24 @@ namespace rt {
 // line. The file, and the directory when the store makes it, are readable by the
 // owner only: the store holds credentials. When even a fresh store cannot be made (an invalid name, an
 // unwritable directory), reads give nothing and writes return false.
+//
+// Reads after the first of a key come from memory, without SQLite or parsing: the
+// store keeps each key's record as a fresh store would read it (a missing key too),
+// filled by the first read and replaced once a write has committed. That memory is
+// shared by every store of the same file in this process, so they see one another's
+// writes. A writer in another process is not seen until the file is opened again: the
+// cache assumes, as the app does, that one process owns the file, and that its stores
+// are used from one thread.
 class KeyValueStore {
 public:
+    // On for the app. Bypass reads the file at every read, a query and a parse each
+    // time; it is for benchmarks and tests that measure the cache or check it against
+    // the file. A bypassing store's writes still update the memory shared with the
+    // other stores of its file.
+    enum class ReadCache { On, Bypass };
+
     // `name` may hold letters, digits, '-', '_' and '.', and must not start with '.'.
-    KeyValueStore(std::string name, std::string directory);
+    KeyValueStore(std::string name, std::string directory, ReadCache readCache = ReadCache::On);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;

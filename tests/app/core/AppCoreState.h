@@ -9,11 +9,15 @@
 #include <string>
 
 // The app core's class-wide state for one test: a store in the runtime's storage
-// directory and the root address, all put back when the test ends. Make it after the
-// runtime.
+// directory, the root address and the main edition whatever the build's, all put
+// back when the test ends. Make it after the runtime.
 class AppCoreState {
 public:
-    explicit AppCoreState(const std::string& rootUrl = "") { Main::overrideRootUrl(rootUrl); }
+    explicit AppCoreState(const std::string& rootUrl = "")
+    {
+        Main::overrideRootUrl(rootUrl);
+        Main::CODE_NAME = Main::TOLVANE;
+    }
     ~AppCoreState()
     {
         NetworkDataManager::dispose();

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 CannedHttpServer::CannedHttpServer()
@@ -27,6 +29,8 @@ CannedHttpServer::~CannedHttpServer()
 {
     stopping_ = true;
     thread_.join();
+    for (const int connection : held_)
+        ::close(connection);
     ::close(listener_);
 }
 
@@ -41,10 +45,42 @@ void CannedHttpServer::setReply(Reply reply)
     reply_ = std::move(reply);
 }
 
+void CannedHttpServer::setReply(const std::string& route, Reply reply)
+{
+    std::lock_guard lock(mutex_);
+    routes_[route] = std::move(reply);
+}
+
 std::vector<CannedHttpServer::Seen> CannedHttpServer::seen() const
 {
     std::lock_guard lock(mutex_);
     return seen_;
+}
+
+std::size_t CannedHttpServer::seenOn(const std::string& route) const
+{
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (const Seen& request : seen_)
+        count += routeOf(request.target) == route ? 1 : 0;
+    return count;
+}
+
+std::string CannedHttpServer::routeOf(const std::string& target)
+{
+    const std::size_t queryStart = std::min(target.find('?'), target.size());
+    const std::size_t pathStart = target.starts_with('/') ? 1 : 0;
+    const std::string path = target.substr(pathStart, queryStart - pathStart);
+    if (!path.empty())
+        return path;
+    // The app's query: "action" is one of its keys, and its value holds no "&".
+    const std::string query = "&" + target.substr(std::min(queryStart + 1, target.size()));
+    const std::string key = "&action=";
+    const std::size_t action = query.find(key);
+    if (action == std::string::npos)
+        return path;
+    const std::size_t valueStart = action + key.size();
+    return query.substr(valueStart, query.find('&', valueStart) - valueStart);
 }
 
 void CannedHttpServer::serve()
@@ -56,12 +92,14 @@ void CannedHttpServer::serve()
         const int connection = ::accept(listener_, nullptr, nullptr);
         if (connection < 0)
             continue;
-        answer(connection);
-        ::close(connection);
+        if (answer(connection))
+            ::close(connection);
+        else
+            held_.push_back(connection);
     }
 }
 
-void CannedHttpServer::answer(int connection)
+bool CannedHttpServer::answer(int connection)
 {
     std::string buffer;
     std::size_t headerEnd = std::string::npos;
@@ -71,10 +109,10 @@ void CannedHttpServer::answer(int connection)
     while (true) {
         pollfd readable{connection, POLLIN, 0};
         if (::poll(&readable, 1, 2000) <= 0)
-            return;
+            return true;
         const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
         if (got <= 0)
-            return;
+            return true;
         buffer.append(chunk, static_cast<std::size_t>(got));
         if (headerEnd == std::string::npos && (headerEnd = buffer.find("\r\n\r\n")) != std::string::npos) {
             std::size_t lineStart = 0;
@@ -103,9 +141,16 @@ void CannedHttpServer::answer(int connection)
     {
         std::lock_guard lock(mutex_);
         seen_.push_back(request);
-        reply = reply_;
+        const auto route = routes_.find(routeOf(request.target));
+        reply = route == routes_.end() ? reply_ : route->second;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    if (reply.status == HOLD)
+        return false;
+    if (reply.status == DROP)
+        return true;
     const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\nContent-Length: " +
                                  std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
     ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    return true;
 }

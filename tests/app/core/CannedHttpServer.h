@@ -8,14 +8,20 @@
 #include <thread>
 #include <vector>
 
-// A tiny HTTP server on 127.0.0.1 that answers every request with one canned reply
-// and keeps what it was sent. It runs on a thread of its own, so the app's event
-// loop needs no part in it.
+// A tiny HTTP server on 127.0.0.1 that answers with canned replies and keeps what
+// it was sent: one reply for everything, or one per route. It runs on a thread of
+// its own, so the app's event loop needs no part in it.
 class CannedHttpServer {
 public:
+    // Statuses that send nothing: DROP closes the connection unanswered (a transfer
+    // that fails), HOLD keeps it open unanswered until the server ends (a transfer
+    // under way for the whole test).
+    static constexpr int DROP = 0;
+    static constexpr int HOLD = -1;
     struct Reply {
         int status = 200;
         std::string body;
+        int delayMs = 0;  // wall time the server takes before answering: a slow network
     };
     struct Seen {
         std::string method;
@@ -31,18 +37,28 @@ public:
 
     // "http://127.0.0.1:PORT/".
     std::string rootUrl() const;
+    // The reply to every request without a route of its own.
     void setReply(Reply reply);
+    // The reply to one route: a file's path under the root ("labels/labels.xml"), or
+    // for requests to the root itself the value of their `action` ("user_infos").
+    void setReply(const std::string& route, Reply reply);
     std::vector<Seen> seen() const;
+    // The requests seen on one route.
+    std::size_t seenOn(const std::string& route) const;
+    static std::string routeOf(const std::string& target);
 
 private:
     void serve();
-    void answer(int connection);
+    // False when the connection is held open.
+    bool answer(int connection);
 
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     Reply reply_;
+    std::map<std::string, Reply> routes_;
     std::vector<Seen> seen_;
+    std::vector<int> held_;  // only the serving thread touches it
     std::thread thread_;
 };

@@ -94,17 +94,13 @@ TEST_F(LocalDataManagerTest, ResetClearsEveryKeyAndScramblesTheChecksum)
     EXPECT_LT(checksum->get<double>(), 1.0);
 }
 
-TEST_F(LocalDataManagerTest, SecondInstanceFailsAndTheFirstStays)
+// The refusal itself is in SingleInstance_test; the refused store must not touch the open one.
+TEST_F(LocalDataManagerTest, ARefusedSecondStoreLeavesTheFirstWriting)
 {
     AppCoreState core;
-    try {
-        LocalDataManager second;
-        FAIL() << "a second store was made";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), LocalDataManager::SECOND_INSTANCE_ERROR);
-    }
-    EXPECT_EQ(LocalDataManager::localDataManager(), core.store.get());
+    EXPECT_THROW(LocalDataManager{}, std::logic_error);
     EXPECT_TRUE(LocalDataManager::setLocalData(LocalDataManager::VERSION, "1"));
+    EXPECT_EQ(LocalDataManager::getLocalData(LocalDataManager::VERSION), rt::Record("1"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -193,6 +194,73 @@ TEST_F(NetworkDataManagerTest, TwoConnectivityTestsAtOnceStartOne)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].method, "GET");
     EXPECT_EQ(seen[0].target, "/testConnection.php");
+}
+
+// A connectivity test whose caller is gone: the callback of a destroyed owner.
+class ConnectivityCallers : public NetworkDataManagerTest {
+protected:
+    NetworkDataManager::ConnectedCallback counting(const rt::Trackable& owner, std::vector<bool>& heard)
+    {
+        return NetworkDataManager::ConnectedCallback(
+            owner, "connected", [&heard](const NetworkDataManagerEvent& e) { heard.push_back(e.data.get<bool>()); });
+    }
+    NetworkDataManager::ConnectedCallback next()
+    {
+        return NetworkDataManager::ConnectedCallback("next", [this](const NetworkDataManagerEvent& e) {
+            nextHeard.push_back(e.data.get<bool>());
+        });
+    }
+    std::vector<bool> nextHeard;
+};
+
+TEST_F(ConnectivityCallers, ATestUnderWayForACallerThatIsGoneGivesWayToTheNext)
+{
+    server.setReply({200, "OK"});
+    std::vector<bool> heard;
+    auto caller = std::make_unique<rt::Trackable>();
+    NetworkDataManager::testNetwork(counting(*caller, heard));
+    caller.reset();  // while its test is under way
+    NetworkDataManager::testNetwork(next());
+    ASSERT_TRUE(waitFor([&] { return !nextHeard.empty(); }));
+    step(10000);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(nextHeard, std::vector<bool>{true});
+}
+
+TEST_F(ConnectivityCallers, NoRetryForACallerThatIsGone)
+{
+    server.setReply({CannedHttpServer::DROP, ""});  // the connection fails
+    std::vector<bool> heard;
+    auto caller = std::make_unique<rt::Trackable>();
+    NetworkDataManager::testNetwork(counting(*caller, heard));
+    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    const std::size_t tested = server.seenOn(NetworkDataManager::TEST_FILE);
+    caller.reset();
+    server.setReply({200, "OK"});
+    step(10000);  // three retries' worth
+    NetworkDataManager::testNetwork(next());
+    ASSERT_TRUE(waitFor([&] { return !nextHeard.empty(); }));
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(server.seenOn(NetworkDataManager::TEST_FILE), tested + 1);  // the next caller's test alone
+}
+
+TEST_F(ConnectivityCallers, StopTestingEndsTheTestUnderWayAndTheRetry)
+{
+    server.setReply({CannedHttpServer::DROP, ""});
+    std::vector<bool> heard;
+    rt::Trackable caller;
+    NetworkDataManager::testNetwork(counting(caller, heard));
+    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    NetworkDataManager::stopTesting(caller);  // the retry is pending
+    server.setReply({200, "OK"});
+    step(10000);
+    NetworkDataManager::testNetwork(counting(caller, heard));
+    NetworkDataManager::stopTesting(caller);  // this test is under way
+    NetworkDataManager::testNetwork(next());
+    ASSERT_TRUE(waitFor([&] { return !nextHeard.empty(); }));
+    step(10000);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(nextHeard, std::vector<bool>{true});
 }
 
 TEST_F(NetworkDataManagerTest, LogsShowNoTokenSignatureOrAddress)

@@ -62,7 +62,7 @@ TEST_F(CoreAgainstServer, LabelsRefusedByTheCallbackLoadAgain)
             throw std::runtime_error("not now");
         Main::setLabels(labels);
     }));
-    ASSERT_TRUE(waitFor([&] { return offers == 2; }, 10000));
+    ASSERT_TRUE(stepUntil([&] { return offers == 2; }, 10'000));
     EXPECT_GE(runtime().getTimer(), 3000);
     EXPECT_EQ(Label::label("access-btn-txt1", "nl"), "Bevestigen");
 }
@@ -105,12 +105,12 @@ TEST_F(CoreWithLateServer, LabelsLoadOnceTheServerIsUpAndTakePatches)
         ++loads;
         Main::setLabels(labels);
     }));
-    ASSERT_TRUE(waitFor([&] { return log.count("trying again in 3 s") >= 2; }));
+    ASSERT_TRUE(stepUntil([&] { return log.count("trying again in 3 s") >= 2; }, 10'000));
     EXPECT_GE(runtime().getTimer(), 3000);  // the second attempt came after the delay
     EXPECT_EQ(loads, 0);
 
     startServer();
-    ASSERT_TRUE(waitFor([&] { return loads == 1; }, 10000));
+    ASSERT_TRUE(stepUntil([&] { return loads == 1; }, 10'000));
     EXPECT_EQ(Label::label("menu-accueil", "fr"), "Accueil");
 
     signInAsJulie();
@@ -137,7 +137,7 @@ TEST_F(CoreWithLateServer, ConnectivityTestRetriesEvery3sUntilTheServerAnswers)
     NetworkDataManager::testNetwork(NetworkDataManager::ConnectedCallback("test", [&](const NetworkDataManagerEvent& e) {
         heard.push_back({e.data.get<bool>(), *Model::getInfos(Model::HAS_NETWORK), runtime().getTimer()});
     }));
-    ASSERT_TRUE(waitFor([&] { return heard.size() >= 3; }, 10000));
+    ASSERT_TRUE(stepUntil([&] { return heard.size() >= 3; }, 10'000));
     for (std::size_t i = 0; i < heard.size(); ++i) {
         EXPECT_FALSE(heard[i].connected);
         EXPECT_EQ(heard[i].networkFlag, rt::Record(false));  // already false when the callback runs
@@ -147,7 +147,7 @@ TEST_F(CoreWithLateServer, ConnectivityTestRetriesEvery3sUntilTheServerAnswers)
     }
 
     startServer();
-    ASSERT_TRUE(waitFor([&] { return heard.back().connected; }, 10000));
+    ASSERT_TRUE(stepUntil([&] { return heard.back().connected; }, 10'000));
     const std::size_t calls = heard.size();
     step(10000);
     EXPECT_EQ(heard.size(), calls);  // no test after the success

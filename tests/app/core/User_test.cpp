@@ -152,11 +152,4 @@ TEST_F(UserTest, SetDatasReplacesTheWholeRecord)
     EXPECT_EQ(User::USER_TOKEN(), "u-2");
 }
 
-TEST_F(UserTest, SecondUserFails)
-{
-    User::init();
-    ASSERT_NE(User::user(), nullptr);
-    EXPECT_THROW({ User second; }, std::logic_error);
-}
-
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(ServerUpdateTest, SameListenerTwiceHearsTwiceAndOneUnregisterRemovesBoth)
     EXPECT_EQ(board.size(), 2u);
 
     ServerUpdate::unregister(listener("board", board), ServerUpdate::DC_BOARD);
-    ASSERT_TRUE(waitFor([&] { return messages.size() == 2; }, 15'000));
+    ASSERT_TRUE(stepUntil([&] { return messages.size() == 2; }, 15'000));
     EXPECT_EQ(board.size(), 2u);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ServerUpdateTest, ListenerThatFailsStopsNeitherTheOthersNorTheNextPoll)
     ServerUpdate::register_(listener("last", last), ServerUpdate::UNREAD_MESSAGES);
     ServerUpdate::force();
     ASSERT_TRUE(waitFor([&] { return last.size() == 1; }));
-    ASSERT_TRUE(waitFor([&] { return last.size() == 2; }, 15'000)) << "the loop stopped";
+    ASSERT_TRUE(stepUntil([&] { return last.size() == 2; }, 15'000)) << "the loop stopped";
     EXPECT_EQ(polls(), 2);
 }
 
@@ -223,7 +223,7 @@ TEST_F(ServerUpdateTest, ReplyWithoutResponseKeepsTheLoopGoing)
         const int before = polls();
         const std::int64_t forcedAt = runtime().getTimer();
         ServerUpdate::force();
-        ASSERT_TRUE(waitFor([&] { return polls() == before + 2; }, 15'000)) << reply.body;
+        ASSERT_TRUE(stepUntil([&] { return polls() == before + 2; }, 15'000)) << reply.body;
         EXPECT_GE(runtime().getTimer() - forcedAt, 10'000) << reply.body;
     }
     EXPECT_TRUE(board.empty());

@@ -8,11 +8,18 @@
 #include "views/screens/screenManager/ScreenManager.h"
 
 #include <memory>
+#include <string>
 
 // The whole app against the stand-in server: `launch()` starts Main as the runtime
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
 class AppFixture : public ServerRuntimeFixture {
 protected:
+    // The app speaks the edition the server fixture serves, whatever the build's.
+    void SetUp() override
+    {
+        ServerRuntimeFixture::SetUp();
+        Main::CODE_NAME = siblingEdition ? Main::BRAMELOR : Main::TOLVANE;
+    }
     void TearDown() override
     {
         app_.reset();
@@ -21,28 +28,35 @@ protected:
         ServerRuntimeFixture::TearDown();
     }
 
-    void launch()
+    // Against the stand-in server, or the server at `url`.
+    void launch(const std::string& url = "")
     {
-        Main::overrideRootUrl(rootUrl());
+        Main::overrideRootUrl(url.empty() ? rootUrl() : url);
         app_ = std::make_unique<Main>();
     }
-    void relaunch()
+    void relaunch(const std::string& url = "")
     {
         app_.reset();
-        launch();
+        launch(url);
     }
 
-    // Waits until the labels have loaded and the screen manager has started.
-    bool waitForScreenManager() { return waitFor([] { return ScreenManager::screenManager() != nullptr; }, 15000); }
-    // Waits until the access screen stands with its code field.
+    // Steps time until the labels have loaded and the screen manager has started.
+    bool waitForScreenManager() { return stepUntil([] { return ScreenManager::screenManager() != nullptr; }, 10'000); }
+    // Steps time until the access screen stands with its code field.
     bool waitForAccessField()
     {
-        return waitFor([] {
+        return stepUntil([] {
             auto* sm = ScreenManager::screenManager();
             return sm && sm->accessScreen() && sm->accessScreen()->codeField();
-        }, 15000);
+        }, 10'000);
     }
     AccessScreen& access() { return *ScreenManager::screenManager()->accessScreen(); }
+    // The screen manager has shown the signed-in app.
+    static bool signedIn()
+    {
+        auto* sm = ScreenManager::screenManager();
+        return sm && sm->allScreensReady();
+    }
 
     // Taps the validate button of the access screen.
     void tapValidate()

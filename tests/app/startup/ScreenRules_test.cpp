@@ -48,7 +48,7 @@ protected:
         Main::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
-        ASSERT_TRUE(waitFor(allScreensReady));
+        ASSERT_TRUE(stepUntil(allScreensReady, 10'000));
         step(100);
     }
     ScreenSpec spec(const std::string& name, bool awaited, bool dashboard = false, bool reportsReady = true)
@@ -134,7 +134,7 @@ TEST_F(ScreenRules, TeardownDestroysEveryScreenAndReportsLater)
     step(100);  // on the report Main lets the manager go
     EXPECT_TRUE(managerLife.expired()) << "no report 0.2 s after the teardown";
 
-    ASSERT_TRUE(waitFor(allScreensReady));
+    ASSERT_TRUE(stepUntil(allScreensReady, 10'000));
     EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ScreenRules, MainKeepsItsOwnCatalogueOnceTheCallersIsGone)
     made_.clear();
     Main::reset(false);  // the next manager makes its screens from Main's catalogue
     step(350);
-    ASSERT_TRUE(waitFor(allScreensReady));
+    ASSERT_TRUE(stepUntil(allScreensReady, 10'000));
     EXPECT_EQ(made_.size(), 4u);
     EXPECT_EQ(ScreenManager::currentScreen(), &screen("dashboard"));
 }

@@ -2,6 +2,7 @@
 // checks every request's signature itself.
 
 #include "AppFixture.h"
+#include "CannedServerApp.h"
 
 #include "data/LocalDataManager.h"
 #include "models/User.h"
@@ -17,12 +18,6 @@ std::string storedSigningValue()
 {
     const auto value = LocalDataManager::getLocalData(LocalDataManager::ACCESS_TOKEN);
     return value && value->is_string() ? value->get<std::string>() : "";
-}
-
-bool signedIn()
-{
-    auto* sm = ScreenManager::screenManager();
-    return sm && sm->allScreensReady();
 }
 
 using SignIn = AppFixture;
@@ -41,7 +36,7 @@ TEST_F(SignIn, AcceptedCodeWithoutStrongHashSignsLaterRequestsWithItsSha1)
     launch();
     signIn("DemoRep00001");
     EXPECT_EQ(storedSigningValue(), rt::sha256Hex("DemoRep00001"));  // while the code is tried
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_EQ(storedSigningValue(), rt::sha1Hex("DemoRep00001"));
     // user_infos went through: the server accepted the SHA-1 signature.
     EXPECT_EQ(User::ROLE().value_or(""), "dc");
@@ -54,7 +49,7 @@ TEST_F(SignIn, AcceptedCodeWithStrongHashKeepsItOutOfTheRecord)
 {
     launch();
     signIn("DemoLead0001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     EXPECT_NE(storedSigningValue(), rt::sha1Hex("DemoLead0001"));
     EXPECT_NE(storedSigningValue(), rt::sha256Hex("DemoLead0001"));
     EXPECT_FALSE(User::DATA()->contains("strong_hash"));
@@ -64,7 +59,7 @@ TEST_F(SignIn, WrongCodeShowsTheFrenchToastAndAnEmptyField)
 {
     launch();
     signIn("WrongCode999");
-    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 10'000));
     step(400);
     EXPECT_NE(TextFieldTool::textField().text().find("Code d'accès"), std::string::npos);
     EXPECT_EQ(access().codeField()->text(), "");
@@ -78,7 +73,7 @@ TEST_F(SignIn, NoConnectionGivesTheSameToast)
     ASSERT_TRUE(waitForAccessField());
     stopServer();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor([] { return AlertBox::isShowing(); }));
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 10'000));
     step(400);
     EXPECT_NE(TextFieldTool::textField().text().find("Code d'accès"), std::string::npos);
 }
@@ -91,18 +86,6 @@ TEST_F(SignIn, HideToTheRightStillLeavesToTheLeft)
     access().hide(Screen::DIRECTION_RIGHT);
     step(600);
     EXPECT_LT(access().button()->x(), 0);
-}
-
-TEST_F(SignIn, ASecondScreenManagerFails)
-{
-    launch();
-    ASSERT_TRUE(waitForScreenManager());
-    try {
-        ScreenManager second({});
-        FAIL() << "a second screen manager was made";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "ScreenManager already exists. Try ScreenManager.screenManager to get it");
-    }
 }
 
 TEST_F(SignIn, AStoredRoleTheAppDoesNotKnowLeadsBackToTheAccessScreen)
@@ -121,11 +104,39 @@ TEST_F(SignIn, AStoredRoleTheAppDoesNotKnowLeadsBackToTheAccessScreen)
     EXPECT_FALSE(ScreenManager::screenManager()->allScreensReady());
 }
 
+using SignInOnAnotherServer = CannedServerApp;
+
+// The server's labels file has no text for the refusal of a role: the app's own
+// is shown, above the new access screen, whose clips are whole and whose button
+// signs in.
+TEST_F(SignInOnAnotherServer, AnUnknownRoleAfterASignInGivesAWorkingAccessScreen)
+{
+    acceptSignIn(user("admin"));
+    answerUserInfos("[]");
+    launchCanned();
+    signIn("AnyCode1");
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 10'000));
+    AccessScreen& again = access();
+    step(400);
+    EXPECT_NE(TextFieldTool::textField().text().find("This account has no role"), std::string::npos);
+    const auto& button = again.button();
+    ASSERT_NE(button->mc(), nullptr);
+    ASSERT_NE(button->bmp()->bitmapData(), nullptr);
+    EXPECT_GT(stage().getChildIndex(TextFieldTool::textField()), stage().getChildIndex(*button->bmp()));
+    saveStage("signin-unknown-role");
+
+    ASSERT_TRUE(stepUntil([] { return !AlertBox::isShowing(); }, 10'000));
+    acceptSignIn(user("dc"));
+    signIn("AnyCode2");
+    EXPECT_TRUE(stepUntil(signedIn, 10'000));
+    EXPECT_EQ(User::ROLE().value_or(""), "dc");
+}
+
 TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
 {
     launch();
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil(signedIn, 10'000));
     User::setFIRSTNAME("Before");
     relaunch();
     ASSERT_TRUE(waitForScreenManager());
@@ -133,8 +144,8 @@ TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
     step(600);
     EXPECT_EQ(User::FIRSTNAME().value_or(""), "Before");  // no request yet
     step(150);                                            // the user's infos leave 0.7 s after start
-    ASSERT_TRUE(waitFor([] { return User::FIRSTNAME().value_or("") != "Before"; }));
-    EXPECT_TRUE(waitFor(signedIn));
+    ASSERT_TRUE(stepUntil([] { return User::FIRSTNAME().value_or("") != "Before"; }, 10'000));
+    EXPECT_TRUE(stepUntil(signedIn, 10'000));
 }
 
 }  // namespace

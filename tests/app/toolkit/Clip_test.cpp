@@ -309,7 +309,6 @@ TEST_F(PoolTest, LookupsGiveNothingOutsideThePool)
 {
     EXPECT_EQ(ClipPooler::clip(0), nullptr);  // before the pool is built
     auto pooler = ClipPooler::create<TwoClips>();
-    EXPECT_THROW(ClipPooler::create<TwoClips>(), std::logic_error);
     EXPECT_NE(ClipPooler::clip(0), nullptr);
     EXPECT_EQ(ClipPooler::clip(0), ClipPooler::clip(0));
     EXPECT_EQ(ClipPooler::clip(1), nullptr);

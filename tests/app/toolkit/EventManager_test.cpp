@@ -16,9 +16,9 @@ class EventManagerTest : public ::testing::Test {
 protected:
     void TearDown() override { EventManager::killAll(); }
 
-    rt::Listener counter(const rt::Trackable& owner, const std::string& tag, int& count)
+    rt::Listener counter(const rt::Trackable& owner, const std::string& tag, int& counted)
     {
-        return rt::Listener(owner, tag, [&count](rt::Event&) { ++count; });
+        return rt::Listener(owner, tag, [&counted](rt::Event&) { ++counted; });
     }
     void fire(Source& s, const std::string& type = "ping")
     {

@@ -185,11 +185,4 @@ TEST(FilterEvents, Construction)
     EXPECT_EQ(some.types(), (std::vector<std::string>{GE::TAP_AND_UP}));
 }
 
-TEST(GestureSingleton, SecondConstructionFails)
-{
-    if (!Gesture::gesture())
-        Gesture::resetDispatchers();
-    EXPECT_THROW({ Gesture second; }, std::logic_error);
-}
-
 }  // namespace

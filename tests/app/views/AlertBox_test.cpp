@@ -7,7 +7,6 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/standins/Vibration.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -273,17 +272,6 @@ TEST_F(AlertBoxTest, WithoutAPoolTheBoxStillShowsAndCallsBack)
     AlertBox::toast("No layer", false, recorder("toast"));
     step(3100);
     EXPECT_EQ(calls, std::vector<std::string>{"toast"});
-}
-
-TEST_F(AlertBoxTest, SecondConstructionFails)
-{
-    AlertBox::isShowing();
-    try {
-        AlertBox second;
-        FAIL() << "a second alert box was made";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), AlertBox::SECOND_INSTANCE_ERROR);
-    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The drop-in badges: what they show, when they land and take taps, what a second
 // show changes, and where a late picture goes.
 
-#include "WidgetsFixture.h"
+#include "SignedInWidgetsFixture.h"
 
 #include "data/PictureCache.h"
 #include "views/userBadge/DropInBadge.h"
@@ -24,7 +24,7 @@ rt::Record person(const std::string& token, const std::string& firstname, const 
             {"team_name", "Lions"}, {"group_name", "North"},         {"circle_name", "Demo circle"}};
 }
 
-class BadgesTest : public WidgetsFixture {
+class BadgesTest : public SignedInWidgetsFixture {
 protected:
     // Long enough for the 0.1 s wait and the 0.4 s drop.
     void settle() { step(600); }
@@ -224,7 +224,7 @@ TEST_F(BadgesTest, EachBadgeIsMadeOnce)
 
 TEST_F(BadgesTest, UserBadgeShowsTheRoundPictureInItsHolder)
 {
-    ClipPooler::clip(BACKGROUND)->addToDisplayList(stage(), 0);
+    showAppBackground();
     cachePicture("u1");
     UserBadge::show(person("u1", "Julie", "Martin"));
     ASSERT_TRUE(waitFor([&] { return pictureChildren() == 1; }));

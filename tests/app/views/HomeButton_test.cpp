@@ -1,6 +1,6 @@
 // The home corner of screen headers and the keys it takes from the device.
 
-#include "WidgetsFixture.h"
+#include "SignedInWidgetsFixture.h"
 
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class HomeButtonTest : public WidgetsFixture {
+class HomeButtonTest : public SignedInWidgetsFixture {
 protected:
     // A header as screens have one: opaque, the full width, 200 units high.
     ClipPtr header()

@@ -50,7 +50,7 @@ protected:
         Main::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
-        ASSERT_TRUE(waitFor(allScreensReady));
+        ASSERT_TRUE(stepUntil(allScreensReady, 10000));
         step(100);
     }
     ScreenSpec spec(const std::string& name, bool dashboard)
@@ -91,7 +91,7 @@ TEST_F(MenuWiring, LogoutThenSignInLeavesOneMenuAndNothingOfTheOldOne)
     EXPECT_EQ(Menu::menu(), nullptr);
 
     signIn("DemoRep00001");
-    ASSERT_TRUE(waitFor(allScreensReady));
+    ASSERT_TRUE(stepUntil(allScreensReady, 10000));
     step(100);
     Menu* second = Menu::menu();
     ASSERT_NE(second, nullptr);

@@ -1,7 +1,7 @@
 // The side menu: its rows by role, how it opens and closes, what a close reports,
 // the poll's pause, and its teardown.
 
-#include "WidgetsFixture.h"
+#include "SignedInWidgetsFixture.h"
 #include "app/core/CannedHttpServer.h"
 #include "app/core/LogCapture.h"
 
@@ -13,14 +13,14 @@
 
 namespace {
 
-class MenuTest : public WidgetsFixture {
+class MenuTest : public SignedInWidgetsFixture {
 protected:
     void TearDown() override
     {
         if (menu_)
             menu_->destroy();
         menu_.reset();
-        WidgetsFixture::TearDown();
+        SignedInWidgetsFixture::TearDown();
     }
 
     Menu& makeMenu(const std::string& role = "dc")
@@ -220,8 +220,8 @@ class MenuPollTest : public MenuTest {
 protected:
     void SetUp() override
     {
-        rootUrl_ = server.rootUrl();
         MenuTest::SetUp();
+        Main::overrideRootUrl(server.rootUrl());
         server.setReply({200, R"({"type":"response","success":true,"response":{"dc_board":{"score":1}}})"});
     }
     int polls() const { return log.count("server_updated sent"); }
@@ -235,7 +235,7 @@ TEST_F(MenuPollTest, ThePollPausesWhileTheMenuIsOpenAndResumes3sAfterItCloses)
     int boards = 0;
     ServerUpdate::register_(ServerUpdate::FeedCallback(owner_, "board", [&boards](const rt::Record&) { ++boards; }),
                             ServerUpdate::DC_BOARD);
-    ASSERT_TRUE(waitFor([&] { return boards == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return boards == 1; }, 5000));
     makeMenu("dc");
     open();
     EXPECT_TRUE(ServerUpdate::pause());
@@ -256,7 +256,7 @@ TEST_F(MenuTest, OpenMenuOfARepAndOfTheHeadLookRight)
 {
     for (const char* role : {"dc", "ceo"}) {
         SCOPED_TRACE(role);
-        ClipPooler::clip(BACKGROUND)->addToDisplayList(stage(), 0);
+        showAppBackground();
         makeMenu(role);
         open();
         // The highlight, in the accent, on the home row.

@@ -1,7 +1,7 @@
 // The period and measure drop-down menus: their bands, the codes they report, their
 // rows for short or unknown period lists, and the moment after a close.
 
-#include "WidgetsFixture.h"
+#include "SignedInWidgetsFixture.h"
 #include "app/core/LogCapture.h"
 
 #include "views/screens/dashboard/CEOPeriodMenu.h"
@@ -17,7 +17,7 @@ namespace {
 
 enum class Member { Rep, Manager, RankingOneNormal, RankingTwoExtended };
 
-class PeriodMenuTest : public WidgetsFixture {
+class PeriodMenuTest : public SignedInWidgetsFixture {
 protected:
     void TearDown() override
     {
@@ -26,7 +26,7 @@ protected:
         menu_.reset();
         RankingOnePointsActionsMenu::setContext("");
         RankingTwoPointsActionsMenu::setContext("");
-        WidgetsFixture::TearDown();
+        SignedInWidgetsFixture::TearDown();
     }
 
     // Builds the member and moves it to its place, as its host does.
@@ -270,7 +270,7 @@ TEST_F(PeriodMenuTest, ADestroyedMenuTakesNoTaps)
 TEST_F(PeriodMenuTest, OpenMenusOfARepAndOfAManagerLookRight)
 {
     for (const Member member : {Member::Rep, Member::Manager}) {
-        ClipPooler::clip(BACKGROUND)->addToDisplayList(stage(), 0);
+        showAppBackground();
         make(member);
         openMenu();
         // The rows' white sheet under the band.

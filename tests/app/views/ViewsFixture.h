@@ -23,6 +23,8 @@ public:
     static constexpr int PRELOADER = 4;
     static constexpr int OCCULTATION = 17;
 
+    explicit ViewsFixture(int stageWidth = 640, int stageHeight = 1136) : RuntimeFixture(stageWidth, stageHeight) {}
+
 protected:
     struct TestPool : ClipPooler {
         void makePool() override

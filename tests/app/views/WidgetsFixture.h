@@ -3,82 +3,64 @@
 #include "ViewsFixture.h"
 #include "app/core/AppCoreState.h"
 
-#include "data/ImageLoader.h"
-#include "data/ServerUpdate.h"
-#include "display/clipPooler/FenrowClipPooler.h"
 #include "models/User.h"
-#include "views/screens/menu/HomeButton.h"
-#include "views/userBadge/ActionBadge.h"
-#include "views/userBadge/HeaderBadge.h"
-#include "views/userBadge/UserBadge.h"
+#include "views/calendar/LocalDateTime.h"
 
-#include "runtime/display/TextField.h"
-#include "runtime/xml/XmlParser.h"
+#include "runtime/xml/XmlElement.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 
-// The shared widgets on a 1080 x 1920 phone: the views' stage and pool with the side
-// menu's panel and button added, a store holding a signed-in user, and the labels of
-// the stand-in server's labels file. The widgets made once for the app are let go at
-// the end of each test.
+// The shared widgets on a phone's stage (1080 x 1920, scale 1.6875), with a
+// signed-in user of the given language, the labels the widgets show and a local
+// clock that stands still unless a test moves it.
 class WidgetsFixture : public ViewsFixture {
 protected:
-    WidgetsFixture()
-    {
-        options_.stageWidth = 1080;
-        options_.stageHeight = 1920;
-    }
+    static constexpr int PHONE_WIDTH = 1080;
+    static constexpr int PHONE_HEIGHT = 1920;
+
+    WidgetsFixture() : ViewsFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
+
     void SetUp() override
     {
         ViewsFixture::SetUp();
-        core_ = std::make_unique<AppCoreState>(rootUrl_);
-        std::ifstream file(CIRCLE_LABELS_FILE);
-        std::stringstream text;
-        text << file.rdbuf();
-        auto labels = rt::parseXml(text.str());
-        ASSERT_TRUE(labels.root) << labels.error;
-        Main::setLabels(*labels.root);
-        signInAs("dc");
-        auto& pool = ClipPooler::pool();
-        pool.resize(FenrowClipPooler::SIZE);
-        pool[FenrowClipPooler::MENU_BG] = TestPool::rendered("MenuGraph");
-        pool[FenrowClipPooler::MENU_OPEN_CLOSE_BUTTON] = TestPool::rendered("BtnMenuGraph");
+        core_ = std::make_unique<AppCoreState>();
+        setLanguage("fr");
+        rt::XmlElement labels("labels");
+        labels.appendChild(label("generic-button-valide", "Valider", "Bevestigen", "Validate"));
+        labels.appendChild(label("generic-button-cancel", "Annuler", "Annuleren", "Cancel"));
+        labels.appendChild(label("calendar-button-valide", "Valider", "Bevestigen", "Validate"));
+        labels.appendChild(label("calendar-button-cancel", "Annuler", "Annuleren", "Cancel"));
+        Main::setLabels(std::move(labels));
+        LocalDateTime::setClock([this] { return now; });
     }
     void TearDown() override
     {
-        UserBadge::dispose();
-        ActionBadge::dispose();
-        HeaderBadge::dispose();
-        HomeButton::dispose();
-        ImageLoader::dispose();
-        ServerUpdate::dispose();
+        LocalDateTime::setClock(nullptr);
         core_.reset();
         ViewsFixture::TearDown();
     }
 
-    // The signed-in user: a rep of the demo circle, by default, with its periods.
-    static void signInAs(const std::string& role, const std::string& periods = "s,m,t,a")
-    {
-        User::setDatas({{"user_token", "u-julie"}, {"role", role}, {"language", "en"}, {"periods", periods}, {"period", "m"}});
-    }
+    void setLanguage(const std::string& language) { User::setDatas({{"user_token", "u-dc-julie"}, {"language", language}}); }
+    double scale() const { return Main::scale(); }
+    // The app's background at the bottom of the stage, as under every screen.
+    void showAppBackground() { ClipPooler::clip(BACKGROUND)->addToDisplayList(stage(), 0); }
 
-    // Design units to stage pixels.
-    static double u(double designUnits) { return designUnits * Main::scale(); }
-
-    static std::string textOf(const rt::MovieClip& symbol, const char* field) { return symbol.text(field)->text(); }
-
-    // A callback that keeps every record it is given.
-    ComponentCallback recorder(std::vector<CallbackData>& into, const std::string& tag = "recorder")
-    {
-        return ComponentCallback(owner_, tag, [&into](const CallbackData& data) { into.push_back(data); });
-    }
-
-    // Set before SetUp to reach a server.
-    std::string rootUrl_;
+    // What the widgets read as the local time.
+    LocalDateTime now{2025, 6, 15, 10, 20, 30};
 
 private:
+    static rt::XmlElement label(const char* key, const char* fr, const char* nl, const char* en)
+    {
+        rt::XmlElement element(key);
+        for (const auto& [language, text] : {std::pair{"fr", fr}, std::pair{"nl", nl}, std::pair{"en", en}}) {
+            rt::XmlElement translation(language);
+            translation.setText(text);
+            element.appendChild(std::move(translation));
+        }
+        return element;
+    }
+
     std::unique_ptr<AppCoreState> core_;
 };

@@ -85,6 +85,17 @@ TEST_F(AppServicesTest, FocusChangesAreDispatchedOnce)
     EXPECT_FALSE(services.active());
 }
 
+TEST_F(AppServicesTest, OrientationRequestsAreRecordedAndOnlyPortraitIsTaken)
+{
+    rt::AppServices services(descriptor("<application><versionNumber>1</versionNumber></application>"));
+    EXPECT_TRUE(services.orientationRequests().empty());
+    EXPECT_TRUE(services.setOrientation("portrait"));
+    EXPECT_FALSE(services.setOrientation("landscape"));
+    EXPECT_EQ(services.orientation(), "portrait");
+    EXPECT_EQ(services.orientationRequests(), (std::vector<std::string>{"portrait", "landscape"}));
+    EXPECT_EQ(logged.size(), 1u);  // the refusal
+}
+
 struct LinkCase {
     std::string url;
     bool opened;

@@ -12,6 +12,9 @@
 
 #include <csignal>
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -167,6 +170,16 @@ TEST_F(KeyValueStoreTest, EmptyFileIsAFreshStore)
     EXPECT_TRUE(QDir(QString::fromStdString(dir())).entryList({"*.corrupt-*"}).isEmpty());
 }
 
+TEST_F(KeyValueStoreTest, FreshStoreInPlaceOfABadFileKeepsNothingReadBefore)
+{
+    rt::KeyValueStore first("app", dir());
+    ASSERT_TRUE(first.set("k", 1));
+    writeFile(file(), "this is not a database");  // damaged while the first store is open
+    rt::KeyValueStore second("app", dir());
+    ASSERT_TRUE(second.isOpen());
+    EXPECT_EQ(second.get("k"), std::nullopt);
+}
+
 // Writes `text` as the stored value of `key` behind the store's back, as a damaged or
 // tampered file would hold it.
 void storeRawText(const QString& path, const std::string& key, const std::string& text)
@@ -180,6 +193,20 @@ void storeRawText(const QString& path, const std::string& key, const std::string
     sqlite3_bind_blob(insert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
     sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+// Makes every later write to `key` fail, as a full disk or a failing file would.
+void refuseWritesTo(const QString& path, const std::string& key)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const std::string blob = "CAST('" + key + "' AS BLOB)";
+    const std::string sql = "CREATE TRIGGER refuse_insert_" + key + " BEFORE INSERT ON entries WHEN NEW.key = " + blob +
+                            " BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                            "CREATE TRIGGER refuse_delete_" + key + " BEFORE DELETE ON entries WHEN OLD.key = " + blob +
+                            " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
 
@@ -206,6 +233,7 @@ TEST_P(KeyValueStoreStoredTextTest, ValueThatIsNoRecordReadsAsMissingWithOneWarn
 
     rt::KeyValueStore store("app", dir());
     EXPECT_FALSE(store.get("user").has_value());
+    EXPECT_FALSE(store.get("user").has_value());
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings().front().find(std::string("KeyValueStore(app)::get: stored value ") + GetParam().why),
               std::string::npos)
@@ -222,6 +250,126 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredTextCase{"nulThenMore", std::string("{\"a\":1}\0{\"b\":2}", 15), "does not parse"},
                     StoredTextCase{"cut", "{\"user_token\":", "does not parse"}),
     [](const auto& row) { return std::string(row.param.label); });
+
+TEST_F(KeyValueStoreTest, ValuesReadOrWrittenOnceAreServedFromMemory)
+{
+    rt::KeyValueStore store("app", dir());
+    ASSERT_TRUE(store.set("user", rt::Record{{"role", "dc"}}));
+    EXPECT_EQ(store.get("absent"), std::nullopt);
+    // Changed behind the store's back, as only a writer in another process could.
+    storeRawText(file(), "user", R"({"role":"ceo"})");
+    storeRawText(file(), "absent", "1");
+    EXPECT_EQ(store.get("user"), (rt::Record{{"role", "dc"}}));
+    EXPECT_EQ(store.get("absent"), std::nullopt);
+
+    rt::KeyValueStore bypass("app", dir(), rt::KeyValueStore::ReadCache::Bypass);
+    EXPECT_EQ(bypass.get("user"), (rt::Record{{"role", "ceo"}}));
+    EXPECT_EQ(bypass.get("absent"), rt::Record(1));
+}
+
+TEST_F(KeyValueStoreTest, StoresOfOneFileSeeEachOthersWrites)
+{
+    rt::KeyValueStore reader("app", dir());
+    rt::KeyValueStore writer("app", dir() + "/../store");  // the same file by another path
+    rt::KeyValueStore bypass("app", dir(), rt::KeyValueStore::ReadCache::Bypass);
+    EXPECT_EQ(reader.get("k"), std::nullopt);
+    EXPECT_EQ(reader.get("j"), std::nullopt);
+
+    ASSERT_TRUE(writer.set("k", 1));
+    EXPECT_EQ(reader.get("k"), rt::Record(1));
+    ASSERT_TRUE(bypass.set("k", 2));
+    EXPECT_EQ(reader.get("k"), rt::Record(2));
+    ASSERT_TRUE(writer.set("j", 3));
+    ASSERT_TRUE(writer.remove("k"));
+    EXPECT_EQ(reader.get("k"), std::nullopt);
+    EXPECT_EQ(reader.get("j"), rt::Record(3));
+    ASSERT_TRUE(bypass.clear());
+    EXPECT_EQ(reader.get("j"), std::nullopt);
+}
+
+// One step of a sequence run on a store that reads through its cache.
+struct Step {
+    enum class Kind { Set, Remove, Clear, Get, RefuseWrites } kind;
+    std::string key = {};
+    rt::Record value = nullptr;
+    bool succeeds = true;  // of a write
+};
+
+struct SequenceCase {
+    const char* label;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const SequenceCase& row, std::ostream* out) { *out << row.label; }
+
+rt::Record nestedArrays(int depth)
+{
+    rt::Record value = 1;
+    for (int i = 0; i < depth; ++i)
+        value = rt::Record::array({std::move(value)});
+    return value;
+}
+
+std::vector<SequenceCase> sequences()
+{
+    using enum Step::Kind;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {
+        {"missThenWrites", {{Get, "a"}, {Set, "a", 1}, {Get, "a"}, {Get, "b"}, {Set, "b", {{"x", 1}}}, {Get, "b"}}},
+        {"replace", {{Set, "a", {{"x", 1}}}, {Get, "a"}, {Set, "a", {1, 2}}, {Get, "a"}}},
+        {"remove", {{Set, "a", 1}, {Get, "a"}, {Remove, "a"}, {Get, "a"}, {Remove, "a"}, {Set, "a", 2}, {Get, "a"}}},
+        {"clear", {{Set, "a", 1}, {Set, "b", 2}, {Get, "a"}, {Clear}, {Get, "a"}, {Get, "b"}, {Set, "b", 3}, {Get, "b"}}},
+        // The text written is what is read back: replaced UTF-8, NaN as null.
+        {"readAsWritten", {{Set, "a", std::string("\xFF\xFE")}, {Get, "a"}, {Set, "b", nan}, {Get, "b"}}},
+        {"tooDeepToRead", {{Set, "a", 1}, {Get, "a"}, {Set, "a", nestedArrays(100)}, {Get, "a"}, {Get, "a"}}},
+        {"failedWrites",
+         {{Set, "a", 1}, {Set, "b", 2}, {Get, "a"}, {RefuseWrites, "a"}, {Set, "a", 3, false}, {Get, "a"},
+          {Remove, "a", {}, false}, {Get, "a"}, {Clear, "", {}, false}, {Get, "a"}, {Get, "b"}, {Set, "b", 4}, {Get, "b"}}},
+        {"failedWriteUnread", {{Set, "a", 1}, {RefuseWrites, "a"}, {Set, "a", 2, false}, {Get, "a"}}},
+    };
+}
+
+class KeyValueStoreSequenceTest : public KeyValueStoreTest, public testing::WithParamInterface<SequenceCase> {};
+
+// At every read the cached store agrees with the file, and at the end a store opened
+// afresh on the file agrees with it.
+TEST_P(KeyValueStoreSequenceTest, CachedReadsGiveWhatTheFileHolds)
+{
+    std::map<std::string, std::optional<rt::Record>> finalReads;
+    {
+        rt::KeyValueStore cached("app", dir());
+        rt::KeyValueStore uncached("app", dir(), rt::KeyValueStore::ReadCache::Bypass);
+        int index = 0;
+        for (const Step& step : GetParam().steps) {
+            SCOPED_TRACE("step " + std::to_string(index++));
+            switch (step.kind) {
+            case Step::Kind::Set:
+                EXPECT_EQ(cached.set(step.key, step.value), step.succeeds);
+                break;
+            case Step::Kind::Remove:
+                EXPECT_EQ(cached.remove(step.key), step.succeeds);
+                break;
+            case Step::Kind::Clear:
+                EXPECT_EQ(cached.clear(), step.succeeds);
+                break;
+            case Step::Kind::RefuseWrites:
+                refuseWritesTo(file(), step.key);
+                break;
+            case Step::Kind::Get:
+                EXPECT_EQ(cached.get(step.key), uncached.get(step.key));
+                break;
+            }
+        }
+        for (const std::string key : {"a", "b"})
+            finalReads[key] = cached.get(key);
+    }
+    rt::KeyValueStore reopened("app", dir());
+    for (const auto& [key, value] : finalReads)
+        EXPECT_EQ(reopened.get(key), value) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KeyValueStoreSequenceTest, testing::ValuesIn(sequences()),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 // Kills the process just before SQLite's k-th file write from now, through the
 // system-call hooks of its default file layer: a kill inside a write that a signal
@@ -320,6 +468,28 @@ TEST_F(KeyValueStoreTest, WriterKilledMidWriteLeavesTheLastCommittedValue)
         committed = reported;
     }
     EXPECT_TRUE(warnings().empty());
+}
+
+// Values whose write had returned are on disk when the writer dies right after,
+// without destructors: none waits in memory for a later flush.
+TEST_F(KeyValueStoreTest, AcknowledgedWritesSurviveAnExitRightAfter)
+{
+    { rt::KeyValueStore("app", dir()).set("gone", "soon"); }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rt::KeyValueStore store("app", dir());
+        const bool written = store.get("gone") && store.set("user", rt::Record{{"role", "dc"}}) && store.get("user") &&
+                             store.set("user", rt::Record{{"role", "ceo"}}) && store.remove("gone");
+        ::_exit(written ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+
+    rt::KeyValueStore store("app", dir());
+    EXPECT_EQ(store.get("user"), (rt::Record{{"role", "ceo"}}));
+    EXPECT_EQ(store.get("gone"), std::nullopt);
 }
 
 }  // namespace

@@ -13,12 +13,6 @@
 
 namespace {
 
-std::shared_ptr<FenrowClipPooler>& current()
-{
-    static std::shared_ptr<FenrowClipPooler> pooler;
-    return pooler;
-}
-
 std::shared_ptr<rt::MovieClip> symbol(const char* className)
 {
     return rt::SymbolLibrary::instance().create(className);
@@ -56,14 +50,13 @@ std::shared_ptr<FenrowClipPooler> FenrowClipPooler::create(ComponentCallback cal
 {
     auto pooler = std::make_shared<FenrowClipPooler>();
     pooler->callback_ = std::move(callback);
-    current() = pooler;
     pooler->makePool();
     return pooler;
 }
 
 FenrowClipPooler* FenrowClipPooler::instance()
 {
-    return current().get();
+    return dynamic_cast<FenrowClipPooler*>(clipPooler());
 }
 
 void FenrowClipPooler::makePool()
@@ -95,8 +88,8 @@ void FenrowClipPooler::buildSecondStep()
 {
     const double scale = Main::scale() * reso();
     write(NO_NETWORK, nullptr, false);
-    write(ACCESS_BG_SCREEN, editableSymbol("AccessBackground", Label::label("access-txt1", "en")), true);
-    write(VALIDE_ACCESS_BUTTON, editableSymbol("ValiderAccessButton", rt::upperCase(Label::label("access-btn-txt1", "fr"))), true);
+    write(ACCESS_BG_SCREEN, accessBackground(), true);
+    write(VALIDE_ACCESS_BUTTON, accessButton(), true);
     write(PRELOADER, scaledSymbol("ZarnetPreloaderGraph"), true);
     write(ALERT_BOX_BG, nullptr, false);
     write(DASHBOARD, emptyClip(scale), false);
@@ -131,6 +124,28 @@ void FenrowClipPooler::buildSecondStep()
     write(PROFIL_BG, scaledSymbol("ProfilBackgroundGraph"), true);
     Garbage::clean();
     rt::juggler().delayedCall(END_DELAY, rt::bind(this, &FenrowClipPooler::endBuild));
+}
+
+ClipPtr FenrowClipPooler::accessBackground()
+{
+    return editableSymbol("AccessBackground", Label::label("access-txt1", "en"));
+}
+
+ClipPtr FenrowClipPooler::accessButton()
+{
+    return editableSymbol("ValiderAccessButton", rt::upperCase(Label::label("access-btn-txt1", "fr")));
+}
+
+void FenrowClipPooler::renewAccessClips()
+{
+    FenrowClipPooler* self = instance();
+    if (!self || static_cast<int>(pool().size()) < SIZE)
+        return;
+    for (const auto& [index, clip] :
+         {std::pair{ACCESS_BG_SCREEN, accessBackground()}, std::pair{VALIDE_ACCESS_BUTTON, accessButton()}}) {
+        std::replace(self->removalList_.begin(), self->removalList_.end(), ClipPooler::clip(index), clip);
+        pool()[index] = clip;
+    }
 }
 
 void FenrowClipPooler::endBuild()
@@ -169,7 +184,6 @@ void FenrowClipPooler::dispose()
     if (FenrowClipPooler* self = instance())
         self->destroyClips();
     ClipPooler::destroy();
-    current().reset();
 }
 
 void FenrowClipPooler::emptyPool()
@@ -179,7 +193,5 @@ void FenrowClipPooler::emptyPool()
 
 void FenrowClipPooler::reportDestroyed()
 {
-    auto keepAlive = current();  // the callback may build the next pool
-    current().reset();
     callback_(CallbackData{"destroyed"});
 }

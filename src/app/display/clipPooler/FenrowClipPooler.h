@@ -49,14 +49,22 @@ public:
     static constexpr double SECOND_STEP_DELAY = 1.0;
     static constexpr double END_DELAY = 0.3;
 
-    // Builds the pool over `Main::stage()`; fails like ClipPooler while one exists.
+    // Builds the pool over `Main::stage()` for the caller to keep (Main does) until it
+    // reports "destroyed"; fails like ClipPooler while one exists.
     static std::shared_ptr<FenrowClipPooler> create(ComponentCallback callback);
+    // The app's pool, or nullptr: before `create`, for another kind of pool, and once
+    // the teardown has emptied it.
     static FenrowClipPooler* instance();
     // Tears the pool down: clips at once, the pool emptied 0.1 s later,
     // {type "destroyed"} 0.3 s after the call. Nothing without a pool.
     static void destroy();
     // The same teardown at once and without a report: for the end of the runtime.
     static void dispose();
+    // Puts new clips in the access screen's entries (2 and 3), as the build makes
+    // them, for an access screen shown again after the first one destroyed its
+    // clips; the teardown destroys them like the others. Nothing before the pool
+    // is complete.
+    static void renewAccessClips();
     // The drawing resolution factor of the pool's clips; always 1.
     static double reso() { return 1.0; }
 
@@ -72,6 +80,8 @@ private:
     void emptyPool();
     void reportDestroyed();
     void write(int index, ClipPtr clip, bool listed);
+    static ClipPtr accessBackground();
+    static ClipPtr accessButton();
 
     ComponentCallback callback_;
     std::vector<ClipPtr> removalList_;

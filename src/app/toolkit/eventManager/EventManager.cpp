@@ -4,15 +4,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-std::unique_ptr<EventManager>& instance()
-{
-    static std::unique_ptr<EventManager> manager;
-    return manager;
-}
 
 std::string nameOf(const rt::Trackable& object)
 {
@@ -31,19 +24,6 @@ void EventManagerData::destroy()
     target_.reset();
     targetPtr_ = nullptr;
     callback_ = {};
-}
-
-EventManager::EventManager()
-{
-    if (instance())
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-}
-
-EventManager& EventManager::eventManager()
-{
-    if (!instance())
-        instance() = std::make_unique<EventManager>();
-    return *instance();
 }
 
 EventManager& EventManager::live()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/eventManager/EventManagerData.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Callback.h"
 #include "runtime/events/EventDispatcher.h"
@@ -30,8 +31,7 @@ public:
         "Il y a déjà une occurence de EventManager. Utilisez EventManager.eventManager pour la récupérer";
 
     // Made on first use; a second construction fails with SECOND_INSTANCE_ERROR.
-    EventManager();
-    static EventManager& eventManager();
+    static EventManager& eventManager() { return SingleInstance<EventManager>::instance(); }
 
     // The new record, or nullptr when the subscriber has one with the same target,
     // type and callback (the capture flag is not compared).
@@ -71,4 +71,5 @@ private:
 
     std::map<std::uint64_t, Subscriber> subscribers_;  // by the subscriber's life id, oldest first
     std::uint64_t nextRecordId_ = 1;
+    SingleInstance<EventManager>::Claim claim_{this};
 };

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::unique_ptr<Gesture>& instance()
-{
-    static std::unique_ptr<Gesture> gesture;
-    return gesture;
-}
-
 double tapLatency = 0.2;  // seconds
 constexpr double kSamplingSeconds = 0.05;
 constexpr double kLongPushSeconds = 1.0;
@@ -39,12 +33,6 @@ rt::Point pointOf(const rt::Event& event)
 
 }  // namespace
 
-Gesture::Gesture()
-{
-    if (instance())
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-}
-
 Gesture::~Gesture()
 {
     for (auto& [id, source] : sources_)
@@ -62,9 +50,7 @@ void Gesture::stopListening(Source& source)
 
 void Gesture::init(rt::EventDispatcher& dispatcher, int screenWidth, int screenHeight, std::optional<FilterEvents> filter)
 {
-    if (!instance())
-        instance() = std::make_unique<Gesture>();
-    Gesture& g = *instance();
+    Gesture& g = Single::instance();
     g.filter_ = filter ? std::move(*filter) : FilterEvents();
     g.screenWidth_ = screenWidth;
     g.screenHeight_ = screenHeight;
@@ -72,16 +58,12 @@ void Gesture::init(rt::EventDispatcher& dispatcher, int screenWidth, int screenH
     g.callbacks_.clear();
 }
 
-Gesture* Gesture::gesture()
-{
-    return instance().get();
-}
-
 Gesture& Gesture::require(const char* place)
 {
-    if (!instance())
+    Gesture* g = Single::existing();
+    if (!g)
         throw std::logic_error(std::string(place) + ": the gesture recogniser is not started (Gesture::init)");
-    return *instance();
+    return *g;
 }
 
 void Gesture::deactivate()
@@ -96,16 +78,15 @@ void Gesture::activate()
 
 void Gesture::unregisterDispatcher(rt::EventDispatcher& dispatcher)
 {
-    if (instance())
-        instance()->forget(dispatcher.lifeId());
+    if (Gesture* g = Single::existing())
+        g->forget(dispatcher.lifeId());
 }
 
 void Gesture::resetDispatchers()
 {
-    if (!instance())
-        instance() = std::make_unique<Gesture>();
-    while (!instance()->sources_.empty())
-        instance()->forget(instance()->sources_.begin()->first);
+    Gesture& g = Single::instance();
+    while (!g.sources_.empty())
+        g.forget(g.sources_.begin()->first);
 }
 
 double Gesture::latencyTapTime()

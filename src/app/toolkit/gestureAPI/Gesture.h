@@ -2,6 +2,7 @@
 
 #include "toolkit/gestureAPI/data/GestureData.h"
 #include "toolkit/gestureAPI/filterEvents/FilterEvents.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Callback.h"
 #include "runtime/events/EventDispatcher.h"
@@ -28,7 +29,7 @@ public:
         "Une occurence de varnock.gesture::Gesture existe déjà. Veuillez utiliser le méthodes statiques";
 
     // Made by `init`; a second construction fails with SECOND_INSTANCE_ERROR.
-    Gesture();
+    Gesture() = default;
     ~Gesture() override;
 
     // Creates the recogniser when there is none, then sets the filter (every type when
@@ -37,7 +38,7 @@ public:
     static void init(rt::EventDispatcher& dispatcher, int screenWidth, int screenHeight,
                      std::optional<FilterEvents> filter = std::nullopt);
     // The recogniser, or nullptr before the first `init`.
-    static Gesture* gesture();
+    static Gesture* gesture() { return Single::existing(); }
     // Stop and resume delivery; they fail before `init`.
     static void deactivate();
     static void activate();
@@ -63,6 +64,7 @@ public:
     GestureData* dataOf(const rt::EventDispatcher& dispatcher);
 
 private:
+    using Single = SingleInstance<Gesture>;
     struct Source {
         rt::LifeRef life;
         rt::EventDispatcher* dispatcher;
@@ -92,4 +94,5 @@ private:
     std::map<std::uint64_t, Source> sources_;  // by the source's life id
     std::uint64_t longPushSource_ = 0;
     std::map<std::string, std::vector<TouchCallback>, std::less<>> callbacks_;
+    Single::Claim claim_{this};
 };

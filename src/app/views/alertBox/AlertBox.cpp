@@ -13,17 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-std::shared_ptr<AlertBox>& current()
-{
-    static std::shared_ptr<AlertBox> box;
-    return box;
-}
-
-AlertBox* constructed = nullptr;
 
 rt::Stage& stage()
 {
@@ -53,8 +44,6 @@ const char* buttonTag(std::size_t index)
 
 AlertBox::AlertBox() : oldIndex_(DimLayer::OFF_STAGE)
 {
-    if (constructed)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
     buttonSymbol_ = rt::SymbolLibrary::instance().create(BUTTON_SYMBOL);
     buttonSymbol_->text(BUTTON_TEXT);  // fails now, naming the symbol, when the art lacks the field
     buttonSymbol_->setScaleX(Main::scale());
@@ -62,20 +51,6 @@ AlertBox::AlertBox() : oldIndex_(DimLayer::OFF_STAGE)
     buttonWrapper_ = std::make_shared<rt::Sprite>();
     buttonWrapper_->addChild(buttonSymbol_);
     TextFieldTool::textField();
-    constructed = this;
-}
-
-AlertBox::~AlertBox()
-{
-    if (constructed == this)
-        constructed = nullptr;
-}
-
-AlertBox& AlertBox::alertBox()
-{
-    if (!current())
-        current() = std::make_shared<AlertBox>();
-    return *current();
 }
 
 void AlertBox::toast(const std::string& text, bool vibrate, ComponentCallback callback, rt::Record callbackParams,
@@ -290,7 +265,7 @@ void AlertBox::closeBox()
 
 void AlertBox::destroy()
 {
-    std::shared_ptr<AlertBox> self = current();
+    std::unique_ptr<AlertBox> self = Single::release();
     if (!self)
         return;
     self->waiting_.clear();
@@ -298,7 +273,6 @@ void AlertBox::destroy()
     self->freeBox();
     if (ClipPtr layer = DimLayer::clip())
         layer->destroy();
-    current().reset();
     // A destroy from inside one of the box's own callbacks returns into it.
     if (rt::Runtime::exists())
         rt::Runtime::current().releaseLater(std::move(self));

@@ -2,6 +2,7 @@
 
 #include "interfaces/CallbackData.h"
 #include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Record.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -35,7 +36,6 @@ public:
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
     AlertBox();
-    ~AlertBox() override;
 
     // Shows the HTML `text` for `time_length` seconds (at least 0.6; the default
     // when it is not a finite number), then closes and calls back with `callbackParams`.
@@ -50,7 +50,8 @@ public:
     // True while the dim layer is on the stage, whichever modal put it there.
     static bool isShowing();
     // Cancels every fade and pending callback, frees the box, its buttons and the dim
-    // layer, drops the boxes still waiting and forgets the instance; nothing without one.
+    // layer, drops the boxes still waiting and forgets the instance at once, so that the
+    // next call makes a new one; nothing without one.
     static void destroy();
 
 private:
@@ -60,8 +61,9 @@ private:
         rt::Record params;
     };
     using Opening = std::function<void(AlertBox&)>;
+    using Single = SingleInstance<AlertBox>;
 
-    static AlertBox& alertBox();
+    static AlertBox& alertBox() { return Single::instance(); }
     // Opens the box now, or once the shown one has closed.
     void request(Opening opening);
     void openBox();
@@ -88,4 +90,5 @@ private:
     ComponentCallback toastCallback_;
     rt::Record toastParams_;
     std::deque<Opening> waiting_;
+    Single::Claim claim_{this};
 };

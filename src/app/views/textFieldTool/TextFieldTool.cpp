@@ -7,12 +7,8 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <cmath>
-#include <memory>
-#include <stdexcept>
 
 namespace {
-
-TextFieldTool* singleton = nullptr;
 
 // Whole pixels, cut towards zero; what is not a finite number counts as 0.
 double wholePixels(double value)
@@ -24,25 +20,7 @@ double wholePixels(double value)
 
 TextFieldTool::TextFieldTool()
 {
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
     field_ = rt::SymbolLibrary::instance().create(SYMBOL)->text(FIELD);
-    singleton = this;
-}
-
-TextFieldTool::~TextFieldTool()
-{
-    if (singleton == this)
-        singleton = nullptr;
-}
-
-TextFieldTool& TextFieldTool::instance()
-{
-    // Lives for the process: the alert box writes into it at every box.
-    static std::unique_ptr<TextFieldTool> made;
-    if (!singleton)
-        made = std::make_unique<TextFieldTool>();
-    return *singleton;
 }
 
 void TextFieldTool::pos(double x, double y)
@@ -94,7 +72,7 @@ void TextFieldTool::fontSize(double size)
 
 rt::TextField& TextFieldTool::textField()
 {
-    return *instance().field_;
+    return *SingleInstance<TextFieldTool>::instance().field_;
 }
 
 void TextFieldTool::show()

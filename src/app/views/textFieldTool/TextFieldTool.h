@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include "runtime/display/TextField.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -16,7 +18,6 @@ public:
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
     TextFieldTool();
-    ~TextFieldTool() override;
 
     // Moves the field; whole pixels, fractions cut.
     static void pos(double x, double y);
@@ -38,7 +39,7 @@ public:
     static void hide();
 
 private:
-    static TextFieldTool& instance();
-
     rt::TextFieldPtr field_;
+    // Lives for the process once made: the alert box writes into it at every box.
+    SingleInstance<TextFieldTool>::Claim claim_{this};
 };

@@ -5,8 +5,6 @@
 
 #include "runtime/display/TextField.h"
 
-ActionBadge::ActionBadge() : SingleInstance(SECOND_INSTANCE_ERROR) {}
-
 void ActionBadge::show(rt::Record data, int displayListIndex, double posY)
 {
     const std::string label = UserRecord(data).text("label").value_or("");
@@ -23,12 +21,12 @@ void ActionBadge::show(rt::Record data, int displayListIndex, double posY)
 
 void ActionBadge::hide()
 {
-    if (ActionBadge* self = existing())
+    if (ActionBadge* self = Single::existing())
         self->badge_.fadeOut();
 }
 
 void ActionBadge::addToDisplayList(rt::DisplayObjectContainer& displayTarget, int displayListIndex)
 {
-    if (ActionBadge* self = existing(); self && self->badge_.clip())
+    if (ActionBadge* self = Single::existing(); self && self->badge_.clip())
         self->badge_.clip()->addToDisplayList(displayTarget, displayListIndex);
 }

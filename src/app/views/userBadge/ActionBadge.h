@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/SingleInstance.h"
+#include "toolkit/utils/SingleInstance.h"
 #include "views/userBadge/DropInBadge.h"
 
 #include "runtime/core/Lifetime.h"
@@ -9,15 +9,19 @@
 
 // One line under the screen's header naming what the list below is filtered by
 // (an action type, a job function), dropped in like the other badges. Not tappable.
-class ActionBadge : public rt::Trackable, public SingleInstance<ActionBadge> {
+class ActionBadge : public rt::Trackable {
 public:
     static constexpr const char* SECOND_INSTANCE_ERROR = "ActionBadge existe déjà";
     static constexpr const char* SYMBOL = "ActionBadgeGraph";
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
-    ActionBadge();
+    ActionBadge() = default;
 
-    static ActionBadge& actionBadge() { return instance(); }
+    static ActionBadge& actionBadge() { return Single::instance(); }
+    // The instance, or nullptr while none is made.
+    static ActionBadge* existing() { return Single::existing(); }
+    // Forgets the instance: for the end of the runtime it draws on.
+    static void dispose() { Single::dispose(); }
 
     // Drops in `data.label`, in its own letter case, at `displayListIndex` of the
     // stage (on top for -1), to `posY` screen pixels (100 design units when
@@ -33,5 +37,9 @@ public:
     const ClipPtr& clip() const { return badge_.clip(); }
 
 private:
+    using Single = SingleInstance<ActionBadge>;
+
     DropInBadge badge_{SYMBOL};
+
+    Single::Claim claim_{this};
 };

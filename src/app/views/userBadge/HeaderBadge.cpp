@@ -5,8 +5,6 @@
 #include "runtime/display/TextField.h"
 #include "runtime/text/TextCase.h"
 
-HeaderBadge::HeaderBadge() : SingleInstance(SECOND_INSTANCE_ERROR) {}
-
 void HeaderBadge::show(const std::string& textTitle, int displayListIndex, double destY)
 {
     HeaderBadge& self = headerBadge();
@@ -19,6 +17,6 @@ void HeaderBadge::show(const std::string& textTitle, int displayListIndex, doubl
 
 void HeaderBadge::hide()
 {
-    if (HeaderBadge* self = existing())
+    if (HeaderBadge* self = Single::existing())
         self->badge_.fadeOut();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/SingleInstance.h"
+#include "toolkit/utils/SingleInstance.h"
 #include "views/userBadge/DropInBadge.h"
 
 #include "runtime/core/Lifetime.h"
@@ -9,15 +9,19 @@
 
 // A title line under the screen's header, upper-cased, dropped in like the other
 // badges. Not tappable.
-class HeaderBadge : public rt::Trackable, public SingleInstance<HeaderBadge> {
+class HeaderBadge : public rt::Trackable {
 public:
     static constexpr const char* SECOND_INSTANCE_ERROR = "HeaderBadge existe déjà";
     static constexpr const char* SYMBOL = "HeaderBadgeGraph";
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
-    HeaderBadge();
+    HeaderBadge() = default;
 
-    static HeaderBadge& headerBadge() { return instance(); }
+    static HeaderBadge& headerBadge() { return Single::instance(); }
+    // The instance, or nullptr while none is made.
+    static HeaderBadge* existing() { return Single::existing(); }
+    // Forgets the instance: for the end of the runtime it draws on.
+    static void dispose() { Single::dispose(); }
 
     // Drops in `textTitle` upper-cased at `displayListIndex` of the stage (on top for
     // -1), to `destY` design units (100 when negative). Nothing while a badge is
@@ -30,6 +34,10 @@ public:
     const std::string& title() const { return title_; }
 
 private:
+    using Single = SingleInstance<HeaderBadge>;
+
     DropInBadge badge_{SYMBOL};
     std::string title_;
+
+    Single::Claim claim_{this};
 };

@@ -38,8 +38,6 @@ const char* workplaceField(const std::string& role)
 
 }  // namespace
 
-UserBadge::UserBadge() : SingleInstance(SECOND_INSTANCE_ERROR) {}
-
 void UserBadge::show(rt::Record data, int displayListIndex, double destY)
 {
     if (!hasEveryRequiredField(UserRecord(data)))
@@ -116,7 +114,7 @@ void UserBadge::onPicture(const ImageRequestPtr& request)
 
 void UserBadge::hide()
 {
-    UserBadge* self = existing();
+    UserBadge* self = Single::existing();
     if (!self || !self->badge_.clip())
         return;
     self->badge_.clip()->unregisterTouchType(rt::bind(self, &UserBadge::onTap).key(), GestureEvent::TAP_AND_UP);

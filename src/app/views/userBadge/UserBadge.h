@@ -3,7 +3,7 @@
 #include "data/ImageRequest.h"
 #include "interfaces/CallbackData.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
-#include "views/SingleInstance.h"
+#include "toolkit/utils/SingleInstance.h"
 #include "views/userBadge/DropInBadge.h"
 
 #include "runtime/core/Lifetime.h"
@@ -13,7 +13,7 @@
 // circular picture, initial and surname, job title with team, group or circle, and
 // motto. Once it has settled, a tap on it asks the owner to open that person's
 // profile with {type "click_profil", user_token}.
-class UserBadge : public rt::Trackable, public SingleInstance<UserBadge> {
+class UserBadge : public rt::Trackable {
 public:
     static constexpr const char* SECOND_INSTANCE_ERROR = "UserBadge existe déjà";
     static constexpr const char* SYMBOL = "UserBadgeGraph";
@@ -22,10 +22,14 @@ public:
     static constexpr int PICTURE_SIZE = 121;
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
-    UserBadge();
+    UserBadge() = default;
 
     // The instance, made when there is none.
-    static UserBadge& userBadge() { return instance(); }
+    static UserBadge& userBadge() { return Single::instance(); }
+    // The instance, or nullptr while none is made.
+    static UserBadge* existing() { return Single::existing(); }
+    // Forgets the instance: for the end of the runtime it draws on.
+    static void dispose() { Single::dispose(); }
 
     // Drops in the badge of the person in `data` (a user row: user_token, pict_token,
     // firstname, lastname, role, poste, maxime, team_name, group_name, circle_name) at
@@ -43,6 +47,8 @@ public:
     const ClipPtr& clip() const { return badge_.clip(); }
 
 private:
+    using Single = SingleInstance<UserBadge>;
+
     void showPerson(rt::Record data, int displayListIndex, double destY);
     void writeTexts(const rt::Record& data);
     void requestPicture(const rt::Record& data);
@@ -53,4 +59,6 @@ private:
     DropInBadge badge_{SYMBOL};
     ComponentCallback callback_;
     ImageRequestPtr picture_;  // the picture asked for the badge that is up
+
+    Single::Claim claim_{this};
 };

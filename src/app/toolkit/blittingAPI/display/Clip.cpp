@@ -253,11 +253,11 @@ void Clip::injectBitmapDatas(std::vector<rt::BitmapDataPtr> frames)
     showFrame(0);
 }
 
-bool Clip::injectBitmapData(rt::BitmapDataPtr data, int frame)
+bool Clip::injectBitmapData(rt::BitmapDataPtr bitmap, int frame)
 {
     if (singleBitmapData_) {
-        singleBitmapData_ = data;
-        bitmapDatas_ = {data};
+        singleBitmapData_ = bitmap;
+        bitmapDatas_ = {bitmap};
         showFrame(0);
         return true;
     }
@@ -265,7 +265,7 @@ bool Clip::injectBitmapData(rt::BitmapDataPtr data, int frame)
         bitmapDatas_.push_back(nullptr);
     if (frame < 1 || frame > totalFrames())
         return false;
-    bitmapDatas_[frame - 1] = std::move(data);
+    bitmapDatas_[frame - 1] = std::move(bitmap);
     bmp_->setBitmapData(nullptr);  // force the switch
     showFrame(frame - 1);
     return true;

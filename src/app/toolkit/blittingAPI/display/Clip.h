@@ -59,7 +59,7 @@ public:
     void addToDisplayList(rt::DisplayObjectContainer& container, int index = -1) override;
     void removeFromDisplayList() override;
     void injectBitmapDatas(std::vector<rt::BitmapDataPtr> frames) override;
-    bool injectBitmapData(rt::BitmapDataPtr data, int frame = 1) override;
+    bool injectBitmapData(rt::BitmapDataPtr bitmap, int frame = 1) override;
     void destroy() override;
     rt::DisplayObjectPtr addChild(const rt::DisplayObjectPtr&) override { return nullptr; }
     rt::DisplayObjectPtr removeChild(const rt::DisplayObjectPtr&) override { return nullptr; }

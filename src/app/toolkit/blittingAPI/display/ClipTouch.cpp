@@ -75,9 +75,9 @@ std::size_t Clip::touchCallbackCount(const std::string& touchType) const
     return found == registeredTouchTypes_.end() ? 0 : found->second.size();
 }
 
-void Clip::gestureEventHandler(GestureData& data)
+void Clip::gestureEventHandler(GestureData& gesture)
 {
-    const std::string type = data.touchType;
+    const std::string type = gesture.touchType;
     const bool hit = mouseHit();
     const bool releaseType = type == GestureEvent::MOUSE_UP || type == GestureEvent::TAP_AND_UP ||
                              type == GestureEvent::TAP || type == GestureEvent::TAP_TAP;
@@ -91,7 +91,7 @@ void Clip::gestureEventHandler(GestureData& data)
     else if (buttonMode_ && releaseType)
         stopAtFrame(1);
 
-    data.target = this;
+    gesture.target = this;
     // The callbacks registered now; one removed by an earlier one is passed over.
     const auto snapshot = registeredTouchTypes_[type];
     const rt::LifeRef self = life();
@@ -101,7 +101,7 @@ void Clip::gestureEventHandler(GestureData& data)
         const auto& live = registeredTouchTypes_[type];
         if (std::none_of(live.begin(), live.end(), [&](const auto& c) { return c.key() == callback.key(); }))
             continue;
-        rt::guarded("Clip::gestureEventHandler(" + type + ")", [&] { callback(data); });
+        rt::guarded("Clip::gestureEventHandler(" + type + ")", [&] { callback(gesture); });
     }
 }
 

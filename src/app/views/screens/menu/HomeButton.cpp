@@ -6,8 +6,6 @@
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
 
-HomeButton::HomeButton() : SingleInstance(SECOND_INSTANCE_ERROR) {}
-
 void HomeButton::show(const ClipPtr& cl)
 {
     HomeButton& self = homeButton();

@@ -22,15 +22,28 @@
 #include "runtime/text/TextCase.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 
 namespace {
-
-ScreenManager* single = nullptr;
 
 bool madeFor(const ScreenSpec& spec, const std::string& role)
 {
     return spec.roles.empty() || std::find(spec.roles.begin(), spec.roles.end(), rt::upperCase(role)) != spec.roles.end();
+}
+
+// The `response` record of a reply of type "response", or nothing for any other
+// reply, whatever JSON it holds.
+std::optional<rt::Record> responseRecord(const ServerReply& reply)
+{
+    if (!reply.isJson() || !reply.record.is_object())
+        return std::nullopt;
+    const auto type = rt::field(reply.record, "type");
+    if (!type || !type->is_string() || type->get_ref<const std::string&>() != "response")
+        return std::nullopt;
+    auto response = rt::field(reply.record, "response");
+    if (!response || !response->is_object())
+        return std::nullopt;
+    return response;
 }
 
 }  // namespace
@@ -38,15 +51,6 @@ bool madeFor(const ScreenSpec& spec, const std::string& role)
 ScreenManager::ScreenManager(ComponentCallback callback, std::vector<ScreenSpec> screens)
     : callback_(std::move(callback)), catalogue_(std::move(screens))
 {
-    if (single)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    single = this;
-}
-
-ScreenManager::~ScreenManager()
-{
-    if (single == this)
-        single = nullptr;
 }
 
 std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback, std::vector<ScreenSpec> screens)
@@ -54,14 +58,10 @@ std::shared_ptr<ScreenManager> ScreenManager::create(ComponentCallback callback,
     return std::make_shared<ScreenManager>(std::move(callback), std::move(screens));
 }
 
-ScreenManager* ScreenManager::screenManager()
-{
-    return single;
-}
-
 IScreen* ScreenManager::currentScreen()
 {
-    return single ? single->current_ : nullptr;
+    const ScreenManager* manager = screenManager();
+    return manager ? manager->current_ : nullptr;
 }
 
 void ScreenManager::start()
@@ -115,13 +115,15 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
         rt::juggler().delayedCall(USER_INFOS_RETRY, rt::bind(this, &ScreenManager::requestUserInfos));
         return;
     }
-    if (reply.isJson() && reply.record.value("type", "") == "response") {
-        if (const rt::Record* response = reply.response()) {
-            if (auto user = response->find("user"); user != response->end())
-                User::setDatas(*user);
-            if (auto labels = response->find("optional_labels"); labels != response->end())
-                Label::computeOptionalLabels(*labels);
-        }
+    // Anything but a response holding a user record builds on the stored record.
+    const auto response = responseRecord(reply);
+    const auto user = response ? rt::field(*response, "user") : std::nullopt;
+    if (user && user->is_object()) {
+        User::setDatas(*user);
+        if (const auto labels = rt::field(*response, "optional_labels"))
+            Label::computeOptionalLabels(*labels);
+    } else {
+        rt::log::warn("ScreenManager::userInfosReadyHandler", "the reply holds no user record; the stored one is used");
     }
     // A role the app does not know gets no dashboard: the start could never end.
     if (!isKnownRole(User::ROLE().value_or(""))) {
@@ -137,10 +139,13 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
 void ScreenManager::backToAccess()
 {
     rt::log::warn("ScreenManager::userInfosReadyHandler", "the user record holds no known role");
-    AlertBox::toast(Label::label("access-alert-role"));
+    // The access screen of a sign-in destroyed the pool's access clips as it went.
+    FenrowClipPooler::renewAccessClips();
     access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
                                              rt::bind(this, &ScreenManager::accessCallbackHandler));
     access_->show(Screen::DIRECTION_RIGHT);
+    // After the screen's clips, so that the toast stands above them.
+    AlertBox::toast(Label::label("access-alert-role"));
 }
 
 void ScreenManager::makeScreens()
@@ -285,6 +290,11 @@ void ScreenManager::destroy()
 {
     Notify::destroyAlias();
     rt::juggler().killDelayedCallsOf(*this);
+    NetworkDataManager::stopTesting(*this);
+    if (noNetwork_) {
+        noNetwork_->destroy();
+        noNetwork_.reset();
+    }
     for (auto it = screens_.begin(); it != screens_.end(); ++it)
         it->screen->destroy();
     screens_.clear();
@@ -307,8 +317,7 @@ void ScreenManager::destroy()
     AlertBox::destroy();
     if (Preloader* preloader = Preloader::instance())
         preloader->destroy();
-    if (single == this)
-        single = nullptr;
+    claim_.giveUp();
     Garbage::clean();
     rt::juggler().delayedCall(DESTROYED_DELAY, rt::bind(this, &ScreenManager::reportDestroyed));
 }

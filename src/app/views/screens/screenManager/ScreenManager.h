@@ -3,6 +3,7 @@
 #include "data/ServerReply.h"
 #include "events/NetworkDataManagerEvent.h"
 #include "interfaces/CallbackData.h"
+#include "toolkit/utils/SingleInstance.h"
 #include "views/screens/IScreen.h"
 #include "views/screens/Screen.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
@@ -48,10 +49,10 @@ public:
     // {type "destroyed"} after the teardown, and nothing else. `screens` are the
     // screens of the signed-in app, in creation order.
     explicit ScreenManager(ComponentCallback callback, std::vector<ScreenSpec> screens = signedInScreens());
-    ~ScreenManager() override;
     static std::shared_ptr<ScreenManager> create(ComponentCallback callback,
                                                  std::vector<ScreenSpec> screens = signedInScreens());
-    static ScreenManager* screenManager();
+    // The manager, or nullptr before its construction and from its destroy on.
+    static ScreenManager* screenManager() { return SingleInstance<ScreenManager>::existing(); }
     // The screen that last reported "showed", or nullptr.
     static IScreen* currentScreen();
 
@@ -62,6 +63,7 @@ public:
     void destroy();
 
     AccessScreen* accessScreen() const { return access_.get(); }
+    NoNetwork* noNetwork() const { return noNetwork_.get(); }
     Screen* dashboard() const { return dashboard_; }
     bool allScreensReady() const { return allScreensReady_; }
 
@@ -101,4 +103,6 @@ private:
     Screen* dashboard_ = nullptr;
     Screen* current_ = nullptr;
     bool allScreensReady_ = false;
+    // Main owns the manager, and keeps it a while after its destroy.
+    SingleInstance<ScreenManager>::Claim claim_{this};
 };

@@ -4,22 +4,6 @@
 
 #include <stdexcept>
 
-namespace {
-ClassExtractor* singleton = nullptr;
-}
-
-ClassExtractor::ClassExtractor()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
-ClassExtractor* ClassExtractor::classExtractor()
-{
-    return singleton;
-}
-
 ClassExtractor::SymbolClass ClassExtractor::getClass(const std::string& className)
 {
     if (!rt::SymbolLibrary::instance().has(className))

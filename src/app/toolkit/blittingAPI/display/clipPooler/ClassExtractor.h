@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include "runtime/display/MovieClip.h"
 
 #include <memory>
@@ -8,6 +10,7 @@
 // Looks symbol classes up by name in the art library.
 class ClassExtractor {
 public:
+    // Made once per process, and kept, by whoever needs it; a second one fails with this.
     static constexpr const char* SECOND_INSTANCE_ERROR =
         "ClassExtractor already exists. Try ClassExtractor.classExtractor to get it";
 
@@ -17,9 +20,11 @@ public:
         std::shared_ptr<rt::MovieClip> create() const;
     };
 
-    // Made once per process; a second construction fails with SECOND_INSTANCE_ERROR.
-    ClassExtractor();
-    static ClassExtractor* classExtractor();
+    // The instance, or nullptr.
+    static ClassExtractor* classExtractor() { return SingleInstance<ClassExtractor>::existing(); }
     // The class of that name; fails (std::out_of_range) when the library has none.
     static SymbolClass getClass(const std::string& className);
+
+private:
+    SingleInstance<ClassExtractor>::Claim claim_{this};
 };

@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 namespace {
-ClipPooler* singleton = nullptr;
-
 std::vector<IClipPtr>& entries()
 {
     static std::vector<IClipPtr> pool;
@@ -12,27 +10,9 @@ std::vector<IClipPtr>& entries()
 }
 }  // namespace
 
-ClipPooler::ClipPooler()
-{
-    if (singleton)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    singleton = this;
-}
-
-ClipPooler::~ClipPooler()
-{
-    if (singleton == this)
-        singleton = nullptr;
-}
-
 void ClipPooler::makePool()
 {
     throw std::logic_error(NOT_OVERRIDDEN_ERROR);
-}
-
-ClipPooler* ClipPooler::clipPooler()
-{
-    return singleton;
 }
 
 std::vector<IClipPtr>& ClipPooler::pool()
@@ -81,5 +61,6 @@ ClipPtr ClipPooler::setClip(int clipIndex, ClipPtr clip, bool mapWithOldClip)
 void ClipPooler::destroy()
 {
     entries() = {};
-    singleton = nullptr;
+    if (ClipPooler* pooler = clipPooler())
+        pooler->claim_.giveUp();
 }

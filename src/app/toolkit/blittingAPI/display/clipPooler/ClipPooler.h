@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/events/EventDispatcher.h"
 
@@ -24,11 +25,8 @@ public:
         return pooler;
     }
 
-    ClipPooler();
-    ~ClipPooler() override;
-
     // The pool object, or nullptr.
-    static ClipPooler* clipPooler();
+    static ClipPooler* clipPooler() { return SingleInstance<ClipPooler>::existing(); }
     // The clip at the index, or nullptr (out of range, or an index left empty).
     static ClipPtr clip(int clipIndex);
     // Replaces the clip at the index and destroys the old one; with `mapWithOldClip`
@@ -42,4 +40,8 @@ public:
 
 protected:
     virtual void makePool();
+
+private:
+    // Whoever made the pool object owns it, and may keep it after `destroy`.
+    SingleInstance<ClipPooler>::Claim claim_{this};
 };

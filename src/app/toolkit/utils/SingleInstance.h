@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+// The one instance of a service class T, whoever owns it.
+//
+// T holds a `SingleInstance<T>::Claim` as its last data member: the claim is taken once
+// T's other members are built, before its constructor's body (so work that a refused
+// construction must not do belongs in the body), and fails with T::SECOND_INSTANCE_ERROR
+// (std::logic_error) while another T is the instance; it is given back right after T's
+// destructor's body, or when the constructor throws.
+//
+// Two kinds of owner, one pointer: a T made by another object (Main makes the store
+// and owns the screen manager) lives as long as its owner keeps it; a T made on first
+// use (`instance`) is kept here until `dispose` or `release`. Engine state among the
+// latter must be disposed of at the end of the runtime it runs on.
+template <class T>
+class SingleInstance {
+public:
+    class Claim {
+    public:
+        explicit Claim(T* self) : self_(self)
+        {
+            if (current_)
+                throw std::logic_error(T::SECOND_INSTANCE_ERROR);
+            current_ = self;
+        }
+        ~Claim() { giveUp(); }
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+
+        // Stops being the instance while the object lives on, so that a new one can be
+        // made; nothing once another has taken over.
+        void giveUp()
+        {
+            if (current_ == self_)
+                current_ = nullptr;
+        }
+
+    private:
+        T* self_;
+    };
+
+    // The instance, or nullptr when there is none.
+    static T* existing() { return current_; }
+
+    // The instance, made now when there is none and then kept here.
+    static T& instance()
+    {
+        if (!current_)
+            made() = std::make_unique<T>();
+        return *current_;
+    }
+
+    // Destroys the instance made by `instance`; nothing for one that another object owns.
+    static void dispose() { made().reset(); }
+
+    // Hands the instance made by `instance` over to the caller and forgets it at once: a
+    // new one can be made while the caller still keeps the old one alive. Empty when
+    // none was made here.
+    static std::unique_ptr<T> release()
+    {
+        std::unique_ptr<T> handed = std::move(made());
+        if (handed && current_ == handed.get())
+            current_ = nullptr;
+        return handed;
+    }
+
+private:
+    // A static of the first call, so that at exit it goes before whatever existed then.
+    static std::unique_ptr<T>& made()
+    {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+
+    static inline T* current_ = nullptr;
+};

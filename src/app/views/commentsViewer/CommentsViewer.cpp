@@ -1,0 +1,128 @@
+#include "views/commentsViewer/CommentsViewer.h"
+
+#include "Main.h"
+#include "data/ServerUpdate.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/Garbage.h"
+#include "views/list/TapTolerance.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/symbols/SymbolLibrary.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::shared_ptr<CommentsViewer>& current()
+{
+    static std::shared_ptr<CommentsViewer> viewer;
+    return viewer;
+}
+
+CommentsViewer* constructed = nullptr;
+
+constexpr const char* TAP_TAG = "CommentsViewer::tap";
+
+}  // namespace
+
+CommentsViewer::CommentsViewer()
+{
+    if (constructed)
+        throw std::logic_error(SECOND_INSTANCE_ERROR);
+    constructed = this;
+}
+
+CommentsViewer::~CommentsViewer()
+{
+    if (constructed == this)
+        constructed = nullptr;
+}
+
+CommentsViewer& CommentsViewer::commentsViewer()
+{
+    if (!current())
+        current() = std::make_shared<CommentsViewer>();
+    return *current();
+}
+
+void CommentsViewer::show(const std::string& txt)
+{
+    commentsViewer().open(txt);
+}
+
+void CommentsViewer::hide()
+{
+    if (current())
+        current()->close();
+}
+
+void CommentsViewer::destroy()
+{
+    std::shared_ptr<CommentsViewer> self = current();
+    if (self) {
+        self->close();
+        if (self->panel_)
+            self->panel_->destroy();
+        current().reset();
+        if (rt::Runtime::exists())
+            rt::Runtime::current().releaseLater(std::move(self));
+    }
+    Garbage::clean();
+}
+
+bool CommentsViewer::isShowing()
+{
+    return current() && current()->panel_ && current()->panel_->displayListParent();
+}
+
+void CommentsViewer::buildPanel()
+{
+    const double scale = Main::scale();
+    const rt::Stage& stage = Main::requireStage("CommentsViewer::show");
+    auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
+    const rt::DisplayObjectPtr background = symbol->child(BACKGROUND);
+    background->setWidth(stage.fullScreenWidth() / scale);
+    background->setHeight(stage.fullScreenHeight() / scale);
+    const auto text = symbol->text(TEXT);
+    text->setText("");
+    text->setAutoSize(rt::TextAutoSize::Left);
+    // The bitmap is made once, at the screen's size, and kept.
+    panel_ = Clip::getClipFromSymbol(symbol);
+}
+
+void CommentsViewer::open(const std::string& txt)
+{
+    ServerUpdate::setPause(true);
+    if (!panel_)
+        buildPanel();
+    panel_->mc()->text(TEXT)->setText(txt);
+    panel_->forceRender();
+
+    rt::juggler().killTweensOf(*panel_);
+    panel_->setAlpha(START_ALPHA);
+    panel_->setX(0);
+    panel_->setY(0);
+    panel_->addToDisplayList(Main::requireStage("CommentsViewer::show"));
+    panel_->registerTouchType(Clip::TouchCallback(*this, TAP_TAG, [this](GestureData& tap) { onTap(tap); }),
+                              GestureEvent::TAP_AND_UP);
+    rt::TweenOptions fade;
+    fade.delay = FADE_DELAY;
+    rt::juggler().tween(*panel_, FADE_TIME, {{"alpha", 1}}, std::move(fade));
+}
+
+void CommentsViewer::onTap(GestureData& tap)
+{
+    if (TapTolerance::STANDARD.accepts(tap))
+        close();
+}
+
+void CommentsViewer::close()
+{
+    if (!panel_)
+        return;
+    panel_->unregisterTouchType({lifeId(), TAP_TAG}, GestureEvent::TAP_AND_UP);
+    panel_->mc()->text(TEXT)->setText("");
+    if (rt::Runtime::exists())
+        rt::juggler().killTweensOf(*panel_);
+    panel_->removeFromDisplayList();
+}

@@ -1,0 +1,348 @@
+#include "views/list/ListScroller.h"
+
+#include "Main.h"
+#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double offsetOf(const Clip& element)
+{
+    return std::isnan(element.offsetY) ? 0 : element.offsetY;
+}
+
+double screenHeight()
+{
+    return Main::stage() ? Main::stage()->fullScreenHeight() : 0;
+}
+
+}  // namespace
+
+ListScroller::ListScroller(const ScrollRule& rule, ScrollHost* host) : rule_(rule), host_(host ? *host : defaultHost_)
+{
+}
+
+ListScroller::~ListScroller()
+{
+    unregisterSlidingEvents();
+}
+
+void ListScroller::setElements(std::vector<ClipPtr> elements, ClipPtr reference)
+{
+    elements_ = std::move(elements);
+    reference_ = reference ? std::move(reference) : (elements_.empty() ? nullptr : elements_.back());
+    culledOnce_ = false;
+    shownFirst_ = shownEnd_ = 0;
+    seen_.assign(elements_.size(), false);
+}
+
+void ListScroller::rest()
+{
+    top_ = topLimit_;
+    doMooveItems();
+}
+
+// ---- gestures
+
+void ListScroller::registerSlidingEvents()
+{
+    speed_ = 0;
+    Gesture* gesture = Gesture::gesture();
+    if (!gesture) {
+        rt::log::warn("ListScroller::registerSlidingEvents", "no gesture recogniser: the list does not scroll");
+        return;
+    }
+    gesture->registerTouchType(rt::bind(this, &ListScroller::onStartSliding), GestureEvent::START_SLIDING);
+    gesture->registerTouchType(rt::bind(this, &ListScroller::onSliding), GestureEvent::SLIDING_UP);
+    gesture->registerTouchType(rt::bind(this, &ListScroller::onSliding), GestureEvent::SLIDING_DOWN);
+    gesture->registerTouchType(rt::bind(this, &ListScroller::onMouseUp), GestureEvent::MOUSE_UP);
+    registered_ = true;
+}
+
+void ListScroller::unregisterSlidingEvents()
+{
+    speed_ = 0;
+    Gesture* gesture = Gesture::gesture();
+    if (!registered_ || !gesture)
+        return;
+    gesture->unregisterTouchType(rt::bind(this, &ListScroller::onStartSliding).key(), GestureEvent::START_SLIDING);
+    gesture->unregisterTouchType(rt::bind(this, &ListScroller::onSliding).key(), GestureEvent::SLIDING_UP);
+    gesture->unregisterTouchType(rt::bind(this, &ListScroller::onSliding).key(), GestureEvent::SLIDING_DOWN);
+    gesture->unregisterTouchType(rt::bind(this, &ListScroller::onMouseUp).key(), GestureEvent::MOUSE_UP);
+    registered_ = false;
+}
+
+void ListScroller::stop()
+{
+    unregisterSlidingEvents();
+    if (!rt::Runtime::exists())
+        return;
+    rt::juggler().killDelayedCallsTo(stepKey());
+    rt::juggler().killTweensOf(*this);
+}
+
+bool ListScroller::startAllowed(const GestureData& data) const
+{
+    if (rule_.shortestScrolling > 0 && (!reference_ || reference_->height() < rule_.shortestScrolling * Main::scale()))
+        return false;
+    switch (rule_.startGuard) {
+    case StartGuard::None:
+        return true;
+    case StartGuard::PressBelowLine:
+        return data.initialTouchPosition.y > host_.startLine();
+    case StartGuard::FirstMoveInsideFrame:
+        return frame().contains(data.actualTouchPosition);
+    case StartGuard::PressInsideFrame:
+        return frame().contains(data.initialTouchPosition);
+    }
+    return true;
+}
+
+void ListScroller::onStartSliding(GestureData& data)
+{
+    speed_ = 0;
+    // A nested viewer whose band holds the press takes the slide instead.
+    const bool nestedTakes = rule_.nestedViewersTakeTheirBand && host_.nestedViewerTakes(data.initialTouchPosition);
+    ownsSlide_ = !nestedTakes && startAllowed(data);
+    if (ownsSlide_)
+        topOnDown_ = top_;
+}
+
+void ListScroller::onSliding(GestureData& data)
+{
+    if (!ownsSlide_) {
+        speed_ = 0;
+        return;
+    }
+    top_ = topOnDown_ + data.verticalTotalDistance;
+    doMooveItems();
+}
+
+void ListScroller::onMouseUp(GestureData& data)
+{
+    if (!ownsSlide_) {
+        speed_ = 0;
+        return;
+    }
+    coast(data.verticalSpeed);
+}
+
+// ---- coasting
+
+void ListScroller::coast(double speed)
+{
+    speed_ = speed;
+    scheduleStep(FIRST_STEP_DELAY);
+}
+
+rt::CallbackKey ListScroller::stepKey() const
+{
+    return {lifeId(), "ListScroller::step"};
+}
+
+void ListScroller::scheduleStep(double seconds)
+{
+    // One chain at a time: a release while a step is pending restarts the chain.
+    rt::juggler().killDelayedCallsTo(stepKey());
+    rt::juggler().delayedCall(seconds, rt::Callback<>(*this, stepKey().tag, [this] { onMooving(); }));
+}
+
+bool ListScroller::stepAllowed() const
+{
+    switch (rule_.stepGuard) {
+    case StepGuard::None:
+        return true;
+    case StepGuard::InPlace:
+        return host_.inPlace();
+    case StepGuard::ListNotEmpty:
+        return !elements_.empty();
+    }
+    return true;
+}
+
+void ListScroller::onMooving()
+{
+    if (!stepAllowed()) {
+        speed_ = 0;
+        return;
+    }
+    top_ += speed_;
+
+    const double referenceOffset = reference_ ? offsetOf(*reference_) : 0;
+    const double referenceHeight = reference_ ? reference_->height() : 0;
+
+    // Top: the list lies below its line, or the whole list fits above the fit line.
+    double topTarget = topLimit_;
+    bool belowTop = top_ > topLimit_;
+    if (rule_.topTest != TopTest::ListTop && !elements_.empty()) {
+        const Clip& first = *elements_.front();
+        const double line = rule_.topTest == TopTest::FirstRowAgainstFrameTop ? frame().y : topLimit_;
+        belowTop = placedY(first) > line;
+        topTarget = line - offsetOf(first);
+    }
+    const bool fits = topLimit_ + referenceOffset + referenceHeight < fitLine();
+    if ((belowTop || fits) && top_ != topTarget) {
+        speed_ = 0;
+        springBackTo(topTarget);
+        if (rule_.mode == BottomMode::Edge)
+            return;
+    }
+
+    // Bottom: a spring-back started here takes over one started above.
+    const double referenceY = reference_ ? placedY(*reference_) : placedTop_;
+    if (rule_.mode == BottomMode::Edge) {
+        if (referenceY + referenceHeight < bottomLimit()) {
+            speed_ = 0;
+            springBackTo(bottomLimit() - referenceOffset - referenceHeight);
+            return;
+        }
+    } else if (referenceY < bottomLimit() && topLimit_ + referenceOffset + referenceHeight > screenHeight()) {
+        speed_ = 0;
+        springBackTo(bottomLimit() - referenceOffset);
+        return;
+    }
+
+    if (std::abs(speed_) > STOP_SPEED) {
+        speed_ *= FRICTION;
+        doMooveItems();
+        scheduleStep(STEP_INTERVAL);
+    } else {
+        speed_ = 0;
+        doMooveItems();
+    }
+}
+
+void ListScroller::springBackTo(double top)
+{
+    rt::Juggler& scheduler = rt::juggler();
+    scheduler.killTweensOf(*this);
+    rt::TweenOptions options;
+    options.ease = rt::Ease::ExpoOut;
+    options.onUpdate = rt::bind(this, &ListScroller::doMooveItems);
+    scheduler.tween(*this, SPRING_BACK_TIME, {{TOP, top}}, std::move(options));
+}
+
+bool ListScroller::isCoasting() const
+{
+    return rt::Runtime::exists() && rt::juggler().isDelayedCallPending(stepKey());
+}
+
+bool ListScroller::isSpringingBack() const
+{
+    return rt::Runtime::exists() && rt::juggler().hasTweensOf(*this);
+}
+
+// ---- lines
+
+rt::Rect ListScroller::frame() const
+{
+    if (const auto own = host_.scrollFrame())
+        return *own;
+    const rt::Stage* stage = Main::stage();
+    return stage ? rt::Rect{0, 0, double(stage->fullScreenWidth()), double(stage->fullScreenHeight())} : rt::Rect{};
+}
+
+double ListScroller::linePixels(const ScrollLine& line) const
+{
+    switch (line.base) {
+    case ScrollLine::Base::Screen:
+        return line.value * screenHeight();
+    case ScrollLine::Base::FrameTop:
+        return frame().y + line.value * Main::scale();
+    case ScrollLine::Base::FrameBottom:
+        return frame().bottom() + line.value * Main::scale();
+    }
+    return 0;
+}
+
+double ListScroller::bottomLimit() const
+{
+    return linePixels(rule_.bottomLimit);
+}
+
+double ListScroller::fitLine() const
+{
+    return linePixels(rule_.fitLine);
+}
+
+// ---- placement
+
+double ListScroller::placedY(const Clip& element) const
+{
+    // Culled rows out of view keep an old y: their place follows from the last list top.
+    return rule_.culling == Culling::None ? element.y() : placedTop_ + offsetOf(element);
+}
+
+void ListScroller::doMooveItems()
+{
+    if (rule_.culling == Culling::None) {
+        for (const auto& element : elements_)
+            element->setY(top_ + offsetOf(*element));
+    } else {
+        placeCulled();
+    }
+    placedTop_ = top_;
+    host_.placed(top_);
+}
+
+// Rows stand top to bottom, so the rows in view are one run found by bisection: a
+// step touches the rows in view and those that just left it, however long the list.
+void ListScroller::placeCulled()
+{
+    const rt::Rect area = frame();
+    const double bandTop = std::max(area.y, rule_.cullingBandTop * Main::scale());
+    const double bandBottom = area.bottom();
+    const auto above = [&](const ClipPtr& row) { return top_ + offsetOf(*row) + row->height() < bandTop; };
+    const auto notBelow = [&](const ClipPtr& row) { return top_ + offsetOf(*row) <= bandBottom; };
+    const auto begin = elements_.begin();
+    const std::size_t first = std::partition_point(begin, elements_.end(), above) - begin;
+    const std::size_t end = std::max(first, std::size_t(std::partition_point(begin + first, elements_.end(), notBelow) - begin));
+
+    if (!culledOnce_) {
+        for (std::size_t i = 0; i < elements_.size(); ++i)
+            if (i < first || i >= end)
+                elements_[i]->removeFromDisplayList();
+        culledOnce_ = true;
+    } else {
+        for (std::size_t i = shownFirst_; i < shownEnd_; ++i)
+            if (i < first || i >= end)
+                elements_[i]->removeFromDisplayList();
+    }
+    for (std::size_t i = first; i < end; ++i)
+        placeRow(i);
+    shownFirst_ = first;
+    shownEnd_ = end;
+}
+
+void ListScroller::placeRow(std::size_t index)
+{
+    Clip& row = *elements_[index];
+    row.setY(top_ + offsetOf(row));
+    if (!row.displayListParent())
+        host_.putBack(row);
+    if (rule_.culling == Culling::RowsWithPictures && !seen_[index]) {
+        seen_[index] = true;
+        host_.firstSeen(row);
+    }
+}
+
+// ---- Tweenable
+
+std::optional<double> ListScroller::tweenValue(std::string_view property) const
+{
+    if (property == TOP)
+        return top_;
+    return std::nullopt;
+}
+
+void ListScroller::setTweenValue(std::string_view property, double value)
+{
+    if (property == TOP)
+        top_ = value;
+}

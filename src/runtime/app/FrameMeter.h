@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rt {
+
+// Figures of the frames the runtime shows in its window. A frame in which nothing
+// on the stage changed composes nothing and shows the last image again.
+struct FrameMeter {
+    std::int64_t composedFrames = 0;
+    std::int64_t skippedFrames = 0;       // nothing had changed
+    std::int64_t wholeStageFrames = 0;    // composed frames that drew every pixel
+    std::int64_t lastComposeNs = 0;       // time composing the last composed frame
+    std::int64_t totalComposeNs = 0;      // over all composed frames
+    std::int64_t lastComposedPixels = 0;  // stage pixels the last composed frame drew
+};
+
+}  // namespace rt

@@ -1,0 +1,261 @@
+// The single-instance rule of every service, one row per class: each made its own
+// way, a second construction refused with the class's own message, and a new one
+// made once the first is let go the way the app lets it go.
+
+#include "harness/RuntimeFixture.h"
+
+#include "Main.h"
+#include "data/ImageLoader.h"
+#include "data/LocalDataManager.h"
+#include "data/NetworkDataManager.h"
+#include "data/ServerUpdate.h"
+#include "device/Notify.h"
+#include "models/User.h"
+#include "toolkit/blittingAPI/display/clipPooler/ClassExtractor.h"
+#include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/eventManager/EventManager.h"
+#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/utils/SingleInstance.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/screens/screenManager/ScreenManager.h"
+#include "views/textFieldTool/TextFieldTool.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// What keeps an instance made by its owner (nullptr for one made on first use).
+using Owner = std::shared_ptr<void>;
+
+// A row: `make` makes the instance as the app does and gives back whatever owns it,
+// `existing` reads the class's own accessor, `makeAnother` constructs a second one and
+// `letGo` ends the first one's reign as the app does. Rows made on first use that live
+// for the process in the app are let go through the helper.
+template <class T>
+struct Row {
+    static T* existing() { return SingleInstance<T>::existing(); }
+    static void makeAnother() { [[maybe_unused]] T another; }
+    static void letGo(Owner&) { SingleInstance<T>::dispose(); }
+};
+
+struct MainRow : Row<Main> {
+    static constexpr const char* name = "Main";
+    static constexpr const char* message = "Main: the app runs once";
+    static Owner make() { return std::make_shared<Main>(); }
+    static Main* existing() { return Main::instance(); }
+    static void letGo(Owner& app) { app.reset(); }
+};
+
+struct UserRow : Row<User> {
+    static constexpr const char* name = "User";
+    static constexpr const char* message = "User already exists.";
+    static Owner make()
+    {
+        auto store = std::make_shared<LocalDataManager>();
+        User::init();
+        return store;
+    }
+    static User* existing() { return User::user(); }
+    static void letGo(Owner& store)
+    {
+        SingleInstance<User>::dispose();
+        store.reset();
+    }
+};
+
+struct ServerUpdateRow : Row<ServerUpdate> {
+    static constexpr const char* name = "ServerUpdate";
+    static constexpr const char* message = "ServerUpdate already exists. Try ServerUpdate.serverUpdate to get it";
+    static Owner make()
+    {
+        ServerUpdate::setPause(false);
+        return nullptr;
+    }
+    static ServerUpdate* existing() { return ServerUpdate::serverUpdate(); }
+    static void letGo(Owner&) { ServerUpdate::dispose(); }
+};
+
+struct ImageLoaderRow : Row<ImageLoader> {
+    static constexpr const char* name = "ImageLoader";
+    static constexpr const char* message = "ImageLoader already exists.";
+    static Owner make()
+    {
+        SingleInstance<ImageLoader>::instance();  // loadImage makes it so, and loads
+        return nullptr;
+    }
+    static void letGo(Owner&) { ImageLoader::dispose(); }
+};
+
+struct NotifyRow : Row<Notify> {
+    static constexpr const char* name = "Notify";
+    static constexpr const char* message = "Notify already exists. Try Notify.notify to get it";
+    static Owner make()
+    {
+        Notify::instance();
+        return nullptr;
+    }
+};
+
+struct TextFieldToolRow : Row<TextFieldTool> {
+    static constexpr const char* name = "TextFieldTool";
+    static constexpr const char* message = "TextFieldTool already exists!";
+    static Owner make()
+    {
+        TextFieldTool::textField();
+        return nullptr;
+    }
+};
+
+// A pool with nothing in it.
+struct EmptyPool : ClipPooler {
+    void makePool() override {}
+};
+
+struct ClipPoolerRow : Row<ClipPooler> {
+    static constexpr const char* name = "ClipPooler";
+    static constexpr const char* message = "ClipPooler already exists. Use ClipPooler.clipPooler to get it !";
+    static Owner make() { return ClipPooler::create<EmptyPool>(); }
+    static ClipPooler* existing() { return ClipPooler::clipPooler(); }
+    static void makeAnother() { ClipPooler::create<EmptyPool>(); }
+    // The owner still holds the pool object.
+    static void letGo(Owner&) { ClipPooler::destroy(); }
+};
+
+struct ClassExtractorRow : Row<ClassExtractor> {
+    static constexpr const char* name = "ClassExtractor";
+    static constexpr const char* message = "ClassExtractor already exists. Try ClassExtractor.classExtractor to get it";
+    static Owner make() { return std::make_shared<ClassExtractor>(); }
+    static ClassExtractor* existing() { return ClassExtractor::classExtractor(); }
+    static void letGo(Owner& extractor) { extractor.reset(); }
+};
+
+struct AlertBoxRow : Row<AlertBox> {
+    static constexpr const char* name = "AlertBox";
+    static constexpr const char* message = "AlertBox already exists. Use AlertBox.alertBox to get it !";
+    static Owner make()
+    {
+        AlertBox::isShowing();
+        return nullptr;
+    }
+    // The box itself lives until the frame ends; the next call already makes a new one.
+    static void letGo(Owner&) { AlertBox::destroy(); }
+};
+
+struct ScreenManagerRow : Row<ScreenManager> {
+    static constexpr const char* name = "ScreenManager";
+    static constexpr const char* message = "ScreenManager already exists. Try ScreenManager.screenManager to get it";
+    static Owner make() { return ScreenManager::create({}); }
+    static ScreenManager* existing() { return ScreenManager::screenManager(); }
+    static void makeAnother() { ScreenManager another({}); }
+    // Main keeps the manager until it has reported.
+    static void letGo(Owner& manager) { static_cast<ScreenManager*>(manager.get())->destroy(); }
+};
+
+struct LocalDataManagerRow : Row<LocalDataManager> {
+    static constexpr const char* name = "LocalDataManager";
+    static constexpr const char* message = "LocalDataManager already exists. Try LocalDataManager.localDataManager to get it";
+    static Owner make() { return std::make_shared<LocalDataManager>(); }
+    static LocalDataManager* existing() { return LocalDataManager::localDataManager(); }
+    static void letGo(Owner& store) { store.reset(); }
+};
+
+struct NetworkDataManagerRow : Row<NetworkDataManager> {
+    static constexpr const char* name = "NetworkDataManager";
+    static constexpr const char* message =
+        "NetworkDataManager already exists. Try NetworkDataManager.networkDataManager to get it";
+    static Owner make()
+    {
+        NetworkDataManager::networkDataManager();
+        return nullptr;
+    }
+    static void letGo(Owner&) { NetworkDataManager::dispose(); }
+};
+
+struct EventManagerRow : Row<EventManager> {
+    static constexpr const char* name = "EventManager";
+    static constexpr const char* message =
+        "Il y a déjà une occurence de EventManager. Utilisez EventManager.eventManager pour la récupérer";
+    static Owner make()
+    {
+        EventManager::eventManager();
+        return nullptr;
+    }
+};
+
+struct GestureRow : Row<Gesture> {
+    static constexpr const char* name = "Gesture";
+    static constexpr const char* message =
+        "Une occurence de varnock.gesture::Gesture existe déjà. Veuillez utiliser le méthodes statiques";
+    static Owner make()
+    {
+        rt::Stage& stage = *Main::stage();
+        Gesture::init(stage, stage.fullScreenWidth(), stage.fullScreenHeight());
+        return nullptr;
+    }
+    static Gesture* existing() { return Gesture::gesture(); }
+};
+
+template <class R>
+class SingleInstanceTest : public RuntimeFixture {
+protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        Main::setStage(&stage());
+    }
+    void TearDown() override
+    {
+        if (R::existing())
+            R::letGo(next ? next : first);
+        first.reset();
+        next.reset();
+        Main::setStage(nullptr);
+        RuntimeFixture::TearDown();
+    }
+
+    Owner first;
+    Owner next;
+};
+
+using Rows = ::testing::Types<MainRow, UserRow, ServerUpdateRow, ImageLoaderRow, NotifyRow, TextFieldToolRow,
+                              ClipPoolerRow, ClassExtractorRow, AlertBoxRow, ScreenManagerRow, LocalDataManagerRow,
+                              NetworkDataManagerRow, EventManagerRow, GestureRow>;
+
+struct RowName {
+    template <class R>
+    static std::string GetName(int)
+    {
+        return R::name;
+    }
+};
+
+TYPED_TEST_SUITE(SingleInstanceTest, Rows, RowName);
+
+TYPED_TEST(SingleInstanceTest, ASecondFailsWithTheClassMessageAndTheFirstStays)
+{
+    this->first = TypeParam::make();
+    auto* const made = TypeParam::existing();
+    ASSERT_NE(made, nullptr);
+    try {
+        TypeParam::makeAnother();
+        FAIL() << "a second instance was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), TypeParam::message);
+    }
+    EXPECT_EQ(TypeParam::existing(), made);
+}
+
+TYPED_TEST(SingleInstanceTest, OnceLetGoANewOneIsMadeAtOnce)
+{
+    this->first = TypeParam::make();
+    TypeParam::letGo(this->first);
+    EXPECT_EQ(TypeParam::existing(), nullptr);
+    this->next = TypeParam::make();
+    EXPECT_NE(TypeParam::existing(), nullptr);
+}
+
+}  // namespace
