@@ -14,6 +14,7 @@ circle_test(app_views_tests
     views/HomeButton_test.cpp
     views/PeriodMenu_test.cpp
     views/MenuWiring_test.cpp
+    views/RollingList_test.cpp
     core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
 # The widget tests of the signed-in app read the stand-in server's labels file.

@@ -125,6 +125,8 @@ const std::vector<SymbolShape> kShapes = {
     {"ClassementPointsActionsGroseillesMenuGraph", 256, 201, 1, {"selected_txt"}, {{"selector_mc", 1}}},
     {"ClassementPointsActionsMenuExtendedGraph", 256, 255, 1, {"selected_txt"}, {{"selector_mc", 1}}},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", 256, 363, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"FonctionDeroulantBgGraph", 560, 700, 1, {}, {}},
+    {"DeroulantFonctionItemGraph", 560, 90, 1, {"label_txt"}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
