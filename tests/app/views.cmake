@@ -15,6 +15,7 @@ circle_test(app_views_tests
     views/PeriodMenu_test.cpp
     views/MenuWiring_test.cpp
     views/RollingList_test.cpp
+    views/SearchWindow_test.cpp
     core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
 # The widget tests of the signed-in app read the stand-in server's labels file.

@@ -127,6 +127,10 @@ const std::vector<SymbolShape> kShapes = {
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", 256, 363, 1, {"selected_txt"}, {{"selector_mc", 1}}},
     {"FonctionDeroulantBgGraph", 560, 700, 1, {}, {}},
     {"DeroulantFonctionItemGraph", 560, 90, 1, {"label_txt"}, {}},
+    {"SearchWindowGraph", 640, 1136, 1, {"title_txt"}, {}},
+    {"SearchWindowMaskGraph", 580, 637, 1, {}, {}},
+    {"RankingItemGraph", 640, 134, 1, {"name_txt", "maxime_txt", "points_txt", "rank_txt"},
+     {{"container_mc", 1}, {"deleteButton_mc", 1}, {"circleTL_mc", 1}, {"cercleRanking_mc", 1}}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -251,6 +255,7 @@ const std::vector<LongestText> kLongestTexts = {
     {"CEOPeriodMenuGraph", "text1_txt", "QUADRIMESTRE", "selector_mc"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text6_txt", "PAR ÉTOILES/REP", "selector_mc"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text5_txt", "PAR ACTIONS/REP", "selector_mc"},
+    {"SearchWindowGraph", "title_txt", "PRÉCISEZ VOTRE CHOIX"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

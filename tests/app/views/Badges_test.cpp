@@ -3,11 +3,8 @@
 
 #include "SignedInWidgetsFixture.h"
 
-#include "data/PictureCache.h"
 #include "views/userBadge/DropInBadge.h"
 
-#include "runtime/files/PrivateStorage.h"
-#include "runtime/image/ImageCodec.h"
 
 #include <functional>
 #include <stdexcept>
@@ -31,14 +28,6 @@ protected:
     // A tap in the middle of a clip.
     void tapOn(const Clip& clip) { tap(clip.x() + clip.width() / 2, clip.y() + clip.height() / 2); }
     const rt::MovieClip& userSymbol() { return *UserBadge::userBadge().clip()->mc(); }
-    // Puts a picture of the person in the picture cache, so that it loads without a server.
-    void cachePicture(const std::string& token, std::uint32_t colour = kBlue)
-    {
-        const auto file = PictureCache::fileOf(token, "pict-" + token, ImageRequest::SMALL);
-        ASSERT_TRUE(file);
-        runtime().storage().makeDirectory(*PictureCache::folderOf(token));
-        ASSERT_TRUE(runtime().storage().writeAtomic(*file, rt::encodePng(*rt::BitmapData::create(40, 40, false, colour))));
-    }
     int pictureChildren() { return userSymbol().clip("pastille_mc")->numChildren(); }
     // The stage's pixel at (x, y) from the clip's top-left corner.
     std::uint32_t pixelAt(const Clip& clip, double x, double y)
@@ -225,7 +214,7 @@ TEST_F(BadgesTest, EachBadgeIsMadeOnce)
 TEST_F(BadgesTest, UserBadgeShowsTheRoundPictureInItsHolder)
 {
     showAppBackground();
-    cachePicture("u1");
+    cachePicture("u1", kBlue);
     UserBadge::show(person("u1", "Julie", "Martin"));
     ASSERT_TRUE(waitFor([&] { return pictureChildren() == 1; }));
     settle();

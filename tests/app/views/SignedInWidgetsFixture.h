@@ -3,6 +3,7 @@
 #include "WidgetsFixture.h"
 
 #include "data/ImageLoader.h"
+#include "data/PictureCache.h"
 #include "data/ServerUpdate.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/User.h"
@@ -12,6 +13,8 @@
 #include "views/userBadge/UserBadge.h"
 
 #include "runtime/display/TextField.h"
+#include "runtime/files/PrivateStorage.h"
+#include "runtime/image/ImageCodec.h"
 #include "runtime/xml/XmlParser.h"
 
 #include <fstream>
@@ -61,6 +64,16 @@ protected:
     static double u(double designUnits) { return designUnits * Main::scale(); }
 
     static std::string textOf(const rt::MovieClip& symbol, const char* field) { return symbol.text(field)->text(); }
+
+    // Puts a small picture of one colour in the picture cache as the person's
+    // "pict-<token>", so that it loads without a server.
+    void cachePicture(const std::string& token, std::uint32_t colour)
+    {
+        const auto file = PictureCache::fileOf(token, "pict-" + token, ImageRequest::SMALL);
+        ASSERT_TRUE(file);
+        runtime().storage().makeDirectory(*PictureCache::folderOf(token));
+        ASSERT_TRUE(runtime().storage().writeAtomic(*file, rt::encodePng(*rt::BitmapData::create(40, 40, false, colour))));
+    }
 
     // A callback that keeps every record it is given.
     ComponentCallback recorder(std::vector<CallbackData>& into, const std::string& tag = "recorder")
