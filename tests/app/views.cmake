@@ -9,4 +9,14 @@ circle_test(app_views_tests
     views/InputText_test.cpp
     views/CommentsViewer_test.cpp
     views/Calendar_test.cpp
+    views/Badges_test.cpp
+    views/Menu_test.cpp
+    views/HomeButton_test.cpp
+    views/PeriodMenu_test.cpp
+    views/MenuWiring_test.cpp
+    views/RollingList_test.cpp
+    views/SearchWindow_test.cpp
+    core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
+# The widget tests of the signed-in app read the stand-in server's labels file.
+target_compile_definitions(app_views_tests PRIVATE CIRCLE_LABELS_FILE="${CMAKE_SOURCE_DIR}/server/data/labels.xml")

@@ -91,8 +91,7 @@ struct SymbolShape {
 };
 
 // The symbols of the shared pool, the access screen, the alert box, the busy
-// indicator, the offline panel, the text-entry dialog, the comment viewer and the
-// date picker.
+// indicator, the offline panel and the shared widgets.
 const std::vector<SymbolShape> kShapes = {
     {"AccessBackground", 580, 312, 1, {"text1_txt", "or_txt"}, {}},
     {"ValiderAccessButton", 560, 96, 1, {"text1_txt"}, {}},
@@ -114,6 +113,42 @@ const std::vector<SymbolShape> kShapes = {
     {"CommentsGraph", 640, 1136, 1, {"texte_txt"}, {}},
     {"CalendarGraph", 640, 690, 1, {},
      {{"background_mc", 1}, {"calendarContainer_mc", 1}, {"masque_mc", 1}}},
+    {"UserBadgeGraph", 600, 170, 1, {"nom_txt", "poste_txt", "maxime_txt"}, {{"pastille_mc", 1}}},
+    {"ActionBadgeGraph", 600, 64, 1, {"label_txt"}, {}},
+    {"HeaderBadgeGraph", 600, 64, 1, {"texte_txt"}, {}},
+    {"MenuButtonsGraph", 325, 560, 1, {"text_txt"}, {{"btn_mc", 1}}},
+    {"BtnProfileGraph", 120, 100, 1, {}, {}},
+    {"BtnParamsGraph", 120, 100, 1, {}, {}},
+    {"PeriodMenuGraph", 250, 255, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"CEOPeriodMenuGraph", 256, 309, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsMenuGraph", 256, 147, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsGroseillesMenuGraph", 256, 201, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsMenuExtendedGraph", 256, 255, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", 256, 363, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"FonctionDeroulantBgGraph", 560, 700, 1, {}, {}},
+    {"DeroulantFonctionItemGraph", 560, 90, 1, {"label_txt"}, {}},
+    {"SearchWindowGraph", 640, 1136, 1, {"title_txt"}, {}},
+    {"SearchWindowMaskGraph", 580, 637, 1, {}, {}},
+    {"RankingItemGraph", 640, 134, 1, {"name_txt", "maxime_txt", "points_txt", "rank_txt"},
+     {{"container_mc", 1}, {"deleteButton_mc", 1}, {"circleTL_mc", 1}, {"cercleRanking_mc", 1}}},
+};
+
+// Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
+struct NestedText {
+    const char* className;
+    const char* clip;
+    std::vector<const char*> texts;
+};
+
+const std::vector<NestedText> kNestedTexts = {
+    {"MenuButtonsGraph", "btn_mc", {"text_txt"}},
+    {"PeriodMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt"}},
+    {"CEOPeriodMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt"}},
+    {"ClassementPointsActionsMenuGraph", "selector_mc", {"text1_txt", "text2_txt"}},
+    {"ClassementPointsActionsGroseillesMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt"}},
+    {"ClassementPointsActionsMenuExtendedGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt"}},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selector_mc",
+     {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt", "text6_txt"}},
 };
 
 // Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
@@ -174,6 +209,17 @@ TEST(Art, SymbolsKeepTheSizesFramesAndNamedPartsTheCodeUses)
     }
 }
 
+TEST(Art, NestedPartsHoldTheTextFieldsTheCodeWrites)
+{
+    for (const auto& nested : kNestedTexts) {
+        SCOPED_TRACE(std::string(nested.className) + "." + nested.clip);
+        rt::MovieClipPtr part;
+        ASSERT_NO_THROW(part = create(nested.className)->clip(nested.clip));
+        for (const char* name : nested.texts)
+            EXPECT_NO_THROW(part->text(name)) << name;
+    }
+}
+
 struct LongestText {
     const char* className;
     const char* field;
@@ -196,6 +242,20 @@ const std::vector<LongestText> kLongestTexts = {
     {"CalendarGraph", "mois_annee_txt", "SEPTEMBRE 2025", "calendarContainer_mc"},
     {"CalendarGraph", "mois_annee_txt", "AUGUSTUS 2025", "calendarContainer_mc"},
     {"CalendarGraph", "j42_txt", "31", "calendarContainer_mc"},
+    {"MenuButtonsGraph", "text_txt", "KLASSEMENTS"},
+    {"PeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
+    {"PeriodMenuGraph", "selected_txt", "VIER MAANDEN"},
+    {"CEOPeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ÉTOILES/REP"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PER ACTIES/REP"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ACTIONS/REP"},
+    {"MenuButtonsGraph", "text_txt", "KLASSEMENTS", "btn_mc"},
+    {"PeriodMenuGraph", "text1_txt", "QUADRIMESTRE", "selector_mc"},
+    {"PeriodMenuGraph", "text1_txt", "VIER MAANDEN", "selector_mc"},
+    {"CEOPeriodMenuGraph", "text1_txt", "QUADRIMESTRE", "selector_mc"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text6_txt", "PAR ÉTOILES/REP", "selector_mc"},
+    {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text5_txt", "PAR ACTIONS/REP", "selector_mc"},
+    {"SearchWindowGraph", "title_txt", "PRÉCISEZ VOTRE CHOIX"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

@@ -11,7 +11,10 @@
 #include "views/network/NoNetwork.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/access/AccessScreen.h"
+#include "views/screens/menu/HomeButton.h"
+#include "views/screens/menu/Menu.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
+#include "views/userBadge/UserBadge.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -128,6 +131,8 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
         return;
     }
     Notify::setAlias(User::USER_TOKEN());
+    UserBadge::userBadge().setCallback(rt::bind(this, &ScreenManager::userBadgeHandler));
+    HomeButton::setCallback(rt::bind(this, &ScreenManager::homeHandler));
     makeScreens();
 }
 
@@ -146,6 +151,7 @@ void ScreenManager::backToAccess()
 void ScreenManager::makeScreens()
 {
     const std::string role = User::ROLE().value_or("");
+    menu_ = std::make_shared<Menu>(FenrowClipPooler::MENU_BG, rt::bind(this, &ScreenManager::menuCallbackHandler));
     for (const ScreenSpec& spec : catalogue_) {
         if (!madeFor(spec, role))
             continue;
@@ -200,8 +206,48 @@ void ScreenManager::goBack(Screen& source)
     source.hide(Screen::DIRECTION_RIGHT);
     Screen* target = source.previousScreen ? source.previousScreen : dashboard_;
     source.previousScreen = nullptr;
+    if (target == dashboard_)
+        Menu::setMenuButtons(1);
     if (target)
         showLater(*target, Screen::DIRECTION_LEFT, TRANSITION_DELAY);
+}
+
+// The side menu's choice, reported as its close starts, acts whatever screen is
+// current. A choice whose screen is not built does nothing, so nothing is hidden
+// for it.
+void ScreenManager::menuCallbackHandler(const CallbackData& data)
+{
+    const rt::Record* field = rt::fieldOf(data.fields, "button", rt::Shape::Text);
+    const std::string button = field ? field->get<std::string>() : "";
+    if (data.type != Menu::CLICK || button.empty())
+        return;
+    if (button != DASHBOARD || !dashboard_) {
+        rt::log::warn("ScreenManager::menuCallbackHandler", "no screen for the menu's \"" + button + "\" yet");
+        return;
+    }
+    if (current_)
+        current_->hide();
+    dashboard_->show();
+}
+
+// The home corner of any header: back to the dashboard, the menu's highlight home.
+void ScreenManager::homeHandler(const CallbackData& data)
+{
+    if (data.type != HomeButton::CLICK_HOME || !current_ || !dashboard_)
+        return;
+    Screen* leaving = current_;
+    leaving->hide(Screen::DIRECTION_RIGHT);
+    leaving->previousScreen = nullptr;
+    showLater(*dashboard_, Screen::DIRECTION_LEFT, TRANSITION_DELAY);
+    Menu::setMenuButtons(1);
+}
+
+// The badge at the head of a screen opens that person's profile, once there is one.
+void ScreenManager::userBadgeHandler(const CallbackData& data)
+{
+    if (data.type != UserBadge::CLICK_PROFIL || !current_)
+        return;
+    rt::log::warn("ScreenManager::userBadgeHandler", "no profile screen to open yet");
 }
 
 void ScreenManager::showLater(Screen& target, const std::string& from, double delay)
@@ -254,6 +300,16 @@ void ScreenManager::destroy()
     screens_.clear();
     dashboard_ = nullptr;
     current_ = nullptr;
+    // The menu goes with the screens: the next sign-in builds its own, and nothing of
+    // this one (its swipes on the recogniser) may act on the next app.
+    if (menu_) {
+        menu_->destroy();
+        menu_.reset();
+    }
+    if (UserBadge* badge = UserBadge::existing())
+        badge->setCallback({});
+    if (HomeButton::existing())
+        HomeButton::setCallback({});
     if (access_) {
         access_->destroy();
         access_.reset();

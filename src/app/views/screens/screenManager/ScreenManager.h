@@ -15,6 +15,7 @@
 #include <vector>
 
 class AccessScreen;
+class Menu;
 class NoNetwork;
 class Preloader;
 
@@ -80,6 +81,9 @@ private:
     void makeScreens();
     void backToAccess();
     void screenCallback(const CallbackData& data);
+    void menuCallbackHandler(const CallbackData& data);
+    void homeHandler(const CallbackData& data);
+    void userBadgeHandler(const CallbackData& data);
     void testAllScreenReady();
     void removeBg();
     void reportDestroyed();
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<NoNetwork> noNetwork_;
     std::shared_ptr<Preloader> preloader_;
     std::shared_ptr<AccessScreen> access_;
+    std::shared_ptr<Menu> menu_;
     std::vector<Created> screens_;
     Screen* dashboard_ = nullptr;
     Screen* current_ = nullptr;

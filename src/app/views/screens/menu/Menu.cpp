@@ -1,0 +1,328 @@
+#include "views/screens/menu/Menu.h"
+
+#include "Main.h"
+#include "data/ServerUpdate.h"
+#include "display/clipPooler/FenrowClipPooler.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/screens/screenManager/ScreenManager.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
+
+#include <cmath>
+
+namespace {
+
+Menu* current = nullptr;
+
+// One row of the entries, top first.
+struct MenuEntry {
+    const char* button;        // what a close after choosing it reports
+    const char* label;         // the key of the list line
+    const char* highlight;     // the key of the highlight's text
+    bool highlightBreak = false;
+};
+
+bool isRep()
+{
+    return User::ROLE().value_or("") == "dc";
+}
+
+// The entries of the signed-in user's role, read at each call.
+std::vector<MenuEntry> entriesOfRole()
+{
+    std::vector<MenuEntry> entries{
+        {ScreenManager::DASHBOARD, "menu-accueil", "menu-accueil"},
+        {ScreenManager::OBJECTIFS, "menu-objectifs", "menu-objectifs"},
+        {ScreenManager::RANKING, "menu-classement", "menu-classement"},
+        {ScreenManager::CATALOGUE, "menu-catalogue", "menu-catalogue", true},
+        {ScreenManager::VENTES, "menu-ventes", "menu-ventes"},
+    };
+    const std::string role = User::ROLE().value_or("");
+    if (role == "dc") {
+        entries.push_back({ScreenManager::CHALLENGES, "btn-mes-challenges", "btn-add-challenge"});
+        entries.push_back({ScreenManager::TEAM, "menu-equipe", "menu-equipe"});
+    } else {
+        const char* team = role == "tl" ? "menu-equipe" : "menu-equipe-ceo";
+        entries.push_back({ScreenManager::TEAM, team, team});
+    }
+    return entries;
+}
+
+std::string upperLabel(const char* key)
+{
+    return rt::upperCase(Label::label(key));
+}
+
+ClipPtr symbolClip(const char* className)
+{
+    return Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(className));
+}
+
+double units(double designUnits)
+{
+    return designUnits * Main::scale();
+}
+
+}  // namespace
+
+Menu::Menu(int bgClip, ComponentCallback callback)
+    : Screen(bgClip), callback_(std::move(callback)), button_(ClipPooler::clip(FenrowClipPooler::MENU_OPEN_CLOSE_BUTTON))
+{
+    closedX_ = background() ? -background()->width() : 0;
+    setTweenValue("posX", closedX_);
+
+    entries_ = symbolClip(ENTRIES_SYMBOL);
+    std::string list;
+    for (const MenuEntry& entry : entriesOfRole())
+        list += upperLabel(entry.label) + "<br>";
+    entries_->mc()->text("text_txt")->setHtmlText(list);
+    entries_->mc()->clip("btn_mc")->text("text_txt")->setHtmlText(upperLabel("menu-accueil") + "<br>");
+    entries_->forceRender();
+
+    profile_ = symbolClip(PROFILE_SYMBOL);
+    // Every other role gets a clip without pixels: it is never hit.
+    settings_ = User::ROLE().value_or("") == "ceo" ? symbolClip(SETTINGS_SYMBOL) : std::make_shared<Clip>(Main::stage());
+    current = this;
+}
+
+Menu::~Menu()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+Menu* Menu::menu()
+{
+    return current;
+}
+
+std::vector<ClipPtr> Menu::parts() const
+{
+    return {entries_, profile_, settings_};
+}
+
+// ---- the open/close button and the swipes
+
+void Menu::visible(bool b)
+{
+    if (current)
+        current->setVisible(b);
+}
+
+void Menu::setVisible(bool b)
+{
+    Gesture* recogniser = Gesture::gesture();
+    if (!b) {
+        if (button_) {
+            button_->removeFromDisplayList();
+            button_->unregisterTouchType(rt::bind(this, &Menu::onOpenCloseTap).key(), GestureEvent::TAP_AND_UP);
+        }
+        if (recogniser) {
+            recogniser->unregisterTouchType(rt::bind(this, &Menu::onSwipe).key(), GestureEvent::SWIPE);
+            recogniser->unregisterTouchType(rt::bind(this, &Menu::onUnswipe).key(), GestureEvent::UNSWIPE);
+        }
+        return;
+    }
+    layOut();
+    if (button_) {
+        button_->addToDisplayList(stage());
+        button_->setAlpha(0);
+        rt::juggler().tween(*button_, BUTTON_FADE_TIME, {{"alpha", 1}});
+        button_->registerTouchType(rt::bind(this, &Menu::onOpenCloseTap), GestureEvent::TAP_AND_UP);
+    }
+    if (recogniser) {
+        recogniser->registerTouchType(rt::bind(this, &Menu::onSwipe), GestureEvent::SWIPE);
+        recogniser->registerTouchType(rt::bind(this, &Menu::onUnswipe), GestureEvent::UNSWIPE);
+    }
+}
+
+void Menu::layOut()
+{
+    const double screenBottom = BOTTOM();
+    if (const ClipPtr& panel = background()) {
+        panel->offsetX = 0;
+        panel->setY(0);
+    }
+    entries_->offsetX = 0;
+    entries_->setY(units(ENTRIES_TOP));
+    profile_->offsetX = units(PROFILE_LEFT);
+    profile_->setBottom(screenBottom - units(BUTTONS_ABOVE_BOTTOM));
+    // A rep's seven entries do not leave room for the buttons on short screens.
+    if (isRep() && profile_->y() <= entries_->bottom()) {
+        entries_->setY(units(ENTRIES_TOP_SHORT));
+        profile_->setBottom(screenBottom);
+    }
+    settings_->offsetX = units(SETTINGS_LEFT);
+    settings_->setBottom(screenBottom - units(BUTTONS_ABOVE_BOTTOM));
+    if (button_) {
+        button_->offsetX = units(OPEN_CLOSE_LEFT);
+        button_->setY(0);
+    }
+    placeAtPosX();
+}
+
+void Menu::placeAtPosX() const
+{
+    if (const ClipPtr& panel = background())
+        panel->setX(posX() + panel->offsetX);
+    if (button_)
+        button_->setX(posX() + button_->offsetX);
+    placeParts(posX());
+}
+
+void Menu::onOpenCloseTap(GestureData&)
+{
+    selected_.clear();
+    if (posX() > closedX_)
+        hide();
+    else
+        show();
+}
+
+void Menu::onSwipe(GestureData&)
+{
+    if (posX() <= closedX_)
+        return;
+    selected_.clear();
+    hide();
+}
+
+void Menu::onUnswipe(GestureData&)
+{
+    if (posX() >= 0)
+        return;
+    selected_.clear();
+    show();
+}
+
+// ---- opening and closing
+
+void Menu::show(const std::string&)
+{
+    ServerUpdate::setPause(true);
+    if (const ClipPtr& panel = background())
+        panel->addToDisplayList(stage());
+    for (const ClipPtr& part : parts())
+        part->addToDisplayList(stage());
+    slideTo(0, OPEN_DELAY, rt::bind(this, &Menu::showed));
+}
+
+void Menu::hide(const std::string&)
+{
+    const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
+    callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
+    removeTouchHandlers();
+    slideTo(closedX_, 0, rt::bind(this, &Menu::hidded));
+}
+
+// Every step places the menu and pushes the screen on display aside by as much of
+// the panel as shows.
+void Menu::slideTo(double x, double delay, rt::Callback<> onComplete)
+{
+    rt::juggler().killTweensOf(*this);  // a slide under way, or still waiting, gives way
+    rt::TweenOptions options;
+    options.delay = delay;
+    options.ease = rt::Ease::StrongOut;
+    options.onUpdate = rt::Callback<>(*this, "Menu::slideStep", [this] {
+        placeAtPosX();
+        if (IScreen* screen = ScreenManager::currentScreen())
+            screen->moveWith(posX() - closedX_);
+    });
+    options.onComplete = std::move(onComplete);
+    rt::juggler().tween(*this, SLIDE_TIME, {{"posX", x}}, std::move(options));
+}
+
+void Menu::hidded()
+{
+    Screen::hidded();
+    ServerUpdate::setPause(false);
+}
+
+// ---- taps on the open menu
+
+void Menu::addTouchHandlers()
+{
+    entries_->registerTouchType(rt::bind(this, &Menu::onEntriesTap), GestureEvent::TAP_AND_UP);
+    profile_->registerTouchType(rt::bind(this, &Menu::onProfileTap), GestureEvent::TAP_AND_UP);
+    settings_->registerTouchType(rt::bind(this, &Menu::onSettingsTap), GestureEvent::TAP_AND_UP);
+}
+
+void Menu::removeTouchHandlers()
+{
+    entries_->unregisterTouchType(rt::bind(this, &Menu::onEntriesTap).key(), GestureEvent::TAP_AND_UP);
+    profile_->unregisterTouchType(rt::bind(this, &Menu::onProfileTap).key(), GestureEvent::TAP_AND_UP);
+    settings_->unregisterTouchType(rt::bind(this, &Menu::onSettingsTap).key(), GestureEvent::TAP_AND_UP);
+}
+
+void Menu::onEntriesTap(GestureData& data)
+{
+    if (moveHighlight(static_cast<int>(data.actualTouchPositionY - entries_->y())))
+        closeAfterChoice();
+}
+
+void Menu::onProfileTap(GestureData&)
+{
+    selected_ = ScreenManager::PROFIL;
+    closeAfterChoice();
+}
+
+void Menu::onSettingsTap(GestureData&)
+{
+    selected_ = ScreenManager::PARAMETRES;
+    closeAfterChoice();
+}
+
+// The close reads the choice when it starts: a button tap or a swipe meanwhile
+// closes at once with "" and leaves "" for this close too. Further choices before
+// it wait for the same close.
+void Menu::closeAfterChoice()
+{
+    const rt::Callback<> close(*this, "Menu::closeAfterChoice", [this] { hide(); });
+    if (!rt::juggler().isDelayedCallPending(close.key()))
+        rt::juggler().delayedCall(CHOICE_CLOSE_DELAY, close);
+}
+
+bool Menu::setMenuButtons(int positionY)
+{
+    return current && current->moveHighlight(positionY);
+}
+
+bool Menu::moveHighlight(int positionY)
+{
+    const std::vector<MenuEntry> entries = entriesOfRole();
+    const double rowPixels = units(ROW_HEIGHT);
+    if (positionY <= 0 || positionY > rowPixels * static_cast<double>(entries.size()))
+        return false;
+    // The row k with 80·k·s < positionY <= 80·(k + 1)·s.
+    const auto row = static_cast<std::size_t>(std::ceil(positionY / rowPixels)) - 1;
+    const auto highlight = entries_->mc()->clip("btn_mc");
+    if (highlight->y() == ROW_HEIGHT * static_cast<double>(row))
+        return false;
+    const MenuEntry& entry = entries[row];
+    highlight->text("text_txt")->setHtmlText(upperLabel(entry.highlight) + (entry.highlightBreak ? "<br>" : ""));
+    highlight->setY(ROW_HEIGHT * static_cast<double>(row));
+    entries_->forceRender();
+    selected_ = entry.button;
+    return true;
+}
+
+// ---- teardown
+
+void Menu::destroy()
+{
+    setVisible(false);
+    removeTouchHandlers();
+    if (const ClipPtr& panel = background())
+        panel->removeFromDisplayList();
+    for (const ClipPtr& part : parts())
+        part->destroy();
+    if (current == this)
+        current = nullptr;
+    Screen::destroy();
+}
