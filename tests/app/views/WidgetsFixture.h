@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ViewsFixture.h"
-#include "app/core/AppCoreState.h"
+#include "harness/AppCoreState.h"
 
 #include "models/User.h"
 #include "views/calendar/LocalDateTime.h"
