@@ -1,0 +1,96 @@
+#include "harness/ViewsFixture.h"
+
+#include "views/preloader/Preloader.h"
+
+namespace {
+
+class PreloaderTest : public ViewsFixture {
+protected:
+    void TearDown() override
+    {
+        if (Preloader* indicator = Preloader::instance())
+            indicator->destroy();
+        ViewsFixture::TearDown();
+    }
+    ClipPtr clip() { return ClipPooler::clip(PRELOADER); }
+    double middleY() { return stage().fullScreenHeight() / 2.0; }
+};
+
+TEST_F(PreloaderTest, BlocksEveryTapWhileShown)
+{
+    Preloader::show();  // before the indicator exists: nothing
+    Preloader indicator(PRELOADER);
+    int taps = 0;
+    const ClipPtr below = tapCounter(taps, 0, 300);  // away from the indicator itself
+
+    Preloader::show();
+    Preloader::show();
+    step(310);
+    EXPECT_EQ(clip()->displayListParent(), &stage());
+    EXPECT_DOUBLE_EQ(clip()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(clip()->x(), stage().fullScreenWidth() / 2.0);  // centred
+    EXPECT_DOUBLE_EQ(clip()->y(), middleY());
+    EXPECT_TRUE(clip()->isPlaying());
+    tap(320, 150);
+    EXPECT_EQ(taps, 0);
+
+    Preloader::hide();  // one hide ends both shows
+    EXPECT_FALSE(clip()->isPlaying());
+    step(310);
+    EXPECT_EQ(clip()->displayListParent(), nullptr);
+    tap(320, 150);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PreloaderTest, ShowDuringTheFadeOutIsIgnored)
+{
+    Preloader indicator(PRELOADER);
+    Preloader::show();
+    step(400);
+    Preloader::hide();
+    step(100);
+    Preloader::show();
+    EXPECT_TRUE(Gesture::gesture()->active());
+    step(250);
+    EXPECT_EQ(clip()->displayListParent(), nullptr);
+    EXPECT_TRUE(Gesture::gesture()->active());
+}
+
+TEST_F(PreloaderTest, HideGivesTouchBackWhoeverTookIt)
+{
+    Preloader indicator(PRELOADER);
+    Gesture::deactivate();  // an announcement, say
+    Preloader::hide();
+    EXPECT_TRUE(Gesture::gesture()->active());
+}
+
+TEST_F(PreloaderTest, LaterConstructionsChangeNothing)
+{
+    Preloader first(PRELOADER);
+    clip()->setX(10);
+    Preloader second(PRELOADER);
+    EXPECT_EQ(Preloader::instance(), &first);
+    EXPECT_DOUBLE_EQ(clip()->x(), 10);
+    second.destroy();  // not the indicator: the pool clip stays
+    EXPECT_EQ(Preloader::instance(), &first);
+    EXPECT_FALSE(clip()->bmp()->bitmapData()->disposed());
+}
+
+TEST_F(PreloaderTest, DestroyWhileShownLeavesNoClipAndTouchOn)
+{
+    Preloader indicator(PRELOADER);
+    Preloader::show();
+    step(100);
+    const ClipPtr pooled = clip();
+    indicator.destroy();
+    EXPECT_EQ(Preloader::instance(), nullptr);
+    EXPECT_EQ(pooled->displayListParent(), nullptr);
+    EXPECT_FALSE(runtime().juggler().hasTweensOf(*pooled));
+    EXPECT_TRUE(Gesture::gesture()->active());
+    pooled->destroy();  // the pool's own teardown
+    Preloader::show();
+    Preloader::hide();
+    EXPECT_EQ(pooled->displayListParent(), nullptr);
+}
+
+}  // namespace

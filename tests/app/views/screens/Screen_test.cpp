@@ -1,0 +1,248 @@
+#include "harness/ViewsFixture.h"
+
+#include "views/screens/Screen.h"
+#include "views/screens/ScreenEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ScreenTest : public ViewsFixture {
+protected:
+    // Records the screen's own events.
+    void listen(Screen& screen)
+    {
+        for (const char* type : {ScreenEvent::SHOWING, ScreenEvent::SHOWED, ScreenEvent::HIDDING, ScreenEvent::HIDDED})
+            screen.addEventListener(type, rt::Listener(owner_, type, [this](rt::Event& e) { events.push_back(e.type()); }));
+    }
+    ComponentCallback recorder()
+    {
+        return ComponentCallback(owner_, "owner", [this](const CallbackData& d) { reports.push_back(d.type); });
+    }
+    double width() { return stage().fullScreenWidth(); }
+
+    Texts events;
+    Texts reports;
+};
+
+TEST_F(ScreenTest, BaseShowByDirection)
+{
+    struct Row {
+        const char* from;
+        bool slides;
+        double startX;  // in stage widths; the background is one stage wide
+    };
+    for (const Row& row : {Row{"", false, 0}, Row{"right", true, 1}, Row{"left", true, -1}}) {
+        SCOPED_TRACE(row.from);
+        events.clear();
+        Screen screen(BACKGROUND);
+        listen(screen);
+        const ClipPtr bg = ClipPooler::clip(BACKGROUND);
+        screen.show(row.from);
+        EXPECT_EQ(bg->displayListParent(), &stage());
+        EXPECT_DOUBLE_EQ(bg->x(), row.startX * width());
+        EXPECT_EQ(screen.status(), row.slides ? Screen::SHOWING : Screen::VISIBLE);
+        step(520);
+        EXPECT_DOUBLE_EQ(bg->x(), 0);
+        EXPECT_EQ(screen.status(), Screen::VISIBLE);
+        EXPECT_EQ(events, row.slides ? (Texts{ScreenEvent::SHOWING, ScreenEvent::SHOWED}) : Texts{ScreenEvent::SHOWED});
+        bg->removeFromDisplayList();
+    }
+}
+
+TEST_F(ScreenTest, BaseHideLeftRisesAboveEverythingRightKeepsItsDepth)
+{
+    Screen screen(BACKGROUND);
+    const ClipPtr bg = ClipPooler::clip(BACKGROUND);
+    int taps = 0;
+    screen.show();
+    const ClipPtr above = tapCounter(taps);
+
+    screen.hide(Screen::DIRECTION_RIGHT);
+    EXPECT_EQ(depthOf(*bg->bmp()), 0);
+    EXPECT_EQ(screen.status(), Screen::HIDDING);
+    step(520);
+    EXPECT_EQ(screen.status(), Screen::HIDDED);
+    EXPECT_EQ(bg->displayListParent(), nullptr);
+
+    screen.show();
+    above->addToDisplayList(stage());
+    screen.hide(Screen::DIRECTION_LEFT);
+    EXPECT_EQ(depthOf(*bg->bmp()), stage().numChildren() - 1);
+    step(260);
+    EXPECT_LT(bg->x(), 0);
+    step(260);
+    EXPECT_DOUBLE_EQ(bg->x(), -width());
+    EXPECT_EQ(bg->displayListParent(), nullptr);
+}
+
+TEST_F(ScreenTest, BaseHideWithoutBackgroundOnlyReports)
+{
+    Screen screen(-1);
+    listen(screen);
+    const int children = stage().numChildren();
+    screen.hide(Screen::DIRECTION_RIGHT);
+    EXPECT_EQ(screen.status(), Screen::HIDDED);
+    EXPECT_EQ(events, Texts{ScreenEvent::HIDDED});
+    EXPECT_EQ(stage().numChildren(), children);
+    EXPECT_EQ(screen.lowerDisplayListIndex(), -1);
+}
+
+TEST_F(ScreenTest, EmptyPoolIndexGivesNoBackground)
+{
+    Screen screen(3);  // inside the pool, but empty
+    screen.show(Screen::DIRECTION_RIGHT);
+    EXPECT_EQ(screen.status(), Screen::VISIBLE);
+    EXPECT_EQ(screen.lowerDisplayListIndex(), -1);
+}
+
+// A screen that follows the protocol: the pooled background and a panel at rest
+// offset 100 are fixed; `toBuild` further clips are built one per show step.
+class ProtocolScreen : public Screen {
+public:
+    ProtocolScreen(ComponentCallback callback, int toBuild)
+        : Screen(ViewsFixture::BACKGROUND, std::move(callback)), toBuild_(toBuild)
+    {
+        panel_ = std::make_shared<Clip>(rt::BitmapData::create(100, 100, true, 0xFFFC7727), Main::stage());
+        panel_->offsetX = 100;
+        scheduleReady();
+    }
+    void show(const std::string& from = "") override { slideIn(from); }
+    void hide(const std::string& to = "") override { slideOut(to); }
+    std::vector<ClipPtr> parts() const override
+    {
+        std::vector<ClipPtr> all{background(), panel_};
+        all.insert(all.end(), built_.begin(), built_.end());
+        return all;
+    }
+    using Screen::isShowed;
+    using Screen::posX;
+
+    ClipPtr panel_;
+    std::vector<ClipPtr> built_;
+    std::vector<ClipPtr> freed_;
+    int touchHandlers = 0;
+
+protected:
+    bool buildShowPart() override
+    {
+        if (static_cast<int>(built_.size()) == toBuild_)
+            return false;
+        built_.push_back(std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), Main::stage()));
+        return true;
+    }
+    void releaseShowParts() override
+    {
+        for (const auto& clip : built_)
+            clip->destroy();
+        freed_.insert(freed_.end(), built_.begin(), built_.end());
+        built_.clear();
+    }
+    void addTouchHandlers() override { ++touchHandlers; }
+    void removeTouchHandlers() override { touchHandlers = 0; }
+
+private:
+    int toBuild_;
+};
+
+TEST_F(ScreenTest, ReadyTiming)
+{
+    ProtocolScreen screen(recorder(), 0);
+    EXPECT_EQ(screen.buildStatus(), "");
+    step(110);
+    EXPECT_EQ(screen.buildStatus(), Screen::READY);
+    EXPECT_TRUE(reports.empty());
+    step(100);
+    EXPECT_EQ(reports, Texts{Screen::READY});
+}
+
+TEST_F(ScreenTest, StandardSlideInWaitsForEachMissingPart)
+{
+    struct Row {
+        int toBuild;
+        const char* from;
+        double startX;        // in stage widths
+        std::int64_t onMs;    // parts on the stage from then
+        std::int64_t showedMs;
+    };
+    // Each missing part costs 0.2 s; the slide then waits 0.1 s and lasts 0.5 s.
+    for (const Row& row : {Row{0, "", 1, 0, 600}, Row{1, "right", 1, 200, 800}, Row{2, "left", -1, 400, 1000}}) {
+        SCOPED_TRACE(row.toBuild);
+        reports.clear();
+        ProtocolScreen screen(recorder(), row.toBuild);
+        step(300);  // "ready" reported
+        reports.clear();
+        screen.show(row.from);
+        step(row.onMs + 20);
+        EXPECT_EQ(screen.panel_->displayListParent(), &stage());
+        EXPECT_DOUBLE_EQ(screen.panel_->x(), row.startX * width() + 100);
+        step(row.showedMs - row.onMs - 40);
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(screen.touchHandlers, 0);
+        step(40);
+        EXPECT_EQ(reports, Texts{Screen::SHOWED});
+        EXPECT_EQ(screen.status(), Screen::VISIBLE);
+        EXPECT_EQ(screen.touchHandlers, 1);
+        EXPECT_DOUBLE_EQ(screen.panel_->x(), 100);
+        EXPECT_EQ(screen.built_.size(), static_cast<std::size_t>(row.toBuild));
+        screen.destroy();
+    }
+}
+
+TEST_F(ScreenTest, MoveWithOnlyWhileShownAndSlideOutFreesTheShowParts)
+{
+    ProtocolScreen screen(recorder(), 1);
+    screen.moveWith(50);  // not shown: nothing moves
+    EXPECT_DOUBLE_EQ(screen.panel_->x(), 0);
+    screen.show();
+    step(1000);
+    screen.moveWith(50);
+    EXPECT_DOUBLE_EQ(screen.panel_->x(), 150);
+    EXPECT_DOUBLE_EQ(screen.built_[0]->x(), 50);
+
+    reports.clear();
+    screen.hide(Screen::DIRECTION_LEFT);
+    EXPECT_EQ(screen.touchHandlers, 0);  // removed before the slide
+    step(520);
+    EXPECT_EQ(reports, Texts{Screen::HIDDED});
+    EXPECT_DOUBLE_EQ(screen.posX(), -width());
+    EXPECT_FALSE(screen.isShowed());
+    EXPECT_EQ(screen.panel_->displayListParent(), nullptr);
+    ASSERT_EQ(screen.freed_.size(), 1u);
+    EXPECT_EQ(screen.freed_[0]->displayListParent(), nullptr);
+    EXPECT_FALSE(ClipPooler::clip(BACKGROUND)->bmp()->bitmapData()->disposed());  // the pool's own clip is kept
+    screen.moveWith(70);
+    EXPECT_DOUBLE_EQ(screen.panel_->x(), -width() + 100);
+}
+
+TEST_F(ScreenTest, HideWhileThePartsAreStillBuildingStopsTheShow)
+{
+    ProtocolScreen screen(recorder(), 2);
+    step(300);
+    reports.clear();
+    screen.show();
+    step(100);
+    screen.hide();
+    step(1500);
+    EXPECT_EQ(reports, Texts{Screen::HIDDED});
+    EXPECT_EQ(screen.panel_->displayListParent(), nullptr);
+    EXPECT_EQ(screen.touchHandlers, 0);
+}
+
+TEST_F(ScreenTest, DestroyCancelsEverythingPending)
+{
+    ProtocolScreen screen(recorder(), 0);
+    screen.show();
+    step(50);
+    screen.destroy();
+    step(1000);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(screen.buildStatus(), "");
+    EXPECT_EQ(screen.panel_->displayListParent(), nullptr);
+    EXPECT_FALSE(runtime().juggler().hasTweensOf(screen));
+}
+
+}  // namespace
