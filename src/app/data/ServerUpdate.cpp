@@ -22,16 +22,6 @@ rt::Shape shapeOfFeed(const std::string& type)
     return type == ServerUpdate::UNREAD_ALERTS ? rt::Shape::Array : rt::Shape::Object;
 }
 
-std::vector<std::string> splitAtCommas(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
-        parts.push_back(text.substr(from, comma - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 // The periods whose end is told, in the order their podiums are asked for.
 struct PeriodEnd {
     const char* code;
@@ -150,7 +140,7 @@ void ServerUpdate::requestPodiums()
     const auto circleToken = User::CIRCLE_TOKEN();
     const rt::Record params{{"circle_token", circleToken ? rt::Record(*circleToken) : rt::Record()},
                             {"today", DateTester::getToday()}};
-    const std::vector<std::string> used = splitAtCommas(User::PERIODS());
+    const std::vector<std::string> used = User::PERIOD_CODES();
     for (const PeriodEnd& period : kPeriodEnds) {
         // Every test runs, so that each records its day even where the circle skips the period.
         if (!period.endsToday() || std::find(used.begin(), used.end(), period.code) == used.end())

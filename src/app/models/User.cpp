@@ -82,6 +82,17 @@ std::string User::PERIODS()
     return periods->is_null() ? "null" : rt::toText(*periods);
 }
 
+std::vector<std::string> User::PERIOD_CODES()
+{
+    const std::string periods = PERIODS();
+    std::vector<std::string> codes;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = periods.find(',', from)) != std::string::npos; from = comma + 1)
+        codes.push_back(periods.substr(from, comma - from));
+    codes.push_back(periods.substr(from));
+    return codes;
+}
+
 bool User::setLANGUAGE(const std::string& language)
 {
     Model::setInfos(Model::LANGUAGE, language, SE::NAME_SPACE);

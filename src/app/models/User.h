@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The app's view of the signed-in user. The user's record lives in the local store
 // under "user"; every getter reads it afresh and every setter writes the whole record
@@ -76,6 +77,8 @@ public:
     static std::string NAME();
     // The circle's period codes, comma-separated; "undefined" when missing, "null" when null.
     static std::string PERIODS();
+    // PERIODS split at its commas, in its order: {""} for an empty text.
+    static std::vector<std::string> PERIOD_CODES();
 
     // Integers of the record; 0 when missing, null or not a number.
     static std::int32_t PROFILE_UPDATED() { return integer("profile_updated"); }

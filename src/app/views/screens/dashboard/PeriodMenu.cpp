@@ -75,13 +75,9 @@ std::vector<std::string> PeriodMenu::rowCodes() const
 
 std::vector<std::string> PeriodMenu::circlePeriods(std::size_t count)
 {
-    std::vector<std::string> codes;
-    const std::string periods = User::PERIODS();
-    for (std::size_t from = 0; codes.size() < count && from <= periods.size();) {
-        const std::size_t comma = std::min(periods.find(',', from), periods.size());
-        codes.push_back(periods.substr(from, comma - from));
-        from = comma + 1;
-    }
+    std::vector<std::string> codes = User::PERIOD_CODES();
+    if (codes.size() > count)
+        codes.resize(count);
     return codes;
 }
 
