@@ -42,6 +42,12 @@ void RuntimeFixture::SetUp()
     runtime_ = std::make_unique<rt::Runtime>(options_);
 }
 
+void RuntimeFixture::restartRuntime()
+{
+    runtime_.reset();
+    runtime_ = std::make_unique<rt::Runtime>(options_);
+}
+
 void RuntimeFixture::TearDown()
 {
     if (HasFailure())

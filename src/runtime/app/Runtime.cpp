@@ -2,8 +2,8 @@
 
 #include "app/StageWindow.h"
 #include "detail/BitmapDataAccess.h"
+#include "detail/EngineState.h"
 #include "detail/QtApplication.h"
-#include "detail/TextEntryHost.h"
 #include "render/FrameComposer.h"
 #include "render/StageRenderer.h"
 #include "runtime/core/Log.h"
@@ -43,8 +43,7 @@ std::string assetsDirectory(const RuntimeOptions& options)
 {
     if (!options.assetsDirectory.empty())
         return options.assetsDirectory;
-    const QByteArray fromEnvironment = qgetenv("CIRCLE_ASSETS_DIR");
-    return fromEnvironment.isEmpty() ? std::string(CIRCLE_DEFAULT_ASSETS_DIR) : fromEnvironment.toStdString();
+    return SymbolLibrary::defaultAssetsDirectory();
 }
 
 // Wall time that advance() grants the loads under way before it gives up on them.
@@ -136,9 +135,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     } else {
         clock_ = makeRealClock();
     }
-    if (!options_.assetsDirectory.empty())
-        SymbolLibrary::instance().setAssetsDirectory(options_.assetsDirectory);
     const std::string assets = assetsDirectory(options_);
+    engine_ = std::make_unique<detail::EngineState>(assets);
     storageDirectory_ = options_.storageDirectory.empty() ? defaultStorageDirectory() : options_.storageDirectory;
     services_ = std::make_unique<AppServices>(
         options_.appDescriptor.empty() ? assets + "/app-descriptor.xml" : options_.appDescriptor, options_.window);
@@ -163,7 +161,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
 Runtime::~Runtime()
 {
     juggler_->clear();
-    detail::TextEntryHost::instance().clear();
+    engine_->textEntry.clear();
     currentRuntime = nullptr;
 }
 
@@ -179,9 +177,14 @@ bool Runtime::exists()
     return currentRuntime != nullptr;
 }
 
+detail::EngineState* detail::engine()
+{
+    return currentRuntime ? currentRuntime->engine_.get() : nullptr;
+}
+
 void Runtime::frame()
 {
-    stage_->broadcastEnterFrame();
+    engine_->enterFrameListeners.broadcast();
     juggler_->step();
     loop_->frameDrawn();
     releaseBin_.clear();
@@ -266,7 +269,7 @@ void Runtime::dispatchPointer(const char* mouseType, const char* touchType, doub
 void Runtime::pointerDown(double x, double y, int pointId)
 {
     // A native text field lies over the stage and takes the presses inside it.
-    if (pointId == 0 && detail::TextEntryHost::instance().pointerPressed({x, y}))
+    if (pointId == 0 && engine_->textEntry.pointerPressed({x, y}))
         return;
     dispatchPointer(events::MOUSE_DOWN, events::TOUCH_BEGIN, x, y, pointId);
 }
@@ -289,7 +292,7 @@ bool Runtime::keyDown(int keyCode, const std::string& text)
 
 void Runtime::typeText(const std::string& text)
 {
-    detail::TextEntryHost::instance().typeText(text);
+    engine_->textEntry.typeText(text);
 }
 
 const FrameMeter& Runtime::frameMeter() const

@@ -15,6 +15,11 @@
 
 namespace rt {
 
+namespace detail {
+struct EngineState;
+EngineState* engine();
+}  // namespace detail
+
 class AppServices;
 class Camera;
 class LocalNotifications;
@@ -106,12 +111,15 @@ public:
     void releaseLater(std::shared_ptr<void> object);
 
 private:
+    friend detail::EngineState* detail::engine();
     class Loop;
     void frame();
     void letLoadsEnd();
     void dispatchPointer(const char* mouseType, const char* touchType, double x, double y, int pointId);
 
     RuntimeOptions options_;
+    // First made, last gone: the stage's objects reach it while they go.
+    std::unique_ptr<detail::EngineState> engine_;
     bool awaitLoads_ = true;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;

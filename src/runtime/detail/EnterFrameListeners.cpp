@@ -29,10 +29,4 @@ void EnterFrameListeners::broadcast()
         }
 }
 
-EnterFrameListeners& enterFrameListeners()
-{
-    static EnterFrameListeners instance;
-    return instance;
-}
-
 }  // namespace rt::detail

@@ -21,6 +21,4 @@ private:
     std::vector<std::weak_ptr<DisplayObject>> objects_;
 };
 
-EnterFrameListeners& enterFrameListeners();
-
 }  // namespace rt::detail

@@ -17,9 +17,14 @@ class NativeTextField;
 namespace rt::detail {
 
 // The registry of the native text fields on the stage, in the order they came on
-// (the last on top), and of the one with the focus.
+// (the last on top), and of the one with the focus. Each runtime has its own.
 class TextEntryHost {
 public:
+    TextEntryHost() = default;
+    TextEntryHost(const TextEntryHost&) = delete;
+    TextEntryHost& operator=(const TextEntryHost&) = delete;
+
+    // The running runtime's; fails when none runs.
     static TextEntryHost& instance();
 
     // A key of the window (a Qt key code and the text it types). The focused field
@@ -57,7 +62,6 @@ public:
     void forget(NativeTextField& field);
 
 private:
-    TextEntryHost() = default;
     void paintField(QPainter& painter, const NativeTextField& field) const;
 
     std::vector<NativeTextField*> fields_;

@@ -30,9 +30,6 @@ public:
     Point pointer() const { return pointer_; }
     void setPointer(Point p) { pointer_ = p; }
 
-    // Sends "enterFrame" to every display object that listens to it.
-    void broadcastEnterFrame();
-
 private:
     int width_;
     int height_;

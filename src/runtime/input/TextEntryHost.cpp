@@ -1,5 +1,6 @@
 #include "detail/TextEntryHost.h"
 
+#include "detail/EngineState.h"
 #include "detail/PaintContext.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/NativeTextField.h"
@@ -10,14 +11,17 @@
 #include <QString>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace rt::detail {
 
 TextEntryHost& TextEntryHost::instance()
 {
-    static TextEntryHost host;
-    return host;
+    EngineState* state = engine();
+    if (!state)
+        throw std::logic_error("TextEntryHost::instance: no runtime runs");
+    return state->textEntry;
 }
 
 bool TextEntryHost::keyPressed(int qtKey, const std::string& text)

@@ -1,5 +1,6 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
+#include "detail/EngineState.h"
 #include "runtime/symbols/SvgSymbolReader.h"
 #include "runtime/symbols/SymbolDefinition.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace rt {
 namespace {
@@ -19,17 +21,21 @@ std::string usedBy(const std::vector<std::string>& users)
 
 }  // namespace
 
-SymbolLibrary& SymbolLibrary::instance()
-{
-    static SymbolLibrary library;
-    return library;
-}
-
-SymbolLibrary::SymbolLibrary()
+std::string SymbolLibrary::defaultAssetsDirectory()
 {
     const char* fromEnvironment = std::getenv("CIRCLE_ASSETS_DIR");
-    directory_ = fromEnvironment && *fromEnvironment ? fromEnvironment : CIRCLE_DEFAULT_ASSETS_DIR;
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : CIRCLE_DEFAULT_ASSETS_DIR;
 }
+
+SymbolLibrary& SymbolLibrary::instance()
+{
+    detail::EngineState* state = detail::engine();
+    if (!state)
+        throw std::logic_error("SymbolLibrary::instance: no runtime runs");
+    return state->symbols;
+}
+
+SymbolLibrary::SymbolLibrary(std::string assetsDirectory) : directory_(std::move(assetsDirectory)) {}
 
 void SymbolLibrary::setAssetsDirectory(std::string path)
 {

@@ -15,12 +15,19 @@ struct SymbolDefinition;
 
 // The editor-drawn symbols of the app, one SVG file per class in the assets
 // directory (<directory>/<ClassName>.svg; the convention is in assets/README.md).
-// A file is read once, at the first instance of its class.
+// A file is read once, at the first instance of its class. Each runtime has its
+// own, so what one read is not seen by the next.
 class SymbolLibrary {
 public:
+    // The environment's CIRCLE_ASSETS_DIR, else the build's assets folder.
+    static std::string defaultAssetsDirectory();
+    // The running runtime's; fails when none runs.
     static SymbolLibrary& instance();
 
-    // The environment's CIRCLE_ASSETS_DIR, else the build's assets folder, until set.
+    explicit SymbolLibrary(std::string assetsDirectory = defaultAssetsDirectory());
+    SymbolLibrary(const SymbolLibrary&) = delete;
+    SymbolLibrary& operator=(const SymbolLibrary&) = delete;
+
     const std::string& assetsDirectory() const { return directory_; }
     // Reads symbols from `path` from now on; the symbols read so far are forgotten.
     void setAssetsDirectory(std::string path);
@@ -33,7 +40,6 @@ public:
     MovieClipPtr create(std::string_view className);
 
 private:
-    SymbolLibrary();
     std::string fileName(std::string_view className) const;
     std::shared_ptr<const SymbolDefinition> definition(const std::string& className, const std::vector<std::string>& users);
     MovieClipPtr instantiate(const SymbolDefinition& definition, std::vector<std::string>& users);

@@ -1,4 +1,5 @@
 #include "detail/TextEntryHost.h"
+#include "harness/RuntimeFixture.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/NativeTextField.h"
@@ -21,10 +22,11 @@ rt::detail::TextEntryHost& host()
 }
 
 // A field on the stage with the focus, and the events it sent.
-class FocusedField : public ::testing::Test {
+class FocusedField : public RuntimeFixture {
 protected:
     void SetUp() override
     {
+        RuntimeFixture::SetUp();
         field.setViewPort({10, 10, 200, 40});
         field.assignToStage(true);
         field.focus();
