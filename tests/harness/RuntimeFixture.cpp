@@ -33,6 +33,8 @@ RuntimeFixture::RuntimeFixture(int stageWidth, int stageHeight)
     options_.stageHeight = stageHeight;
     options_.virtualClock = true;
     options_.window = false;
+    options_.appName = "circle-test";
+    options_.windowTitle = "circle test";
 }
 
 void RuntimeFixture::SetUp()

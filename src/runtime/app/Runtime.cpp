@@ -34,9 +34,13 @@ namespace rt {
 namespace {
 Runtime* currentRuntime = nullptr;
 
-std::string defaultStorageDirectory()
+std::string storageFolderOf(const RuntimeOptions& options)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/tolvane";
+    if (!options.storageDirectory.empty())
+        return options.storageDirectory;
+    if (options.appName.empty())
+        throw std::invalid_argument("Runtime: no storage folder: the options name neither the app nor its storage");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/" + options.appName;
 }
 
 std::string assetsDirectory(const RuntimeOptions& options)
@@ -137,7 +141,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     }
     const std::string assets = assetsDirectory(options_);
     engine_ = std::make_unique<detail::EngineState>(assets);
-    storageDirectory_ = options_.storageDirectory.empty() ? defaultStorageDirectory() : options_.storageDirectory;
+    storageDirectory_ = storageFolderOf(options_);
     services_ = std::make_unique<AppServices>(
         options_.appDescriptor.empty() ? assets + "/app-descriptor.xml" : options_.appDescriptor, options_.window);
     if (!options_.language.empty())

@@ -17,7 +17,12 @@ struct RuntimeOptions {
     double windowScale = 0.5625;
     // The editor-drawn symbols; empty: the build's assets folder.
     std::string assetsDirectory;
-    // The app's private storage; empty: a per-user data folder.
+    // The app's name, which names its folder in the per-user data folder.
+    std::string appName;
+    // The window's title.
+    std::string windowTitle;
+    // The app's private storage; empty: the app's folder in the per-user data folder
+    // (then `appName` is required).
     std::string storageDirectory;
     // The app descriptor (version and name); empty: the one in the assets folder.
     std::string appDescriptor;

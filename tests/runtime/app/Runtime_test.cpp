@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +87,32 @@ TEST_F(RuntimeRestart, TheNextStageHasNoPointerListenerOfTheFirst)
     press(10, 10);
     release(10, 10);
     EXPECT_EQ(heard, 0);
+}
+
+// The storage folder is the app's folder in the per-user data folder, named by the
+// app; a storage folder given outright wins.
+TEST_F(RuntimeFixture, TheStorageFolderFollowsTheAppsName)
+{
+    const std::string dataHome = storageDirectory() + "/data";
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = saved ? saved : "";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const std::string given = runtime().storageDirectory();
+    options_.storageDirectory.clear();
+    for (const char* name : {"tolvane", "revivizuze"}) {
+        options_.appName = name;
+        restartRuntime();
+        EXPECT_EQ(runtime().storageDirectory(), dataHome + "/" + name);
+    }
+    options_.appName.clear();
+    EXPECT_THROW(restartRuntime(), std::invalid_argument);
+    options_.storageDirectory = given;
+    restartRuntime();
+    EXPECT_EQ(runtime().storageDirectory(), given);
+    if (saved)
+        setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -133,12 +133,14 @@ TEST_F(FocusedField, OffTheStageKeepsTheTextButNotTheFocus)
     EXPECT_EQ(field.text(), "abcd");
 }
 
-TEST(NativeTextField, MaskedTextShowsAsBullets)
+// A stage just large enough for one field.
+class SmallStage : public RuntimeFixture {
+protected:
+    SmallStage() : RuntimeFixture(220, 60) {}
+};
+
+TEST_F(SmallStage, MaskedTextShowsAsBullets)
 {
-    rt::RuntimeOptions options;
-    options.stageWidth = 220;
-    options.stageHeight = 60;
-    rt::Runtime runtime(options);
     rt::NativeTextField field;
     field.setViewPort({10, 10, 200, 40});
     field.setFontSize(24);
@@ -148,7 +150,7 @@ TEST(NativeTextField, MaskedTextShowsAsBullets)
     auto shown = [&](const std::string& text, bool masked) {
         field.setText(text);
         field.setDisplayAsPassword(masked);
-        return runtime.renderStage();
+        return runtime().renderStage();
     };
     auto same = [](const rt::BitmapData& a, const rt::BitmapData& b) {
         for (int y = 0; y < a.height(); ++y)
