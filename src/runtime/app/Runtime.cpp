@@ -1,9 +1,10 @@
 #include "runtime/app/Runtime.h"
 
 #include "app/StageWindow.h"
-#include "detail/BitmapDataAccess.h"
-#include "detail/EngineState.h"
-#include "detail/QtApplication.h"
+#include "base/QtApplication.h"
+#include "display/BitmapDataAccess.h"
+#include "display/EnterFrameListeners.h"
+#include "input/TextEntryHost.h"
 #include "render/FrameComposer.h"
 #include "render/StageRenderer.h"
 #include "runtime/core/Log.h"
@@ -31,8 +32,30 @@
 #include <stdexcept>
 
 namespace rt {
+
+namespace detail {
+// The engine state a runtime owns: made with it and gone with it, so that a later
+// runtime in the same process starts clean.
+struct EngineState {
+    explicit EngineState(std::string assetsDirectory) : symbols(std::move(assetsDirectory)) {}
+
+    EnterFrameListeners enterFrameListeners;
+    TextEntryHost textEntry;
+    SymbolLibrary symbols;
+};
+}  // namespace detail
+
 namespace {
 Runtime* currentRuntime = nullptr;
+// The current runtime's engine state, for the accessors of the areas below it.
+detail::EngineState* runningEngine = nullptr;
+
+detail::EngineState& requireEngine(const char* place)
+{
+    if (!runningEngine)
+        throw std::logic_error(std::string(place) + ": no runtime runs");
+    return *runningEngine;
+}
 
 std::string storageFolderOf(const RuntimeOptions& options)
 {
@@ -160,6 +183,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     loop_ = std::make_unique<Loop>(*this);
     stage_->onFrameRateChange([this](int fps) { loop_->setFrameRate(fps); });
     currentRuntime = this;
+    runningEngine = engine_.get();
 }
 
 Runtime::~Runtime()
@@ -167,6 +191,7 @@ Runtime::~Runtime()
     juggler_->clear();
     engine_->textEntry.clear();
     currentRuntime = nullptr;
+    runningEngine = nullptr;
 }
 
 Runtime& Runtime::current()
@@ -181,9 +206,19 @@ bool Runtime::exists()
     return currentRuntime != nullptr;
 }
 
-detail::EngineState* detail::engine()
+detail::EnterFrameListeners* detail::runningEnterFrameListeners()
 {
-    return currentRuntime ? currentRuntime->engine_.get() : nullptr;
+    return runningEngine ? &runningEngine->enterFrameListeners : nullptr;
+}
+
+detail::TextEntryHost& detail::TextEntryHost::instance()
+{
+    return requireEngine("TextEntryHost::instance").textEntry;
+}
+
+SymbolLibrary& SymbolLibrary::instance()
+{
+    return requireEngine("SymbolLibrary::instance").symbols;
 }
 
 void Runtime::frame()

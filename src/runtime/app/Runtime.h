@@ -2,7 +2,7 @@
 
 #include "runtime/anim/Clock.h"
 #include "runtime/anim/Juggler.h"
-#include "runtime/app/FrameMeter.h"
+#include "runtime/render/FrameMeter.h"
 #include "runtime/app/RuntimeOptions.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
@@ -17,8 +17,7 @@ namespace rt {
 
 namespace detail {
 struct EngineState;
-EngineState* engine();
-}  // namespace detail
+}
 
 class AppServices;
 class Camera;
@@ -111,7 +110,6 @@ public:
     void releaseLater(std::shared_ptr<void> object);
 
 private:
-    friend detail::EngineState* detail::engine();
     class Loop;
     void frame();
     void letLoadsEnd();

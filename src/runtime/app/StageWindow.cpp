@@ -1,6 +1,6 @@
 #include "app/StageWindow.h"
 
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/input/Keys.h"
 

@@ -1,10 +1,10 @@
 #include "runtime/display/BitmapData.h"
 
-#include "detail/BitmapDataAccess.h"
-#include "detail/PaintContext.h"
-#include "detail/RenderMarksAccess.h"
-#include "render/ColorMatrixFilter.h"
-#include "render/Painter.h"
+#include "display/BitmapDataAccess.h"
+#include "base/PaintContext.h"
+#include "display/RenderMarksAccess.h"
+#include "display/ColorMatrixFilter.h"
+#include "display/Painter.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/display/ColorMatrix.h"
-#include "runtime/display/Geometry.h"
+#include "runtime/base/ColorMatrix.h"
+#include "runtime/base/Geometry.h"
 
 #include <cstdint>
 #include <memory>

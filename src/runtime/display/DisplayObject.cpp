@@ -3,7 +3,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventTypes.h"
-#include "detail/EngineState.h"
+#include "display/EnterFrameListeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,8 +246,8 @@ void DisplayObject::listenersChanged(const std::string& type)
         return;
     // Frames come from the running runtime: with none, there is no frame to hear.
     // Entries whose object stopped listening are dropped at the next broadcast.
-    if (detail::EngineState* engine = detail::engine(); engine && hasEventListener(type))
-        engine->enterFrameListeners.add(weak_from_this());
+    if (detail::EnterFrameListeners* listeners = detail::runningEnterFrameListeners(); listeners && hasEventListener(type))
+        listeners->add(weak_from_this());
 }
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/anim/Tweenable.h"
-#include "runtime/display/ColorMatrix.h"
-#include "runtime/display/Geometry.h"
+#include "runtime/base/ColorMatrix.h"
+#include "runtime/base/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
 
 #include <memory>

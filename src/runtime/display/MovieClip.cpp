@@ -2,7 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
-#include "runtime/symbols/SymbolError.h"
+#include "runtime/base/SymbolError.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "runtime/input/NativeTextField.h"
 
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/text/StyledText.h"
 

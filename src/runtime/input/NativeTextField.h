@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/input/TextEntryRestrict.h"
 #include "runtime/text/TextLayout.h"

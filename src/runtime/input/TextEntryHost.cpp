@@ -1,7 +1,6 @@
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 
-#include "detail/EngineState.h"
-#include "detail/PaintContext.h"
+#include "base/PaintContext.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/NativeTextField.h"
 #include "runtime/text/TextLayout.h"
@@ -11,18 +10,9 @@
 #include <QString>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace rt::detail {
-
-TextEntryHost& TextEntryHost::instance()
-{
-    EngineState* state = engine();
-    if (!state)
-        throw std::logic_error("TextEntryHost::instance: no runtime runs");
-    return state->textEntry;
-}
 
 bool TextEntryHost::keyPressed(int qtKey, const std::string& text)
 {

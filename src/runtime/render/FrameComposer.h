@@ -2,7 +2,7 @@
 
 // Internal to the runtime: the stage's frames, composed where they changed.
 
-#include "runtime/app/FrameMeter.h"
+#include "runtime/render/FrameMeter.h"
 #include "runtime/display/Stage.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
-#include "runtime/display/TextFormat.h"
+#include "runtime/base/TextFormat.h"
 
 #include <memory>
 #include <string>

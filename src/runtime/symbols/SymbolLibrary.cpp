@@ -1,6 +1,5 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
-#include "detail/EngineState.h"
 #include "runtime/symbols/SvgSymbolReader.h"
 #include "runtime/symbols/SymbolDefinition.h"
 
@@ -9,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace rt {
 namespace {
@@ -25,14 +23,6 @@ std::string SymbolLibrary::defaultAssetsDirectory()
 {
     const char* fromEnvironment = std::getenv("CIRCLE_ASSETS_DIR");
     return fromEnvironment && *fromEnvironment ? fromEnvironment : CIRCLE_DEFAULT_ASSETS_DIR;
-}
-
-SymbolLibrary& SymbolLibrary::instance()
-{
-    detail::EngineState* state = detail::engine();
-    if (!state)
-        throw std::logic_error("SymbolLibrary::instance: no runtime runs");
-    return state->symbols;
 }
 
 SymbolLibrary::SymbolLibrary(std::string assetsDirectory) : directory_(std::move(assetsDirectory)) {}

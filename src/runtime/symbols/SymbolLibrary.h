@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/display/MovieClip.h"
-#include "runtime/symbols/SymbolError.h"
+#include "runtime/base/SymbolError.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +21,8 @@ class SymbolLibrary {
 public:
     // The environment's CIRCLE_ASSETS_DIR, else the build's assets folder.
     static std::string defaultAssetsDirectory();
-    // The running runtime's; fails when none runs.
+    // The running runtime's; fails when none runs. The runtime, which owns it,
+    // defines it.
     static SymbolLibrary& instance();
 
     explicit SymbolLibrary(std::string assetsDirectory = defaultAssetsDirectory());

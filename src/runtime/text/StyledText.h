@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/TextFormat.h"
+#include "runtime/base/TextFormat.h"
 
 #include <string>
 #include <string_view>

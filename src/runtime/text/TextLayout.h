@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 #include "runtime/text/StyledText.h"
 
 #include <memory>

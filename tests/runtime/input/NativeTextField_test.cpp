@@ -1,4 +1,4 @@
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 #include "harness/RuntimeFixture.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/events/EventTypes.h"

@@ -1,4 +1,4 @@
-#include "detail/EnterFrameListeners.h"
+#include "display/EnterFrameListeners.h"
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/events/EventTypes.h"

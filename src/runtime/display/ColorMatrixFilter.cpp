@@ -1,4 +1,4 @@
-#include "render/ColorMatrixFilter.h"
+#include "display/ColorMatrixFilter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 // Internal to the runtime: how display objects draw themselves onto Qt.
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 
 #include <QPainter>
 #include <QTransform>

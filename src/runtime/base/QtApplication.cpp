@@ -1,4 +1,4 @@
-#include "detail/QtApplication.h"
+#include "base/QtApplication.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

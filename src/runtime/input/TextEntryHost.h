@@ -3,7 +3,7 @@
 // Internal to the runtime: the native text fields on the stage, between the
 // window (keys, presses, drawing) and the fields.
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +24,8 @@ public:
     TextEntryHost(const TextEntryHost&) = delete;
     TextEntryHost& operator=(const TextEntryHost&) = delete;
 
-    // The running runtime's; fails when none runs.
+    // The running runtime's; fails when none runs. The runtime, which owns it,
+    // defines it.
     static TextEntryHost& instance();
 
     // A key of the window (a Qt key code and the text it types). The focused field

@@ -1,8 +1,8 @@
-#include "render/Painter.h"
+#include "display/Painter.h"
 
-#include "detail/PaintContext.h"
-#include "detail/RenderMarksAccess.h"
-#include "render/ColorMatrixFilter.h"
+#include "base/PaintContext.h"
+#include "display/RenderMarksAccess.h"
+#include "display/ColorMatrixFilter.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/display/TextFormat.h"
+#include "runtime/base/TextFormat.h"
 
 #include <algorithm>
 #include <cctype>

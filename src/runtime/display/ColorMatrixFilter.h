@@ -2,7 +2,7 @@
 
 // Internal to the runtime: colour matrices applied to Qt images.
 
-#include "runtime/display/ColorMatrix.h"
+#include "runtime/base/ColorMatrix.h"
 
 #include <QImage>
 #include <QRect>

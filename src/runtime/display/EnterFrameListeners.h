@@ -21,4 +21,8 @@ private:
     std::vector<std::weak_ptr<DisplayObject>> objects_;
 };
 
+// The running runtime's, or nullptr while none runs. The runtime, which owns them,
+// defines it.
+EnterFrameListeners* runningEnterFrameListeners();
+
 }  // namespace rt::detail
