@@ -1,10 +1,10 @@
 #include "runtime/display/BitmapData.h"
 
-#include "display/BitmapDataAccess.h"
 #include "base/PaintContext.h"
-#include "display/RenderMarksAccess.h"
+#include "display/BitmapDataAccess.h"
 #include "display/ColorMatrixFilter.h"
 #include "display/Painter.h"
+#include "display/RenderMarksAccess.h"
 
 #include <QPainter>
 

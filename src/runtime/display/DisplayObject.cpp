@@ -1,9 +1,9 @@
 #include "runtime/display/DisplayObject.h"
 
+#include "display/EnterFrameListeners.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventTypes.h"
-#include "display/EnterFrameListeners.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "display/Painter.h"
 
 #include "base/PaintContext.h"
-#include "display/RenderMarksAccess.h"
 #include "display/ColorMatrixFilter.h"
+#include "display/RenderMarksAccess.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 

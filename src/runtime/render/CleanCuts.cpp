@@ -1,9 +1,9 @@
 #include "render/CleanCuts.h"
 
+#include "display/Painter.h"
 #include "display/RenderMarksAccess.h"
 #include "input/TextEntryHost.h"
 #include "render/OpaqueCover.h"
-#include "display/Painter.h"
 
 namespace rt::detail {
 namespace {

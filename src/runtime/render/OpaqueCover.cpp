@@ -1,9 +1,9 @@
 #include "render/OpaqueCover.h"
 
-#include "display/BitmapDataAccess.h"
 #include "base/PaintContext.h"
-#include "display/RenderMarksAccess.h"
+#include "display/BitmapDataAccess.h"
 #include "display/Painter.h"
+#include "display/RenderMarksAccess.h"
 
 #include <cmath>
 #include <ranges>

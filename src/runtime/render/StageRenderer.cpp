@@ -1,8 +1,8 @@
 #include "render/StageRenderer.h"
 
+#include "display/Painter.h"
 #include "input/TextEntryHost.h"
 #include "render/OpaqueCover.h"
-#include "display/Painter.h"
 
 namespace rt::detail {
 

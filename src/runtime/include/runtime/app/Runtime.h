@@ -2,10 +2,10 @@
 
 #include "runtime/anim/Clock.h"
 #include "runtime/anim/Juggler.h"
-#include "runtime/render/FrameMeter.h"
 #include "runtime/app/RuntimeOptions.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/FrameMeter.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,9 @@ class PushService;
 class Vibration;
 
 // The running platform: the stage, the frame clock and scheduler, input, and the
-// event loop. One exists at a time; app code reaches it through `current()`.
+// event loop. One exists at a time; app code reaches it through `current()`. It
+// owns all engine state (the enter-frame listeners, the native text fields, the
+// symbols read), so a runtime that ends leaves none behind for the next.
 //
 // Every frame runs in one order: "enterFrame" to its listeners, then the
 // scheduler's step (delayed calls, tweens), then drawing. Input, network

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/display/DisplayObject.h"
 #include "runtime/base/TextFormat.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/text/StyledText.h"
 #include "runtime/text/TextLayout.h"
 

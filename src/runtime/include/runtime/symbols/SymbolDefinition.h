@@ -1,9 +1,9 @@
 #pragma once
 
+#include "runtime/base/TextFormat.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
-#include "runtime/base/TextFormat.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/display/MovieClip.h"
 #include "runtime/base/SymbolError.h"
+#include "runtime/display/MovieClip.h"
 
 #include <map>
 #include <memory>
