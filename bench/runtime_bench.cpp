@@ -17,6 +17,7 @@ rt::Runtime& runtimeOfSize(int width, int height)
     if (!runtime || runtime->stage().stageWidth() != width) {
         runtime.reset();
         rt::RuntimeOptions options;
+        options.appName = "circle-bench";
         options.stageWidth = width;
         options.stageHeight = height;
         runtime = std::make_unique<rt::Runtime>(options);

@@ -20,6 +20,7 @@ rt::Runtime& phoneRuntime()
 {
     static std::unique_ptr<rt::Runtime> runtime = [] {
         rt::RuntimeOptions options;
+        options.appName = "circle-bench";
         options.stageWidth = 1080;
         options.stageHeight = 1920;
         auto r = std::make_unique<rt::Runtime>(options);

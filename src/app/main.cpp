@@ -12,7 +12,7 @@
 int main(int argc, char** argv)
 {
     std::string error;
-    const auto options = LaunchOptions::parse({argv + 1, argv + argc}, error);
+    auto options = LaunchOptions::parse({argv + 1, argv + argc}, error);
     if (!options) {
         std::fprintf(stderr, "circle: %s\n%s", error.c_str(), LaunchOptions::usage());
         return 2;
@@ -22,6 +22,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    options->runtime.appName = Main::TOLVANE;  // one storage folder for every edition
+    options->runtime.windowTitle = Main::APPLICATION_NAME;
     rt::Runtime runtime(options->runtime);
     if (!options->rootUrl.empty())
         Main::overrideRootUrl(options->rootUrl);

@@ -23,18 +23,25 @@
 
 namespace {
 
+// The app's symbols, read once for the whole binary.
+rt::SymbolLibrary& appSymbols()
+{
+    static rt::SymbolLibrary symbols;
+    return symbols;
+}
+
 constexpr double kScale = 1.6875;  // 1080 / 640
 constexpr std::uint32_t kAppBackground = 0xFF272C28;
 
 rt::MovieClipPtr create(const std::string& className)
 {
-    return rt::SymbolLibrary::instance().create(className);
+    return appSymbols().create(className);
 }
 
 std::vector<std::string> symbolClasses()
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(rt::SymbolLibrary::instance().assetsDirectory()))
+    for (const auto& entry : std::filesystem::directory_iterator(appSymbols().assetsDirectory()))
         if (entry.is_regular_file() && entry.path().extension() == ".svg")
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
@@ -54,7 +61,7 @@ TEST(Art, EverySymbolDrawsEachFrameAtFullHdWidth)
 {
     const char* pngDir = std::getenv("CIRCLE_ART_PNG_DIR");
     const auto classes = symbolClasses();
-    ASSERT_FALSE(classes.empty()) << rt::SymbolLibrary::instance().assetsDirectory();
+    ASSERT_FALSE(classes.empty()) << appSymbols().assetsDirectory();
     for (const auto& className : classes) {
         SCOPED_TRACE(className);
         rt::MovieClipPtr symbol;

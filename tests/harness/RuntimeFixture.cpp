@@ -33,12 +33,20 @@ RuntimeFixture::RuntimeFixture(int stageWidth, int stageHeight)
     options_.stageHeight = stageHeight;
     options_.virtualClock = true;
     options_.window = false;
+    options_.appName = "circle-test";
+    options_.windowTitle = "circle test";
 }
 
 void RuntimeFixture::SetUp()
 {
     storage_ = newTemporaryFolder();
     options_.storageDirectory = storage_;
+    runtime_ = std::make_unique<rt::Runtime>(options_);
+}
+
+void RuntimeFixture::restartRuntime()
+{
+    runtime_.reset();
     runtime_ = std::make_unique<rt::Runtime>(options_);
 }
 

@@ -20,6 +20,9 @@ protected:
     void TearDown() override;
 
     rt::Runtime& runtime() { return *runtime_; }
+    // Ends the runtime and starts another from `options_` on the same storage: the
+    // second runtime of one process.
+    void restartRuntime();
     rt::Stage& stage() { return runtime_->stage(); }
     const std::string& storageDirectory() const { return storage_; }
 

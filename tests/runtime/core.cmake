@@ -21,3 +21,10 @@ circle_test(runtime_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/render/FrameMeter_test.cpp
   LIBS circle_runtime circle_test_harness Qt6::Gui)
 target_include_directories(runtime_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/runtime)
+
+# The runtime's life: what it owns, and what it takes from the app.
+circle_test(runtime_app_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app/Runtime_test.cpp
+  LIBS circle_runtime circle_test_harness)
+target_compile_definitions(runtime_app_tests PRIVATE
+  CIRCLE_SYMBOL_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/symbols/fixtures")

@@ -20,6 +20,6 @@ circle_test(runtime_input_tests
     ${CMAKE_CURRENT_LIST_DIR}/input/NativeTextField_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input/TextEntryRestrict_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app/StageWindow_test.cpp
-  LIBS circle_runtime Qt6::Gui)
+  LIBS circle_runtime circle_test_harness Qt6::Gui)
 # The tests drive internal headers: the text entry host and the window's key table.
 target_include_directories(runtime_input_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/runtime)

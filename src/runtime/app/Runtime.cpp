@@ -1,16 +1,17 @@
 #include "runtime/app/Runtime.h"
 
 #include "app/StageWindow.h"
-#include "detail/BitmapDataAccess.h"
-#include "detail/QtApplication.h"
-#include "detail/TextEntryHost.h"
+#include "base/QtApplication.h"
+#include "display/BitmapDataAccess.h"
+#include "display/EnterFrameListeners.h"
+#include "input/TextEntryHost.h"
 #include "render/FrameComposer.h"
 #include "render/StageRenderer.h"
 #include "runtime/core/Log.h"
 #include "runtime/events/EventTypes.h"
+#include "runtime/files/PrivateStorage.h"
 #include "runtime/input/Keys.h"
 #include "runtime/net/UrlLoader.h"
-#include "runtime/files/PrivateStorage.h"
 #include "runtime/services/AppServices.h"
 #include "runtime/standins/Camera.h"
 #include "runtime/standins/LocalNotifications.h"
@@ -31,20 +32,45 @@
 #include <stdexcept>
 
 namespace rt {
+
+namespace detail {
+// The engine state a runtime owns: made with it and gone with it, so that a later
+// runtime in the same process starts clean.
+struct EngineState {
+    explicit EngineState(std::string assetsDirectory) : symbols(std::move(assetsDirectory)) {}
+
+    EnterFrameListeners enterFrameListeners;
+    TextEntryHost textEntry;
+    SymbolLibrary symbols;
+};
+}  // namespace detail
+
 namespace {
 Runtime* currentRuntime = nullptr;
+// The current runtime's engine state, for the accessors of the areas below it.
+detail::EngineState* runningEngine = nullptr;
 
-std::string defaultStorageDirectory()
+detail::EngineState& requireEngine(const char* place)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/tolvane";
+    if (!runningEngine)
+        throw std::logic_error(std::string(place) + ": no runtime runs");
+    return *runningEngine;
+}
+
+std::string storageFolderOf(const RuntimeOptions& options)
+{
+    if (!options.storageDirectory.empty())
+        return options.storageDirectory;
+    if (options.appName.empty())
+        throw std::invalid_argument("Runtime: no storage folder: the options name neither the app nor its storage");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/" + options.appName;
 }
 
 std::string assetsDirectory(const RuntimeOptions& options)
 {
     if (!options.assetsDirectory.empty())
         return options.assetsDirectory;
-    const QByteArray fromEnvironment = qgetenv("CIRCLE_ASSETS_DIR");
-    return fromEnvironment.isEmpty() ? std::string(CIRCLE_DEFAULT_ASSETS_DIR) : fromEnvironment.toStdString();
+    return SymbolLibrary::defaultAssetsDirectory();
 }
 
 // Wall time that advance() grants the loads under way before it gives up on them.
@@ -136,10 +162,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     } else {
         clock_ = makeRealClock();
     }
-    if (!options_.assetsDirectory.empty())
-        SymbolLibrary::instance().setAssetsDirectory(options_.assetsDirectory);
     const std::string assets = assetsDirectory(options_);
-    storageDirectory_ = options_.storageDirectory.empty() ? defaultStorageDirectory() : options_.storageDirectory;
+    engine_ = std::make_unique<detail::EngineState>(assets);
+    storageDirectory_ = storageFolderOf(options_);
     services_ = std::make_unique<AppServices>(
         options_.appDescriptor.empty() ? assets + "/app-descriptor.xml" : options_.appDescriptor, options_.window);
     if (!options_.language.empty())
@@ -158,13 +183,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     loop_ = std::make_unique<Loop>(*this);
     stage_->onFrameRateChange([this](int fps) { loop_->setFrameRate(fps); });
     currentRuntime = this;
+    runningEngine = engine_.get();
 }
 
 Runtime::~Runtime()
 {
     juggler_->clear();
-    detail::TextEntryHost::instance().clear();
+    engine_->textEntry.clear();
     currentRuntime = nullptr;
+    runningEngine = nullptr;
 }
 
 Runtime& Runtime::current()
@@ -179,9 +206,24 @@ bool Runtime::exists()
     return currentRuntime != nullptr;
 }
 
+detail::EnterFrameListeners* detail::runningEnterFrameListeners()
+{
+    return runningEngine ? &runningEngine->enterFrameListeners : nullptr;
+}
+
+detail::TextEntryHost& detail::TextEntryHost::instance()
+{
+    return requireEngine("TextEntryHost::instance").textEntry;
+}
+
+SymbolLibrary& SymbolLibrary::instance()
+{
+    return requireEngine("SymbolLibrary::instance").symbols;
+}
+
 void Runtime::frame()
 {
-    stage_->broadcastEnterFrame();
+    engine_->enterFrameListeners.broadcast();
     juggler_->step();
     loop_->frameDrawn();
     releaseBin_.clear();
@@ -266,7 +308,7 @@ void Runtime::dispatchPointer(const char* mouseType, const char* touchType, doub
 void Runtime::pointerDown(double x, double y, int pointId)
 {
     // A native text field lies over the stage and takes the presses inside it.
-    if (pointId == 0 && detail::TextEntryHost::instance().pointerPressed({x, y}))
+    if (pointId == 0 && engine_->textEntry.pointerPressed({x, y}))
         return;
     dispatchPointer(events::MOUSE_DOWN, events::TOUCH_BEGIN, x, y, pointId);
 }
@@ -289,7 +331,7 @@ bool Runtime::keyDown(int keyCode, const std::string& text)
 
 void Runtime::typeText(const std::string& text)
 {
-    detail::TextEntryHost::instance().typeText(text);
+    engine_->textEntry.typeText(text);
 }
 
 const FrameMeter& Runtime::frameMeter() const

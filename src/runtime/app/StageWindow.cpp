@@ -1,6 +1,6 @@
 #include "app/StageWindow.h"
 
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/input/Keys.h"
 
@@ -44,7 +44,7 @@ StageWindow::StageWindow(Runtime& runtime, double scale) : runtime_(runtime), sc
 {
     const auto& stage = runtime.stage();
     resize(static_cast<int>(stage.stageWidth() * scale), static_cast<int>(stage.stageHeight() * scale));
-    setTitle(QStringLiteral("Tolvane"));
+    setTitle(QString::fromStdString(runtime.options().windowTitle));
 }
 
 void StageWindow::present(const QImage& frame, const QRect& changed)

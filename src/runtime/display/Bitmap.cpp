@@ -1,7 +1,7 @@
 #include "runtime/display/Bitmap.h"
 
-#include "detail/BitmapDataAccess.h"
-#include "detail/PaintContext.h"
+#include "base/PaintContext.h"
+#include "display/BitmapDataAccess.h"
 
 #include <cmath>
 

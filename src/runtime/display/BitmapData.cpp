@@ -1,10 +1,10 @@
 #include "runtime/display/BitmapData.h"
 
-#include "detail/BitmapDataAccess.h"
-#include "detail/PaintContext.h"
-#include "detail/RenderMarksAccess.h"
-#include "render/ColorMatrixFilter.h"
-#include "render/Painter.h"
+#include "base/PaintContext.h"
+#include "display/BitmapDataAccess.h"
+#include "display/ColorMatrixFilter.h"
+#include "display/Painter.h"
+#include "display/RenderMarksAccess.h"
 
 #include <QPainter>
 

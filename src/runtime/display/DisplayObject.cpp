@@ -1,9 +1,9 @@
 #include "runtime/display/DisplayObject.h"
 
+#include "display/EnterFrameListeners.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventTypes.h"
-#include "detail/EnterFrameListeners.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,9 +244,10 @@ void DisplayObject::listenersChanged(const std::string& type)
 {
     if (type != events::ENTER_FRAME)
         return;
-    if (hasEventListener(type))
-        detail::enterFrameListeners().add(weak_from_this());
+    // Frames come from the running runtime: with none, there is no frame to hear.
     // Entries whose object stopped listening are dropped at the next broadcast.
+    if (detail::EnterFrameListeners* listeners = detail::runningEnterFrameListeners(); listeners && hasEventListener(type))
+        listeners->add(weak_from_this());
 }
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 #include "runtime/display/MovieClip.h"
 
+#include "runtime/base/SymbolError.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
-#include "runtime/symbols/SymbolError.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "runtime/display/Shape.h"
 
-#include "detail/PaintContext.h"
+#include "base/PaintContext.h"
 
 #include <QImage>
 #include <QSvgRenderer>

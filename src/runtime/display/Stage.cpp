@@ -1,7 +1,5 @@
 #include "runtime/display/Stage.h"
 
-#include "detail/EnterFrameListeners.h"
-
 #include <algorithm>
 
 namespace rt {
@@ -16,11 +14,6 @@ void Stage::setFrameRate(int fps)
     frameRate_ = std::clamp(fps, 1, 120);
     if (frameRateListener_)
         frameRateListener_(frameRate_);
-}
-
-void Stage::broadcastEnterFrame()
-{
-    detail::enterFrameListeners().broadcast();
 }
 
 }  // namespace rt

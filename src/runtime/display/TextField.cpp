@@ -1,6 +1,6 @@
 #include "runtime/display/TextField.h"
 
-#include "detail/PaintContext.h"
+#include "base/PaintContext.h"
 #include "runtime/text/HtmlText.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "runtime/files/PrivateStorage.h"
 
-#include "detail/FileBytes.h"
+#include "files/FileBytes.h"
 
 #include "runtime/core/Log.h"
 #include "runtime/services/CallLater.h"

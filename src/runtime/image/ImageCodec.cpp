@@ -1,6 +1,6 @@
 #include "runtime/image/ImageCodec.h"
 
-#include "detail/BitmapDataAccess.h"
+#include "display/BitmapDataAccess.h"
 
 #include <QBuffer>
 #include <QByteArray>

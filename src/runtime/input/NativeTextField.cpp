@@ -1,6 +1,6 @@
 #include "runtime/input/NativeTextField.h"
 
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/text/StyledText.h"
 
@@ -13,9 +13,12 @@ namespace rt {
 
 NativeTextField::NativeTextField() = default;
 
+// A field is in its runtime's host exactly while it is on the stage; a runtime that
+// ends takes its fields off.
 NativeTextField::~NativeTextField()
 {
-    detail::TextEntryHost::instance().forget(*this);
+    if (onStage_)
+        detail::TextEntryHost::instance().forget(*this);
 }
 
 void NativeTextField::setText(std::string text)
@@ -133,7 +136,7 @@ void NativeTextField::focus()
 
 bool NativeTextField::hasFocus() const
 {
-    return detail::TextEntryHost::instance().focused() == this;
+    return onStage_ && detail::TextEntryHost::instance().focused() == this;
 }
 
 bool NativeTextField::type(std::string_view typed)

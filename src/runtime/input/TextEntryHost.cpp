@@ -1,6 +1,6 @@
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 
-#include "detail/PaintContext.h"
+#include "base/PaintContext.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/NativeTextField.h"
 #include "runtime/text/TextLayout.h"
@@ -13,12 +13,6 @@
 #include <utility>
 
 namespace rt::detail {
-
-TextEntryHost& TextEntryHost::instance()
-{
-    static TextEntryHost host;
-    return host;
-}
 
 bool TextEntryHost::keyPressed(int qtKey, const std::string& text)
 {

@@ -1,9 +1,9 @@
 #include "render/CleanCuts.h"
 
-#include "detail/RenderMarksAccess.h"
-#include "detail/TextEntryHost.h"
+#include "display/Painter.h"
+#include "display/RenderMarksAccess.h"
+#include "input/TextEntryHost.h"
 #include "render/OpaqueCover.h"
-#include "render/Painter.h"
 
 namespace rt::detail {
 namespace {

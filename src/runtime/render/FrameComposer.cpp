@@ -1,6 +1,6 @@
 #include "render/FrameComposer.h"
 
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
 #include "render/CleanCuts.h"
 #include "render/OpaqueCover.h"
 #include "render/StageDamage.h"

@@ -2,8 +2,8 @@
 
 // Internal to the runtime: the stage's frames, composed where they changed.
 
-#include "runtime/app/FrameMeter.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/FrameMeter.h"
 
 #include <QImage>
 #include <QRect>

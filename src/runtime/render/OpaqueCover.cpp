@@ -1,9 +1,9 @@
 #include "render/OpaqueCover.h"
 
-#include "detail/BitmapDataAccess.h"
-#include "detail/PaintContext.h"
-#include "detail/RenderMarksAccess.h"
-#include "render/Painter.h"
+#include "base/PaintContext.h"
+#include "display/BitmapDataAccess.h"
+#include "display/Painter.h"
+#include "display/RenderMarksAccess.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "render/StageDamage.h"
 
-#include "detail/RenderMarksAccess.h"
-#include "render/Painter.h"
+#include "display/Painter.h"
+#include "display/RenderMarksAccess.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "render/StageRenderer.h"
 
-#include "detail/TextEntryHost.h"
+#include "display/Painter.h"
+#include "input/TextEntryHost.h"
 #include "render/OpaqueCover.h"
-#include "render/Painter.h"
 
 namespace rt::detail {
 

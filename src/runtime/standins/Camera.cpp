@@ -1,6 +1,6 @@
 #include "runtime/standins/Camera.h"
 
-#include "detail/BitmapDataAccess.h"
+#include "display/BitmapDataAccess.h"
 #include "runtime/core/Log.h"
 #include "runtime/image/ImageCodec.h"
 #include "runtime/services/CallLater.h"

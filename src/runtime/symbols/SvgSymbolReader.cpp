@@ -1,7 +1,7 @@
 #include "runtime/symbols/SvgSymbolReader.h"
 
+#include "runtime/base/SymbolError.h"
 #include "runtime/symbols/SvgTransform.h"
-#include "runtime/symbols/SymbolError.h"
 
 #include <QColor>
 #include <QRegularExpression>

@@ -19,17 +19,13 @@ std::string usedBy(const std::vector<std::string>& users)
 
 }  // namespace
 
-SymbolLibrary& SymbolLibrary::instance()
-{
-    static SymbolLibrary library;
-    return library;
-}
-
-SymbolLibrary::SymbolLibrary()
+std::string SymbolLibrary::defaultAssetsDirectory()
 {
     const char* fromEnvironment = std::getenv("CIRCLE_ASSETS_DIR");
-    directory_ = fromEnvironment && *fromEnvironment ? fromEnvironment : CIRCLE_DEFAULT_ASSETS_DIR;
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : CIRCLE_DEFAULT_ASSETS_DIR;
 }
+
+SymbolLibrary::SymbolLibrary(std::string assetsDirectory) : directory_(std::move(assetsDirectory)) {}
 
 void SymbolLibrary::setAssetsDirectory(std::string path)
 {

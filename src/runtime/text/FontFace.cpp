@@ -1,6 +1,6 @@
 #include "runtime/text/FontFace.h"
 
-#include "detail/QtApplication.h"
+#include "base/QtApplication.h"
 #include "runtime/core/Log.h"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "runtime/text/TextLayout.h"
 
-#include "detail/PaintContext.h"
-#include "detail/QtApplication.h"
+#include "base/PaintContext.h"
+#include "base/QtApplication.h"
 #include "runtime/text/FontFace.h"
 
 #include <QTextLayout>

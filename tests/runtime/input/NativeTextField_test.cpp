@@ -1,4 +1,5 @@
-#include "detail/TextEntryHost.h"
+#include "input/TextEntryHost.h"
+#include "harness/RuntimeFixture.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/NativeTextField.h"
@@ -21,10 +22,11 @@ rt::detail::TextEntryHost& host()
 }
 
 // A field on the stage with the focus, and the events it sent.
-class FocusedField : public ::testing::Test {
+class FocusedField : public RuntimeFixture {
 protected:
     void SetUp() override
     {
+        RuntimeFixture::SetUp();
         field.setViewPort({10, 10, 200, 40});
         field.assignToStage(true);
         field.focus();
@@ -131,12 +133,14 @@ TEST_F(FocusedField, OffTheStageKeepsTheTextButNotTheFocus)
     EXPECT_EQ(field.text(), "abcd");
 }
 
-TEST(NativeTextField, MaskedTextShowsAsBullets)
+// A stage just large enough for one field.
+class SmallStage : public RuntimeFixture {
+protected:
+    SmallStage() : RuntimeFixture(220, 60) {}
+};
+
+TEST_F(SmallStage, MaskedTextShowsAsBullets)
 {
-    rt::RuntimeOptions options;
-    options.stageWidth = 220;
-    options.stageHeight = 60;
-    rt::Runtime runtime(options);
     rt::NativeTextField field;
     field.setViewPort({10, 10, 200, 40});
     field.setFontSize(24);
@@ -146,7 +150,7 @@ TEST(NativeTextField, MaskedTextShowsAsBullets)
     auto shown = [&](const std::string& text, bool masked) {
         field.setText(text);
         field.setDisplayAsPassword(masked);
-        return runtime.renderStage();
+        return runtime().renderStage();
     };
     auto same = [](const rt::BitmapData& a, const rt::BitmapData& b) {
         for (int y = 0; y < a.height(); ++y)

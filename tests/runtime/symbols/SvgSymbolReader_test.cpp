@@ -1,5 +1,5 @@
 #include "runtime/symbols/SvgSymbolReader.h"
-#include "runtime/symbols/SymbolError.h"
+#include "runtime/base/SymbolError.h"
 
 #include <gtest/gtest.h>
 

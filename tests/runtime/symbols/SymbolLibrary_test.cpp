@@ -9,9 +9,16 @@
 
 namespace {
 
+// The library under test, over the app's symbols unless a fixture points it elsewhere.
+rt::SymbolLibrary& library()
+{
+    static rt::SymbolLibrary symbols;
+    return symbols;
+}
+
 rt::MovieClipPtr create(const char* className)
 {
-    return rt::SymbolLibrary::instance().create(className);
+    return library().create(className);
 }
 
 std::string symbolErrorOf(const std::function<void()>& action)
@@ -37,10 +44,10 @@ class FixtureSymbols : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = rt::SymbolLibrary::instance().assetsDirectory();
-        rt::SymbolLibrary::instance().setAssetsDirectory(CIRCLE_SYMBOL_FIXTURES);
+        saved_ = library().assetsDirectory();
+        library().setAssetsDirectory(CIRCLE_SYMBOL_FIXTURES);
     }
-    void TearDown() override { rt::SymbolLibrary::instance().setAssetsDirectory(saved_); }
+    void TearDown() override { library().setAssetsDirectory(saved_); }
 
 private:
     std::string saved_;
@@ -156,9 +163,9 @@ TEST(SymbolLibrary, WelcomeGraphHasItsTextFields)
 
 TEST_F(FixtureSymbols, AMissingSymbolNamesTheClass)
 {
-    EXPECT_TRUE(rt::SymbolLibrary::instance().has("Badge"));
-    EXPECT_FALSE(rt::SymbolLibrary::instance().has("NoSuchGraph"));
-    EXPECT_FALSE(rt::SymbolLibrary::instance().has("../fixtures/Badge"));
+    EXPECT_TRUE(library().has("Badge"));
+    EXPECT_FALSE(library().has("NoSuchGraph"));
+    EXPECT_FALSE(library().has("../fixtures/Badge"));
     EXPECT_NE(symbolErrorOf([] { create("NoSuchGraph"); }).find("NoSuchGraph"), std::string::npos);
     EXPECT_NE(symbolErrorOf([] { create("../fixtures/Badge"); }).find("not a symbol class name"), std::string::npos);
 }
