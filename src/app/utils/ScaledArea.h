@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 
 // Rectangles in design units (640 wide) turned into pixels by the app scale.
 class ScaledArea {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 
 // Points in design units turned into pixels by the app scale.
 class ScaledPoint {

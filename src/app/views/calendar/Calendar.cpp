@@ -13,7 +13,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
-#include "runtime/display/ColorMatrix.h"
+#include "runtime/base/ColorMatrix.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 

@@ -3,7 +3,7 @@
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 
 // The left part of a screen header where a tap means back: the screen then calls its
 // owner back with "click_back" and the tap is handled. Screens test it after the tap

@@ -2,7 +2,7 @@
 
 #include "toolkit/blittingAPI/display/Clip.h"
 
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 
 #include <optional>
 

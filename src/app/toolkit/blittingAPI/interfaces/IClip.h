@@ -4,7 +4,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 #include "runtime/display/Stage.h"
 
 #include <memory>

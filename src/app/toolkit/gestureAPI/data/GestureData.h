@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/Lifetime.h"
-#include "runtime/display/Geometry.h"
+#include "runtime/base/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
 
 #include <optional>
