@@ -9,4 +9,5 @@ circle_test(app_views_tests
     views/InputText_test.cpp
     views/CommentsViewer_test.cpp
     views/Calendar_test.cpp
+    views/UserListRules_test.cpp
   LIBS circle_app circle_test_harness)
