@@ -10,4 +10,5 @@ circle_test(app_views_tests
     views/CommentsViewer_test.cpp
     views/Calendar_test.cpp
     views/UserListRules_test.cpp
+    views/UserSelectorModel_test.cpp
   LIBS circle_app circle_test_harness)
