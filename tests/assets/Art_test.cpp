@@ -114,6 +114,18 @@ const std::vector<SymbolShape> kShapes = {
     {"CommentsGraph", 640, 1136, 1, {"texte_txt"}, {}},
     {"CalendarGraph", 640, 690, 1, {},
      {{"background_mc", 1}, {"calendarContainer_mc", 1}, {"masque_mc", 1}}},
+    {"UserSelectorListGraph", 640, 900, 1, {},
+     {{"mainTitle_mc", 1}, {"allUsersSelector_mc", 2}, {"searchField_mc", 1}, {"listTitle_mc", 1},
+      {"arrowBack_mc", 1}, {"containerItems_mc", 1}, {"masque_mc", 1}}},
+    {"UserSelectorItemGraph", 580, 126, 2, {"texte_txt", "poste_txt", "maxime_txt"}, {{"selector_mc", 1}}},
+    {"UserTeamSelectorItemGraph", 580, 80, 2, {"texte_txt"}, {}},
+    {"FonctionSelectorItemGraph", 580, 90, 2, {"texte_txt"}, {}},
+    {"BtnSelectorGenerique", 580, 100, 1, {"texte_txt"}, {}},
+    {"SmallButtonGraph", 220, 80, 1, {"texte_txt"}, {{"background_mc", 2}}},
+    {"DissociateUsersSelectorGraph", 640, 64, 2, {"texte_txt"}, {}},
+    {"DissociateUsersInfosGraph", 640, 1136, 1, {"title_txt", "body_txt"}, {}},
+    {"UserSelectedViewerGraph", 640, 300, 1, {"title_txt"}, {{"btnPlus_mc", 1}, {"masque_mc", 1}}},
+    {"FonctionSelectorViewerItemGraph", 420, 45, 1, {"texte_txt"}, {}},
 };
 
 // Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
@@ -196,6 +208,11 @@ const std::vector<LongestText> kLongestTexts = {
     {"CalendarGraph", "mois_annee_txt", "SEPTEMBRE 2025", "calendarContainer_mc"},
     {"CalendarGraph", "mois_annee_txt", "AUGUSTUS 2025", "calendarContainer_mc"},
     {"CalendarGraph", "j42_txt", "31", "calendarContainer_mc"},
+    {"UserSelectorListGraph", "all_txt", "Alles selecteren", "allUsersSelector_mc"},
+    {"UserSelectorListGraph", "search_txt", "RECHERCHER", "searchField_mc"},
+    {"DissociateUsersSelectorGraph", "texte_txt", "Participants de plusieurs équipes"},
+    {"BtnSelectorGenerique", "texte_txt", "GROEPSVERANTWOORDELIJKEN"},
+    {"SmallButtonGraph", "texte_txt", "OK"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
