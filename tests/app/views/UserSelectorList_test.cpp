@@ -235,3 +235,44 @@ TEST_F(UserSelectorListTest, TeamLeaderSearchFindsByEachFieldAndTheBackArrowShow
 }
 
 }  // namespace
+
+namespace {
+
+// The looks to check by eye, saved under test-screens/: a head's reps grouped under
+// team headers with ticks, and a team leader's search result.
+TEST_F(UserSelectorListTest, DrawsHeadersTicksAndASearchResultOnAPhone)
+{
+    showAppBackground();
+    signIn("ceo", "me", "", "");
+    rt::Record list = team("t1", 3);
+    for (const auto& r : team("t2", 2, "g2"))
+        list.push_back(r);
+    list.push_back(person("grp", "GRP", "", "g1", "Nadia", "Benali", "Responsable"));
+    replyWith(list);
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    ASSERT_EQ(selector->roleButtonCount(), 4u);
+    saveStage("UserSelector-head-roles");
+    // Reps, the last button: grouped under team headers.
+    tap(300, selector->listArea().y + 4 * 110 * scale() - 40);
+    step(800);
+    ASSERT_FALSE(selector->liveRows().empty());
+    EXPECT_TRUE(selector->liveRows().front()->isHeader());
+    tapRow(*selector->liveRows()[0]);
+    tapRow(*selector->liveRows().back());
+    saveStage("UserSelector-head-reps");
+    tapOk();
+    step(500);
+
+    signIn("tl", "me", "t1", "g1", 0);
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    selector->searchField()->setText("N1");
+    tap(570 * scale(), selector->panel()->y() + 160 * scale());
+    step(800);
+    ASSERT_FALSE(selector->liveRows().empty());
+    tapRow(*selector->liveRows().front());
+    saveStage("UserSelector-leader-search");
+}
+
+}  // namespace
