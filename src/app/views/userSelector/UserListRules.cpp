@@ -62,28 +62,36 @@ Order orderFor(const std::string& context)
 
 void sort(std::vector<UserRowPtr>& records, Order order)
 {
-    // Each order is a lexicographic comparison of whole key tuples; a descending key
-    // is the same key with its sides swapped, so the comparison stays a strict weak order.
-    const auto less = [order](const UserRowPtr& a, const UserRowPtr& b) {
-        const auto keys = [](const rt::Record& r) {
-            return std::tuple(text(r, UserRow::GROUP_TOKEN), text(r, UserRow::TEAM_TOKEN),
-                              text(r, UserRow::SORTED_ROLE), text(r, UserRow::LASTNAME));
-        };
-        const auto [groupA, teamA, rankA, nameA] = keys(*a);
-        const auto [groupB, teamB, rankB, nameB] = keys(*b);
+    // Each order compares whole key tuples lexicographically, a descending key with its
+    // sides swapped, so the comparison is a strict weak order. The keys are read once.
+    struct Keyed {
+        std::string group, team, rank, name;
+        UserRowPtr record;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (auto& record : records) {
+        const rt::Record& r = *record;
+        std::string name = text(r, UserRow::LASTNAME);
+        if (order == Order::ByGroupDescending)
+            name = lowered(std::move(name));
+        keyed.push_back({text(r, UserRow::GROUP_TOKEN), text(r, UserRow::TEAM_TOKEN), text(r, UserRow::SORTED_ROLE),
+                         std::move(name), std::move(record)});
+    }
+    const auto less = [order](const Keyed& a, const Keyed& b) {
         switch (order) {
         case Order::ByTeam:
-            return std::tie(groupA, teamA, rankA, nameA) < std::tie(groupB, teamB, rankB, nameB);
+            return std::tie(a.group, a.team, a.rank, a.name) < std::tie(b.group, b.team, b.rank, b.name);
         case Order::ByGroupThenRole:
-            return std::tie(groupA, rankA, teamA, nameA) < std::tie(groupB, rankB, teamB, nameB);
+            return std::tie(a.group, a.rank, a.team, a.name) < std::tie(b.group, b.rank, b.team, b.name);
         case Order::ByGroupDescending:
             break;
         }
-        const std::string lowA = lowered(nameA);
-        const std::string lowB = lowered(nameB);
-        return std::tie(groupB, rankA, teamB, lowA) < std::tie(groupA, rankB, teamA, lowB);
+        return std::tie(b.group, a.rank, b.team, a.name) < std::tie(a.group, b.rank, a.team, b.name);
     };
-    std::stable_sort(records.begin(), records.end(), less);
+    std::stable_sort(keyed.begin(), keyed.end(), less);
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        records[i] = std::move(keyed[i].record);
 }
 
 std::vector<UserRowPtr> filterByRole(const std::vector<UserRowPtr>& records, RoleButton button,

@@ -254,7 +254,10 @@ void UserSelectorList::hide()
         toggle_->destroy();
         toggle_.reset();
     }
-    forEachRow([](UserSelectorRow& row) { row.clip->removeFromDisplayList(); });
+    forEachRow([](UserSelectorRow& row) {
+        if (row.clip)
+            row.clip->removeFromDisplayList();
+    });
     if (rows_) {
         if (rows_->parent())
             rows_->parent()->removeChild(*rows_);
@@ -390,31 +393,53 @@ void UserSelectorList::buildBatch()
         stage.addChild(rows_);
         rows_->setMask(rowsMask_);
     }
-    const double scale = Main::scale();
-    double offset = live_.empty() ? (LIST_Y - correction_) * scale
-                                  : live_.back()->clip->offsetY + live_.back()->clip->height();
-    std::vector<UserSelectorRowPtr> made;
-    for (const auto& planned : model_.nextBatch()) {
-        // A header starts ticked when its whole team or group is.
-        bool ticked = planned.record->value(UserRow::SELECTED, false);
-        if (planned.kind == Kind::TeamHeader) {
-            const std::string team = UserRow::text(*planned.record, UserRow::TEAM_TOKEN);
-            ticked = allSelectedWhere([&](const rt::Record& r) { return UserRow::text(r, UserRow::TEAM_TOKEN) == team; });
-        } else if (planned.kind == Kind::GroupHeader) {
-            const std::string group = UserRow::text(*planned.record, UserRow::GROUP_TOKEN);
-            ticked = allSelectedWhere([&](const rt::Record& r) { return UserRow::text(r, UserRow::GROUP_TOKEN) == group; });
+    pending_.clear();
+    for (auto& planned : model_.nextBatch())
+        pending_.push_back({std::move(planned), false});
+    // A header starts ticked when its whole team or group is, this batch's records included.
+    for (auto& entry : pending_) {
+        const UserBatch::Row& planned = entry.planned;
+        if (planned.kind == Kind::Person) {
+            entry.ticked = planned.record->value(UserRow::SELECTED, false);
+            continue;
         }
+        const char* key = planned.kind == Kind::TeamHeader ? UserRow::TEAM_TOKEN : UserRow::GROUP_TOKEN;
+        const std::string value = UserRow::text(*planned.record, key);
+        entry.ticked = allSelectedWhere([&](const rt::Record& r) { return UserRow::text(r, key) == value; });
+    }
+    made_.clear();
+    drawPending();
+}
+
+void UserSelectorList::drawPending()
+{
+    const double scale = Main::scale();
+    for (std::size_t n = 0; n < ROWS_PER_FRAME && made_.size() < pending_.size(); ++n) {
+        const auto& [planned, ticked] = pending_[made_.size()];
+        const double offset =
+            live_.empty() ? (LIST_Y - correction_) * scale : live_.back()->offsetY + live_.back()->clip->height();
         auto row = UserSelectorRow::make(planned.kind, planned.record, lookOf(planned), ticked);
         if (planned.teamHeader >= 0)
-            row->teamHeader = made[planned.teamHeader];
+            row->teamHeader = made_[planned.teamHeader];
         if (planned.groupHeader >= 0)
-            row->groupHeader = made[planned.groupHeader];
-        row->clip->setX(LIST_X * scale);
+            row->groupHeader = made_[planned.groupHeader];
+        row->offsetY = offset;
         row->clip->offsetY = offset;
-        offset += row->clip->height();
-        made.push_back(row);
+        made_.push_back(row);
         live_.push_back(row);
     }
+    refreshScroller();
+    if (made_.size() < pending_.size()) {
+        // The rest of the batch on the next frames: drawing 15 rows at once would take
+        // longer than a frame.
+        rt::juggler().delayedCall(NEXT_FRAME, rt::Callback<>(*this, "UserSelectorList::batch", [this] {
+            if (open_)
+                drawPending();
+        }));
+        return;
+    }
+    pending_.clear();
+    made_.clear();
     setAllTicked(allSelectedWhere([](const rt::Record&) { return true; }));
     afterBatch();
     Garbage::clean();
@@ -481,27 +506,29 @@ void UserSelectorList::springsBack(Edge edge)
         return;
     if (edge == Edge::Bottom) {
         Garbage::clean();
-        rt::juggler().killDelayedCallsTo({lifeId(), "UserSelectorList::batch"});
-        if (trashBottom_.empty()) {
+        // A batch still being drawn goes on; the next one waits for the next spring-back.
+        if (pending_.empty() && trashBottom_.empty()) {
             scheduleBatch(NEXT_BATCH_DELAY);
-        } else {
+        } else if (pending_.empty()) {
             for (std::size_t n = 0; n < UserBatch::MAX_ITEMS && !trashBottom_.empty(); ++n) {
+                trashBottom_.front()->redraw();
                 live_.push_back(trashBottom_.front());
                 trashBottom_.pop_front();
             }
         }
         while (live_.size() > LIVE_ROWS) {
-            live_.front()->clip->removeFromDisplayList();
+            live_.front()->release();
             trashTop_.push_back(live_.front());
             live_.pop_front();
         }
     } else {
         for (std::size_t n = 0; n < UserBatch::MAX_ITEMS && !trashTop_.empty(); ++n) {
+            trashTop_.back()->redraw();
             live_.push_front(trashTop_.back());
             trashTop_.pop_back();
         }
         while (live_.size() > LIVE_ROWS) {
-            live_.back()->clip->removeFromDisplayList();
+            live_.back()->release();
             trashBottom_.push_front(live_.back());
             live_.pop_back();
         }
@@ -523,7 +550,9 @@ void UserSelectorList::forEachRow(Fn fn) const
 
 void UserSelectorList::clearRows()
 {
-    forEachRow([](UserSelectorRow& row) { row.clip->destroy(); });
+    forEachRow([](UserSelectorRow& row) { row.release(); });
+    pending_.clear();
+    made_.clear();
     live_.clear();
     trashTop_.clear();
     trashBottom_.clear();
@@ -681,6 +710,12 @@ bool UserSelectorList::allSelectedWhere(Belongs belongs) const
 {
     bool all = true;
     bool any = false;
+    for (const auto& entry : pending_)
+        if (entry.planned.kind == Kind::Person && belongs(*entry.planned.record) &&
+            model_.choosable(*entry.planned.record)) {
+            any = true;
+            all = all && entry.planned.record->value(UserRow::SELECTED, false);
+        }
     forEachRow([&](const UserSelectorRow& row) {
         if (row.isPerson() && belongs(*row.record) && model_.choosable(*row.record)) {
             any = true;

@@ -41,6 +41,9 @@ public:
     static constexpr double FADE_DELAY = 0.1, FADE_TIME = 0.3;
     static constexpr double FIRST_BATCH_DELAY = 0.2, ROLE_BATCH_DELAY = 0.3, SEARCH_BATCH_DELAY = 0.1;
     static constexpr double BACK_DELAY = 0.2, NEXT_BATCH_DELAY = 0.5, ROLE_FILTER_DELAY = 0.1;
+    // A batch is drawn a few rows a frame.
+    static constexpr std::size_t ROWS_PER_FRAME = 5;
+    static constexpr double NEXT_FRAME = 0.016;
     // The native search field.
     static constexpr std::uint32_t SEARCH_COLOR = 0x666666;
     static constexpr const char* SEARCH_FONT = "Verdana";
@@ -100,6 +103,7 @@ private:
     void disarmTaps();
     void scheduleBatch(double seconds);
     void buildBatch();
+    void drawPending();
     UserSelectorRow::Look lookOf(const UserBatch::Row& planned) const;
     void afterBatch();
     void showRoleButtons();
@@ -149,6 +153,13 @@ private:
     std::vector<RoleButton> roleButtons_;
     std::unique_ptr<rt::NativeTextField> searchField_;
 
+    // The batch being drawn: its planned rows with their first tick, and those made.
+    struct Pending {
+        UserBatch::Row planned;
+        bool ticked = false;
+    };
+    std::vector<Pending> pending_;
+    std::vector<UserSelectorRowPtr> made_;
     std::deque<UserSelectorRowPtr> live_;
     std::deque<UserSelectorRowPtr> trashTop_;
     std::deque<UserSelectorRowPtr> trashBottom_;

@@ -27,16 +27,26 @@ std::string posteOf(const rt::Record& record)
 
 }  // namespace
 
-UserSelectorRowPtr UserSelectorRow::make(Kind kind, UserRowPtr record, const Look& look, bool selected)
+UserSelectorRowPtr UserSelectorRow::make(Kind kind, UserRowPtr record, Look look, bool selected)
 {
     auto row = std::make_shared<UserSelectorRow>();
     row->kind = kind;
     row->record = std::move(record);
+    row->look = std::move(look);
+    row->selected = selected;
+    row->redraw();
+    return row;
+}
+
+void UserSelectorRow::redraw()
+{
+    if (clip)
+        return;
     const bool person = kind == Kind::Person;
     auto symbol = rt::SymbolLibrary::instance().create(person ? PERSON_SYMBOL : HEADER_SYMBOL);
     symbol->gotoAndStop(selected ? 2 : 1);
     if (person) {
-        const rt::Record& r = *row->record;
+        const rt::Record& r = *record;
         symbol->text(TEXT)->setText(UserRow::text(r, UserRow::FIRSTNAME) + " " + UserRow::text(r, UserRow::LASTNAME));
         symbol->text(POSTE)->setText(posteOf(r));
         symbol->text(MAXIME)->setText(UserRow::text(r, UserRow::MAXIME));
@@ -45,9 +55,18 @@ UserSelectorRowPtr UserSelectorRow::make(Kind kind, UserRowPtr record, const Loo
     } else {
         symbol->text(TEXT)->setText(look.title);
     }
-    row->clip = Clip::getClipFromSymbol(symbol);
-    row->selected = selected;
-    return row;
+    clip = Clip::getClipFromSymbol(symbol);
+    clip->setX(LIST_X * Main::scale());
+    clip->offsetY = offsetY;
+    pictureAsked = false;
+}
+
+void UserSelectorRow::release()
+{
+    if (!clip)
+        return;
+    clip->destroy();
+    clip.reset();
 }
 
 void UserSelectorRow::setSelected(bool on)

@@ -15,6 +15,8 @@ struct UserSelectorRow {
     using Kind = UserBatch::Row::Kind;
     static constexpr const char* PERSON_SYMBOL = "UserSelectorItemGraph";
     static constexpr const char* HEADER_SYMBOL = "UserTeamSelectorItemGraph";
+    // Design units: rows stand at the list area's left edge.
+    static constexpr double LIST_X = 30;
     // Design units: the picture badge in a person row.
     static constexpr double BADGE_X = 25, BADGE_Y = 18, BADGE_SIZE = 90;
 
@@ -27,13 +29,21 @@ struct UserSelectorRow {
 
     Kind kind = Kind::Person;
     UserRowPtr record;
+    Look look;
+    // The row's drawing while it is live; none while it is stored out of the window.
     ClipPtr clip;
+    // Its place in the list at scroll position 0, kept while stored.
+    double offsetY = 0;
     // A person row's headers made in the same batch.
     std::weak_ptr<UserSelectorRow> teamHeader, groupHeader;
     bool selected = false;
     bool pictureAsked = false;
 
-    static std::shared_ptr<UserSelectorRow> make(Kind kind, UserRowPtr record, const Look& look, bool selected);
+    static std::shared_ptr<UserSelectorRow> make(Kind kind, UserRowPtr record, Look look, bool selected);
+    // Frees the drawing of a row leaving the window, and draws it again when it comes
+    // back: a long list holds pictures for its live rows only.
+    void release();
+    void redraw();
     // Frame 2 and drawn again when ticked, frame 1 when not.
     void setSelected(bool on);
     // Puts the round picture into a person row and draws it again.
