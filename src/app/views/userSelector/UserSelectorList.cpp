@@ -14,6 +14,7 @@
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/addChallenge/AddChallenge.h"
+#include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -29,27 +30,14 @@ using Kind = UserSelectorRow::Kind;
 using RoleButtonKind = UserListRules::RoleButton;
 using Step = UserSelectorModel::Step;
 
-constexpr const char* MAIN_TITLE = "mainTitle_mc";
-constexpr const char* MAIN_TITLE_TEXT = "mainTitle_txt";
-constexpr const char* ALL = "allUsersSelector_mc";
-constexpr const char* ALL_TEXT = "all_txt";
-constexpr const char* SEARCH = "searchField_mc";
-constexpr const char* SEARCH_TEXT = "search_txt";
-constexpr const char* LIST_TITLE = "listTitle_mc";
-constexpr const char* LIST_TITLE_TEXT = "listTitle_txt";
-constexpr const char* ARROW_BACK = "arrowBack_mc";
-constexpr const char* CONTAINER = "containerItems_mc";
-constexpr const char* MASK = "masque_mc";
+using namespace SelectorParts;
+
 constexpr const char* TEXT = "texte_txt";
 
 // Design units.
-constexpr double PANEL_Y = 100, LIST_X = 30, LIST_Y = 302, SHORT_SCREEN_CORRECTION = 90;
-constexpr double SHORT_SCREEN_PIXELS = 1130;
-constexpr double OK_GAP = 25, TOGGLE_ABOVE_BOTTOM = 70, BUTTON_GAP = 10;
-constexpr double BAND_HEIGHT = 120, BAND_CORNER = 150;
+constexpr double BUTTON_GAP = 10;
 constexpr double SEARCH_X = 220, SEARCH_Y = 140, SEARCH_W = 315, SEARCH_H = 50;
 constexpr double SEARCH_ZONE_X = 544, SEARCH_ZONE_Y = 132, SEARCH_ZONE_SIZE = 65;
-constexpr double TOGGLE_FLIP_X = 520, TOGGLE_INFO_X = 120;
 // Pixels: a row this close to the list area's bottom is not drawn.
 constexpr double BAND_BOTTOM_MARGIN = 50;
 
@@ -108,33 +96,15 @@ UserSelectorList::UserSelectorList(ComponentCallback callback, std::string title
       scroller_(ScrollRules::SELECTOR_LIST, this)
 {
     const rt::Stage& stage = Main::requireStage("UserSelectorList::UserSelectorList");
-    correction_ = stage.fullScreenHeight() < SHORT_SCREEN_PIXELS ? SHORT_SCREEN_CORRECTION : 0;
-    buildPanel();
+    correction_ = SelectorParts::correction(stage.fullScreenHeight());
+    auto parts = makePanel(title_, allLabel_, correction_);
+    panel_ = std::move(parts.panel);
+    listArea_ = std::move(parts.listArea);
 }
 
 UserSelectorList::~UserSelectorList()
 {
     destroy();
-}
-
-void UserSelectorList::buildPanel()
-{
-    const double scale = Main::scale();
-    auto symbol = rt::SymbolLibrary::instance().create(PANEL_SYMBOL);
-    symbol->clip(MAIN_TITLE)->text(MAIN_TITLE_TEXT)->setText(title_);
-    symbol->clip(ALL)->text(ALL_TEXT)->setText(allLabel_);
-    symbol->clip(SEARCH)->text(SEARCH_TEXT)->setText(upperLabel("message-area-searchfield"));
-    symbol->removeChild(*symbol->clip(CONTAINER));
-    const rt::MovieClipPtr mask = symbol->clip(MASK);
-    symbol->removeChild(*mask);
-    mask->setX(0);
-    mask->setY(0);
-    listArea_ = Clip::getClipFromSymbol(mask);
-    listArea_->setX(LIST_X * scale);
-    listArea_->setY((LIST_Y - correction_) * scale);
-    panel_ = Clip::getClipFromSymbol(symbol);
-    panel_->setX(0);
-    panel_->setY((PANEL_Y - correction_) * scale);
 }
 
 rt::Rect UserSelectorList::listArea() const
@@ -160,7 +130,6 @@ void UserSelectorList::show()
     if (!model_.canShow())
         return;
     rt::Stage& stage = Main::requireStage("UserSelectorList::show");
-    const double scale = Main::scale();
     stopPending();
     model_.setViewer({User::ROLE().value_or(""), User::TEAM_TOKEN().value_or(""), User::GROUP_TOKEN().value_or("")},
                      User::USER_TOKEN());
@@ -170,22 +139,11 @@ void UserSelectorList::show()
     scroller_.setTopOfListPosition(0);
 
     DimLayer::raise();  // it leaves the stage at hide, whoever held it before
-    if (!ok_) {
-        auto symbol = rt::SymbolLibrary::instance().create(OK_SYMBOL);
-        symbol->text(TEXT)->setText("OK");
-        symbol->clip("background_mc")->gotoAndStop(1);
-        ok_ = Clip::getClipFromSymbol(symbol);
-    }
-    ok_->setX(std::floor((stage.fullScreenWidth() - ok_->width()) / 2));
-    ok_->setY(listArea_->y() + listArea_->height() + OK_GAP * scale);
+    if (!ok_)
+        ok_ = makeOkButton(*listArea_);
     if (model_.isChallenge()) {
         doDissociateUsers_ = AddChallenge::doDissociateUsers();
-        auto symbol = rt::SymbolLibrary::instance().create(TOGGLE_SYMBOL);
-        symbol->gotoAndStop(doDissociateUsers_ ? 2 : 1);
-        symbol->text(TEXT)->setText(Label::label("dissociate-users-btn"));
-        toggle_ = Clip::getClipFromSymbol(symbol);
-        toggle_->setX(std::floor((stage.fullScreenWidth() - toggle_->width()) / 2));
-        toggle_->setY(listArea_->y() + listArea_->height() - TOGGLE_ABOVE_BOTTOM * scale);
+        toggle_ = makeToggle(*listArea_, doDissociateUsers_);
     } else {
         toggle_ = std::make_shared<Clip>(&stage);
     }
@@ -215,13 +173,8 @@ void UserSelectorList::show()
 
 void UserSelectorList::fadeIn(const ClipPtr& clip)
 {
-    if (!clip || !clip->stage())
-        return;
-    rt::Stage& stage = *clip->stage();
-    clip->addToDisplayList(stage);
-    rt::TweenOptions options;
-    options.delay = FADE_DELAY;
-    rt::juggler().tween(*clip, FADE_TIME, {{"alpha", 1}}, std::move(options));
+    if (clip)
+        SelectorParts::fadeIn(*clip);
 }
 
 void UserSelectorList::stopPending()
@@ -417,7 +370,7 @@ void UserSelectorList::drawPending()
     for (std::size_t n = 0; n < ROWS_PER_FRAME && made_.size() < pending_.size(); ++n) {
         const auto& [planned, ticked] = pending_[made_.size()];
         const double offset =
-            live_.empty() ? (LIST_Y - correction_) * scale : live_.back()->offsetY + live_.back()->clip->height();
+            live_.empty() ? (SelectorParts::LIST_Y - correction_) * scale : live_.back()->offsetY + live_.back()->clip->height();
         auto row = UserSelectorRow::make(planned.kind, planned.record, lookOf(planned), ticked);
         if (planned.teamHeader >= 0)
             row->teamHeader = made_[planned.teamHeader];
@@ -693,8 +646,7 @@ void UserSelectorList::redrawPanel()
     if (!panel_ || !panel_->mc())
         return;
     applyVisibility();
-    panel_->mc()->clip(ALL)->gotoAndStop(allTicked_ ? 2 : 1);
-    panel_->forceRender();
+    SelectorParts::redrawPanel(*panel_, allTicked_);
 }
 
 void UserSelectorList::setAllTicked(bool on)
@@ -774,8 +726,7 @@ void UserSelectorList::onTap(GestureData& tap)
     if (toggle_ && toggle_->mc() && toggle_->mouseHit()) {
         if (touch.x > TOGGLE_FLIP_X * scale) {
             doDissociateUsers_ = !doDissociateUsers_;
-            toggle_->mc()->gotoAndStop(doDissociateUsers_ ? 2 : 1);
-            toggle_->forceRender();
+            setToggle(*toggle_, doDissociateUsers_);
         } else if (touch.x < TOGGLE_INFO_X * scale) {
             openInfos();
         }
@@ -936,13 +887,7 @@ void UserSelectorList::confirm()
 void UserSelectorList::openInfos()
 {
     closeInfos();
-    auto symbol = rt::SymbolLibrary::instance().create(INFOS_SYMBOL);
-    symbol->text("title_txt")->setText(upperLabel("dissociate-users-title"));
-    symbol->text("body_txt")->setHtmlText(Label::label("dissociate-users-body"));
-    infos_ = Clip::getClipFromSymbol(symbol);
-    infos_->setX(0);
-    infos_->setY(0);
-    infos_->addToDisplayList(Main::requireStage("UserSelectorList::openInfos"));
+    infos_ = SelectorParts::openInfos();
 }
 
 void UserSelectorList::closeInfos()

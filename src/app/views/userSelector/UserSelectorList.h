@@ -29,16 +29,11 @@
 class UserSelectorList : public rt::Trackable, public ScrollHost {
 public:
     static constexpr const char* CLICK_OK = "click_ok";
-    static constexpr const char* PANEL_SYMBOL = "UserSelectorListGraph";
-    static constexpr const char* OK_SYMBOL = "SmallButtonGraph";
-    static constexpr const char* TOGGLE_SYMBOL = "DissociateUsersSelectorGraph";
-    static constexpr const char* INFOS_SYMBOL = "DissociateUsersInfosGraph";
     static constexpr const char* ROLE_BUTTON_SYMBOL = "BtnSelectorGenerique";
     static constexpr const char* LOAD_ERROR_LABEL = "error-load-data";
     static constexpr const char* NO_RESULT_LABEL = "search-no-response";
     static constexpr std::size_t LIVE_ROWS = 3 * UserBatch::MAX_ITEMS;
     // Seconds.
-    static constexpr double FADE_DELAY = 0.1, FADE_TIME = 0.3;
     static constexpr double FIRST_BATCH_DELAY = 0.2, ROLE_BATCH_DELAY = 0.3, SEARCH_BATCH_DELAY = 0.1;
     static constexpr double BACK_DELAY = 0.2, NEXT_BATCH_DELAY = 0.5, ROLE_FILTER_DELAY = 0.1;
     // A batch is drawn a few rows a frame.
@@ -95,7 +90,6 @@ private:
         UserListRules::RoleButton role;
     };
 
-    void buildPanel();
     void fadeIn(const ClipPtr& clip);
     void request();
     void onReply(const ServerReply& reply, std::uint64_t generation);
