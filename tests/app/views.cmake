@@ -13,6 +13,7 @@ circle_test(app_views_tests
     views/UserSelectorModel_test.cpp
     views/UserSelectorList_test.cpp
     views/FonctionSelectorList_test.cpp
+    views/SelectedViewer_test.cpp
     core/CannedHttpServer.cpp
   LIBS circle_app circle_test_harness)
 target_compile_definitions(app_views_tests PRIVATE CIRCLE_LABELS_FILE="${CMAKE_SOURCE_DIR}/server/data/labels.xml")
