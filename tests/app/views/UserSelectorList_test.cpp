@@ -164,6 +164,21 @@ TEST_F(UserSelectorListTest, OkIncludesPreselectedRecordsNeverShownAndReopeningT
     EXPECT_TRUE(selector->liveRows()[1]->selected);
 }
 
+TEST_F(UserSelectorListTest, RowsLeftByAHideWithoutOkShowAgainAtTheNextShow)
+{
+    signIn("dc", "me");
+    replyWith(team("t1", 3));
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    selector->hide();
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    ASSERT_EQ(selector->liveRows().size(), 4u);
+    for (const auto& row : selector->liveRows())
+        EXPECT_NE(row->clip->displayListParent(), nullptr);
+    EXPECT_EQ(server.seenOn("user_listv3"), 1u) << "the rows stand: nothing to load";
+}
+
 TEST_F(UserSelectorListTest, AFailedLoadSaysSoAndOkHandsBackTheSelectionUnchanged)
 {
     signIn("dc", "me");

@@ -336,16 +336,7 @@ void UserSelectorList::buildBatch()
         armTaps();
         return;
     }
-    rt::Stage& stage = Main::requireStage("UserSelectorList::buildBatch");
-    if (!rows_) {
-        rows_ = std::make_shared<rt::Sprite>();
-        rowsMask_ = std::make_shared<rt::Bitmap>(listArea_->bmp()->bitmapData());
-        rowsMask_->setX(listArea_->x());
-        rowsMask_->setY(listArea_->y());
-        stage.addChild(rowsMask_);
-        stage.addChild(rows_);
-        rows_->setMask(rowsMask_);
-    }
+    ensureRowsContainer();
     pending_.clear();
     for (auto& planned : model_.nextBatch())
         pending_.push_back({std::move(planned), false});
@@ -398,8 +389,25 @@ void UserSelectorList::drawPending()
     Garbage::clean();
 }
 
+void UserSelectorList::ensureRowsContainer()
+{
+    if (rows_)
+        return;
+    rt::Stage& stage = Main::requireStage("UserSelectorList::ensureRowsContainer");
+    rows_ = std::make_shared<rt::Sprite>();
+    rowsMask_ = std::make_shared<rt::Bitmap>(listArea_->bmp()->bitmapData());
+    rowsMask_->setX(listArea_->x());
+    rowsMask_->setY(listArea_->y());
+    stage.addChild(rowsMask_);
+    stage.addChild(rows_);
+    rows_->setMask(rowsMask_);
+}
+
 void UserSelectorList::afterBatch()
 {
+    // Rows left live by a hide without OK come back in a new container.
+    if (!live_.empty())
+        ensureRowsContainer();
     refreshScroller();
     if (ok_)
         ok_->setDisplayListIndex();

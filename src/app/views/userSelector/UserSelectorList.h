@@ -98,6 +98,7 @@ private:
     void scheduleBatch(double seconds);
     void buildBatch();
     void drawPending();
+    void ensureRowsContainer();
     UserSelectorRow::Look lookOf(const UserBatch::Row& planned) const;
     void afterBatch();
     void showRoleButtons();
