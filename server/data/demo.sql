@@ -127,3 +127,20 @@ INSERT INTO messages (message_token, from_user, to_user, body, sent_at, is_read)
 -- Hugo has one announcement waiting: Julie has overtaken him.
 INSERT INTO notifications (notification_token, user_token, type, link_token, message) VALUES
     ('notif-1', 'u-dc-hugo', 'overtake', 'u-dc-julie', '');
+
+-- Two people the selectors must treat apart, added after the figures so that the
+-- boards stay as they are: a rep who has left (not active) and a vacancy standing
+-- for the south's next team leader.
+INSERT INTO users (user_token, circle_token, team_token, group_token, fonction_token, role, language,
+                   firstname, lastname, email, poste, agence, fenrow_token) VALUES
+    ('u-dc-paul', 'circle-demo', 'team-lyon', 'group-south', 'fonction-field', 'dc', 'fr',
+     'Paul', 'Ancien', 'paul.ancien@demo-circle.test', 'Commercial terrain', 'Lyon', 'FR-0199'),
+    ('u-tl-vacancy', 'circle-demo', NULL, 'group-south', NULL, 'tl', 'fr',
+     'Poste', 'Vacant', 'vacancy@demo-circle.test', 'Chef des ventes', 'Lyon', '');
+INSERT INTO account_states (user_token, activated) VALUES
+    ('u-dc-paul', 1),
+    ('u-tl-vacancy', 3);
+
+-- A job function nobody holds yet: the job-function selector leaves it out.
+INSERT INTO fonctions (fonction_token, circle_token, name) VALUES
+    ('fonction-store', 'circle-demo', 'Magasin');

@@ -129,3 +129,10 @@ CREATE TABLE notifications (
     send_user_token    TEXT REFERENCES users(user_token),
     closed             INTEGER NOT NULL DEFAULT 0
 );
+
+-- Account states other than active (2): 0 or 1 not active, 3 a vacancy (a
+-- placeholder person for a post nobody holds). Members not listed are active.
+CREATE TABLE account_states (
+    user_token TEXT PRIMARY KEY REFERENCES users(user_token),
+    activated  INTEGER NOT NULL CHECK (activated BETWEEN 0 AND 3)
+);

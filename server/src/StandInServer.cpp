@@ -10,6 +10,7 @@
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
+#include "actions/SelectorActions.h"
 #include "actions/UserActions.h"
 
 #include <QHostAddress>
@@ -81,6 +82,7 @@ bool StandInServer::Impl::openData()
     addUserActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
+    addSelectorActions(*router, context);
     return true;
 }
 

@@ -25,6 +25,35 @@ const QString kCredentialsByTokenSql =
 const QString kCredentialsByCodeSql =
     QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE access_code = ?");
 
+const QString kCircleMembersSql = QStringLiteral(R"(
+    SELECT u.user_token, u.pict_token, u.firstname, u.lastname, upper(u.role) AS role, u.poste, u.maxime,
+           coalesce(u.team_token, '') AS team_token, coalesce(t.name, '') AS team_name,
+           coalesce(u.group_token, '') AS group_token, coalesce(g.name, '') AS group_name,
+           c.circle_token, c.name AS circle_name, coalesce(a.activated, 2) AS activated,
+           u.agence, u.fenrow_token
+    FROM users u
+    JOIN circles c ON c.circle_token = u.circle_token
+    LEFT JOIN teams t ON t.team_token = u.team_token
+    LEFT JOIN circle_groups g ON g.group_token = u.group_token
+    LEFT JOIN account_states a ON a.user_token = u.user_token
+    WHERE u.circle_token = ?
+    ORDER BY u.user_token)");
+
+const QString kCircleFonctionsSql = QStringLiteral(R"(
+    SELECT f.fonction_token, f.name AS fonction_name,
+           (SELECT COUNT(*) FROM users u LEFT JOIN account_states a ON a.user_token = u.user_token
+            WHERE u.fonction_token = f.fonction_token AND coalesce(a.activated, 2) >= 2) AS users
+    FROM fonctions f WHERE f.circle_token = ?
+    ORDER BY f.name)");
+
+Json rows(std::optional<QSqlQuery> query)
+{
+    Json list = Json::array();
+    while (query && query->next())
+        list.push_back(rowObject(query->record()));
+    return list;
+}
+
 }  // namespace
 
 UserDirectory::UserDirectory(const Database& database) : database_(database) {}
@@ -62,6 +91,20 @@ Json UserDirectory::userRecord(const QString& userToken) const
     if (!query || !query->next())
         return nullptr;
     return rowObject(query->record());
+}
+
+}  // namespace server
+
+namespace server {
+
+Json UserDirectory::circleMembers(const QString& circleToken) const
+{
+    return rows(database_.run(kCircleMembersSql, {circleToken}));
+}
+
+Json UserDirectory::circleFonctions(const QString& circleToken) const
+{
+    return rows(database_.run(kCircleFonctionsSql, {circleToken}));
 }
 
 }  // namespace server

@@ -36,6 +36,12 @@ public:
     // Null for an unknown token.
     Json userRecord(const QString& userToken) const;
 
+    // Every member of the circle as a person list row (upper-case role, team, group
+    // and circle names, `activated`), ordered by user token.
+    Json circleMembers(const QString& circleToken) const;
+    // The circle's job functions with `users`, how many members hold each, by name.
+    Json circleFonctions(const QString& circleToken) const;
+
 private:
     std::optional<MemberCredentials> credentials(const QString& sql, const QString& value) const;
 

@@ -138,6 +138,18 @@ const std::vector<SymbolShape> kShapes = {
     {"SearchWindowMaskGraph", 580, 637, 1, {}, {}},
     {"RankingItemGraph", 640, 134, 1, {"name_txt", "maxime_txt", "points_txt", "rank_txt"},
      {{"container_mc", 1}, {"deleteButton_mc", 1}, {"circleTL_mc", 1}, {"cercleRanking_mc", 1}}},
+    {"UserSelectorListGraph", 640, 900, 1, {},
+     {{"mainTitle_mc", 1}, {"allUsersSelector_mc", 2}, {"searchField_mc", 1}, {"listTitle_mc", 1},
+      {"arrowBack_mc", 1}, {"containerItems_mc", 1}, {"masque_mc", 1}}},
+    {"UserSelectorItemGraph", 580, 126, 2, {"texte_txt", "poste_txt", "maxime_txt"}, {{"selector_mc", 1}}},
+    {"UserTeamSelectorItemGraph", 580, 80, 2, {"texte_txt"}, {}},
+    {"FonctionSelectorItemGraph", 580, 90, 2, {"texte_txt"}, {}},
+    {"BtnSelectorGenerique", 580, 100, 1, {"texte_txt"}, {}},
+    {"SmallButtonGraph", 220, 80, 1, {"texte_txt"}, {{"background_mc", 2}}},
+    {"DissociateUsersSelectorGraph", 640, 64, 2, {"texte_txt"}, {}},
+    {"DissociateUsersInfosGraph", 640, 1136, 1, {"title_txt", "body_txt"}, {}},
+    {"UserSelectedViewerGraph", 640, 300, 1, {"title_txt"}, {{"btnPlus_mc", 1}, {"masque_mc", 1}}},
+    {"FonctionSelectorViewerItemGraph", 420, 45, 1, {"texte_txt"}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -263,6 +275,11 @@ const std::vector<LongestText> kLongestTexts = {
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text6_txt", "PAR ÉTOILES/REP", "selector_mc"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text5_txt", "PAR ACTIONS/REP", "selector_mc"},
     {"SearchWindowGraph", "title_txt", "PRÉCISEZ VOTRE CHOIX"},
+    {"UserSelectorListGraph", "all_txt", "Alles selecteren", "allUsersSelector_mc"},
+    {"UserSelectorListGraph", "search_txt", "RECHERCHER", "searchField_mc"},
+    {"DissociateUsersSelectorGraph", "texte_txt", "Participants de plusieurs équipes"},
+    {"BtnSelectorGenerique", "texte_txt", "GROEPSVERANTWOORDELIJKEN"},
+    {"SmallButtonGraph", "texte_txt", "OK"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

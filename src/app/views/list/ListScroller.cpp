@@ -190,6 +190,7 @@ void ListScroller::onMooving()
     if ((belowTop || fits) && top_ != topTarget) {
         speed_ = 0;
         springBackTo(topTarget);
+        host_.springsBack(ScrollHost::Edge::Top);
         if (rule_.mode == BottomMode::Edge)
             return;
     }
@@ -200,11 +201,13 @@ void ListScroller::onMooving()
         if (referenceY + referenceHeight < bottomLimit()) {
             speed_ = 0;
             springBackTo(bottomLimit() - referenceOffset - referenceHeight);
+            host_.springsBack(ScrollHost::Edge::Bottom);
             return;
         }
     } else if (referenceY < bottomLimit() && topLimit_ + referenceOffset + referenceHeight > screenHeight()) {
         speed_ = 0;
         springBackTo(bottomLimit() - referenceOffset);
+        host_.springsBack(ScrollHost::Edge::Bottom);
         return;
     }
 

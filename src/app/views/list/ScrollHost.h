@@ -29,4 +29,8 @@ public:
     virtual void putBack(Clip& row);
     // Culling::RowsWithPictures: a row shows for the first time (its picture is asked for).
     virtual void firstSeen(Clip& /*row*/) {}
+    // A coasting step starts a spring-back to the top or to the bottom limit: a list
+    // that keeps a window of its rows trades rows there.
+    enum class Edge { Top, Bottom };
+    virtual void springsBack(Edge /*edge*/) {}
 };
