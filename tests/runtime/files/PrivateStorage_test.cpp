@@ -1,6 +1,6 @@
 #include "runtime/files/PrivateStorage.h"
 
-#include "runtime/services/TestApplication.h"
+#include "harness/TestApplication.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "runtime/net/UrlLoader.h"
 
 #include "runtime/events/EventTypes.h"
-#include "runtime/services/TestApplication.h"
+#include "harness/TestApplication.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>

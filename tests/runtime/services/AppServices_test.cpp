@@ -2,7 +2,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/events/EventTypes.h"
-#include "runtime/services/TestApplication.h"
+#include "harness/TestApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

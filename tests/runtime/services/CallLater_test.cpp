@@ -1,6 +1,6 @@
 #include "runtime/services/CallLater.h"
 
-#include "runtime/services/TestApplication.h"
+#include "harness/TestApplication.h"
 
 #include <gtest/gtest.h>
 

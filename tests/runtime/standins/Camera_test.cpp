@@ -1,7 +1,7 @@
 #include "runtime/standins/Camera.h"
 
 #include "runtime/image/ImageCodec.h"
-#include "runtime/services/TestApplication.h"
+#include "harness/TestApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "runtime/store/KeyValueStore.h"
 
 #include "runtime/core/Log.h"
-#include "runtime/services/TestApplication.h"
+#include "harness/TestApplication.h"
 
 #include <QDir>
 #include <QFile>
