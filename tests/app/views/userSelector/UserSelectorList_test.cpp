@@ -129,7 +129,7 @@ TEST_F(UserSelectorListTest, UntickingSelectAllEmptiesHiddenSelectionsToo)
 {
     signIn("dc", "me");
     replyWith(team("t1", 3));
-    selector->setSelectedUsers(rt::Record{person("elsewhere", "DC", "t9", "g9", "X", "Y")});
+    selector->setSelectedUsers(rt::Record::array({person("elsewhere", "DC", "t9", "g9", "X", "Y")}));
     open("context_message");
     ASSERT_TRUE(loaded(*selector));
     tapSelectAll();
@@ -148,7 +148,7 @@ TEST_F(UserSelectorListTest, OkIncludesPreselectedRecordsNeverShownAndReopeningT
 {
     signIn("dc", "me");
     replyWith(team("t1", 3));
-    selector->setSelectedUsers(rt::Record{person("elsewhere", "DC", "t9", "g9", "X", "Y")});
+    selector->setSelectedUsers(rt::Record::array({person("elsewhere", "DC", "t9", "g9", "X", "Y")}));
     open("context_message");
     ASSERT_TRUE(loaded(*selector));
     tapRow(*selector->liveRows()[1]);
@@ -182,7 +182,7 @@ TEST_F(UserSelectorListTest, RowsLeftByAHideWithoutOkShowAgainAtTheNextShow)
 TEST_F(UserSelectorListTest, AFailedLoadSaysSoAndOkHandsBackTheSelectionUnchanged)
 {
     signIn("dc", "me");
-    selector->setSelectedUsers(rt::Record{person("kept", "DC", "t1", "g1", "K", "K")});
+    selector->setSelectedUsers(rt::Record::array({person("kept", "DC", "t1", "g1", "K", "K")}));
     for (const CannedHttpServer::Reply& failed :
          {CannedHttpServer::Reply{200, "<html>busy</html>"}, CannedHttpServer::Reply{200, R"({"type":"error","success":false})"},
           CannedHttpServer::Reply{CannedHttpServer::DROP, ""}}) {
