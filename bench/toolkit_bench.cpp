@@ -1,7 +1,7 @@
 // Figures for the toolkit's hot paths: the pixel hit test of a tap over a full
 // stage of clips, and making a full-screen clip from a symbol at phone scale.
 
-#include "Main.h"
+#include "BenchRuntime.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
@@ -13,19 +13,15 @@
 
 namespace {
 
+// The benchmarks' runtime, its gestures listening.
 rt::Runtime& phoneRuntime()
 {
-    static std::unique_ptr<rt::Runtime> runtime = [] {
-        rt::RuntimeOptions options;
-        options.appName = "circle-bench";
-        options.stageWidth = 1080;
-        options.stageHeight = 1920;
-        auto r = std::make_unique<rt::Runtime>(options);
-        Main::setStage(&r->stage());
-        Gesture::init(r->stage(), 1080, 1920);
+    static rt::Runtime& runtime = []() -> rt::Runtime& {
+        rt::Runtime& r = bench::phoneRuntime();
+        Gesture::init(r.stage(), bench::PHONE_WIDTH, bench::PHONE_HEIGHT);
         return r;
     }();
-    return *runtime;
+    return runtime;
 }
 
 void HitTestOfOneTapOver50Clips(benchmark::State& state)

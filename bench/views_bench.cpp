@@ -2,7 +2,7 @@
 // view and culls the others. With culling, a list of 1,000 rows should cost per frame
 // what a list of 20 rows costs; the list without culling shows what culling saves.
 
-#include "Main.h"
+#include "BenchRuntime.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "views/list/ListScroller.h"
 #include "views/list/ScrollRules.h"
@@ -16,25 +16,11 @@
 
 namespace {
 
-rt::Runtime& phoneRuntime()
-{
-    static std::unique_ptr<rt::Runtime> runtime = [] {
-        rt::RuntimeOptions options;
-        options.appName = "circle-bench";
-        options.stageWidth = 1080;
-        options.stageHeight = 1920;
-        auto r = std::make_unique<rt::Runtime>(options);
-        Main::setStage(&r->stage());
-        return r;
-    }();
-    return *runtime;
-}
-
 constexpr int ROW_HEIGHT = 168;  // 100 design units on this screen
 
 void coastingStep(benchmark::State& state, const ScrollRule& rule)
 {
-    rt::Runtime& runtime = phoneRuntime();
+    rt::Runtime& runtime = bench::phoneRuntime();
     const int count = static_cast<int>(state.range(0));
     std::vector<ClipPtr> rows;
     for (int i = 0; i < count; ++i) {

@@ -3,21 +3,10 @@
 #include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
-#include "models/Label.h"
 #include "models/UserRow.h"
-#include "toolkit/gestureAPI/Gesture.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
-#include "toolkit/system/Garbage.h"
-#include "views/alertBox/AlertBox.h"
-#include "views/alertBox/DimLayer.h"
-#include "views/list/ScrollRules.h"
-#include "views/list/TapTolerance.h"
-#include "views/preloader/Preloader.h"
-#include "views/screens/addChallenge/AddChallenge.h"
 #include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
@@ -43,12 +32,8 @@ std::string tokenOf(const rt::Record& record)
 }  // namespace
 
 FonctionSelectorList::FonctionSelectorList(ComponentCallback callback, std::string title, std::string allLabel)
-    : callback_(std::move(callback)), title_(std::move(title)), scroller_(ScrollRules::SELECTOR_LIST, this)
+    : SelectorList(std::move(callback), title, allLabel)
 {
-    correction_ = SelectorParts::correction(Main::requireStage("FonctionSelectorList").fullScreenHeight());
-    auto parts = makePanel(title_, allLabel, correction_);
-    panel_ = std::move(parts.panel);
-    listArea_ = std::move(parts.listArea);
     for (const char* hidden : {SEARCH, LIST_TITLE, ARROW_BACK})
         panel_->mc()->clip(hidden)->setVisible(false);
     redrawPanel(*panel_, false);
@@ -61,7 +46,7 @@ FonctionSelectorList::~FonctionSelectorList()
 
 std::optional<rt::Rect> FonctionSelectorList::scrollFrame() const
 {
-    return rt::Rect{listArea_->x(), listArea_->y(), listArea_->width(), listArea_->height()};
+    return listArea();
 }
 
 void FonctionSelectorList::putBack(Clip& row)
@@ -79,73 +64,27 @@ void FonctionSelectorList::show()
     doDissociateUsers_ = false;
     if (teamToken.empty() && circleToken.empty())
         return;
-    rt::Stage& stage = Main::requireStage("FonctionSelectorList::show");
     rt::juggler().killDelayedCallsOf(*this);
     scroller_.setTopLimit(0);
     scroller_.setTopOfListPosition(0);
-    DimLayer::raise();  // it leaves the stage at hide, whoever held it before
-    if (!ok_)
-        ok_ = makeOkButton(*listArea_);
-    if (context == CONTEXT_CHALLENGE_PAR_FONCTION) {
-        doDissociateUsers_ = AddChallenge::doDissociateUsers();
-        toggle_ = makeToggle(*listArea_, doDissociateUsers_);
-    } else {
-        toggle_ = std::make_shared<Clip>(&stage);
-    }
-    for (const ClipPtr& clip : {panel_, ok_, toggle_}) {
-        clip->setAlpha(0);
-        clip->addToDisplayList(stage);
-    }
+    putUpParts(context == CONTEXT_CHALLENGE_PAR_FONCTION);
     panel_->mc()->clip(ALL)->setVisible(true);
     panel_->mc()->clip(MAIN_TITLE)->setVisible(true);
     panel_->mc()->clip(ARROW_BACK)->setVisible(false);
     redrawPanel(*panel_, allTicked_);
     open_ = true;
-
-    rt::TweenOptions options;
-    options.delay = FADE_DELAY;
-    options.onComplete = rt::Callback<>(*this, "FonctionSelectorList::opened", [this] { request(); });
-    rt::juggler().tween(*panel_, FADE_TIME, {{"alpha", 1}}, std::move(options));
+    fadePanelIn("FonctionSelectorList::opened", [this] { request(); });
 }
 
 void FonctionSelectorList::hide()
 {
-    const bool wasOpen = open_;
-    open_ = false;
-    ++generation_;
-    if (rt::Runtime::exists()) {
-        rt::juggler().killDelayedCallsOf(*this);
-        for (const ClipPtr& clip : {panel_, ok_, toggle_})
-            if (clip)
-                rt::juggler().killTweensOf(*clip);
-    }
-    disarmTaps();
-    scroller_.stop();
-    closeInfos();
+    takeDownParts();
     context.clear();
     circleToken.clear();
     teamToken.clear();
-    if (wasOpen) {
-        DimLayer::remove();
-        Preloader::hide();
-    }
-    for (const ClipPtr& clip : {panel_, ok_})
-        if (clip)
-            clip->removeFromDisplayList();
-    if (toggle_) {
-        toggle_->destroy();
-        toggle_.reset();
-    }
     for (const auto& row : rows_)
         row.clip->removeFromDisplayList();
-    if (rowsContainer_) {
-        if (rowsContainer_->parent())
-            rowsContainer_->parent()->removeChild(*rowsContainer_);
-        if (rowsMask_->parent())
-            rowsMask_->parent()->removeChild(*rowsMask_);
-        rowsContainer_.reset();
-        rowsMask_.reset();
-    }
+    removeRowsContainer();
 }
 
 void FonctionSelectorList::reset(bool resetSelectedUsers)
@@ -158,30 +97,17 @@ void FonctionSelectorList::reset(bool resetSelectedUsers)
         selection_.clear();
 }
 
-void FonctionSelectorList::destroy()
+void FonctionSelectorList::forgetRecords()
 {
-    if (destroyed_)
-        return;
-    hide();
-    destroyed_ = true;
-    clearRows();
-    for (ClipPtr* clip : {&panel_, &listArea_, &ok_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
-    callback_ = {};
     loaded_.clear();
     selection_.clear();
-    Garbage::clean();
 }
 
 // ---- loading
 
 void FonctionSelectorList::request()
 {
-    const std::uint64_t generation = ++generation_;
-    Preloader::show();
+    const std::uint64_t generation = startLoad();
     NetworkDataManager::request(
         NetworkDataManager::GET, NetworkDataManager::FONCTION_LIST,
         NetworkDataManager::ReplyCallback(*this, "FonctionSelectorList::onReply",
@@ -191,15 +117,12 @@ void FonctionSelectorList::request()
 
 void FonctionSelectorList::onReply(const ServerReply& reply, std::uint64_t generation)
 {
-    if (!open_ || generation != generation_)
-        return;  // the selector closed, or opened again, since the request left
-    Preloader::hide();
+    if (!isCurrentReply(generation))
+        return;
     const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
     const rt::Record* fonctions = response ? rt::fieldOf(*response, "fonctions", rt::Shape::Array) : nullptr;
     if (!fonctions) {
-        // Not a circle without functions: say so; OK hands back the selection as it was.
-        rt::log::warn("FonctionSelectorList::onReply", "the list of job functions could not be read");
-        AlertBox::toast(Label::label(LOAD_ERROR_LABEL), false);
+        reportLoadFailure("FonctionSelectorList::onReply", "the list of job functions");
         showOk();
         return;
     }
@@ -231,16 +154,7 @@ void FonctionSelectorList::showOk()
 
 void FonctionSelectorList::buildRows()
 {
-    rt::Stage& stage = Main::requireStage("FonctionSelectorList::buildRows");
-    if (!rowsContainer_) {
-        rowsContainer_ = std::make_shared<rt::Sprite>();
-        rowsMask_ = std::make_shared<rt::Bitmap>(listArea_->bmp()->bitmapData());
-        rowsMask_->setX(listArea_->x());
-        rowsMask_->setY(listArea_->y());
-        stage.addChild(rowsMask_);
-        stage.addChild(rowsContainer_);
-        rowsContainer_->setMask(rowsMask_);
-    }
+    ensureRowsContainer();
     const double scale = Main::scale();
     double offset = listArea_->y();
     std::vector<ClipPtr> clips;
@@ -256,56 +170,20 @@ void FonctionSelectorList::buildRows()
     setAllTicked(std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.selected; }));
     scroller_.setElements(std::move(clips));
     scroller_.rest();
-    for (const ClipPtr& clip : {ok_, toggle_}) {
-        clip->setDisplayListIndex();
-        SelectorParts::fadeIn(*clip);
-    }
+    raiseOkAndToggle();
     armTaps();
 }
 
 // ---- taps
 
-void FonctionSelectorList::armTaps()
-{
-    if (tapsArmed_ || !open_)
-        return;
-    if (Gesture* gesture = Gesture::gesture())
-        gesture->registerTouchType(rt::bind(this, &FonctionSelectorList::onTap), GestureEvent::TAP_AND_UP);
-    tapsArmed_ = true;
-    if (!rows_.empty())
-        scroller_.registerSlidingEvents();
-}
-
-void FonctionSelectorList::disarmTaps()
-{
-    if (Gesture* gesture = Gesture::gesture())
-        gesture->unregisterTouchType(rt::bind(this, &FonctionSelectorList::onTap).key(), GestureEvent::TAP_AND_UP);
-    tapsArmed_ = false;
-    scroller_.unregisterSlidingEvents();
-}
-
 void FonctionSelectorList::onTap(GestureData& tap)
 {
-    if (!open_)
-        return;
-    if (infos_ && infos_->mouseHit()) {
-        closeInfos();
-        return;
-    }
-    if (!TapTolerance::STANDARD.accepts(tap))
+    if (!tapAccepted(tap))
         return;
     const rt::Point touch = tap.actualTouchPosition;
     const double scale = Main::scale();
-    if (toggle_ && toggle_->mc() && toggle_->mouseHit()) {
-        if (touch.x > TOGGLE_FLIP_X * scale) {
-            doDissociateUsers_ = !doDissociateUsers_;
-            setToggle(*toggle_, doDissociateUsers_);
-        } else if (touch.x < TOGGLE_INFO_X * scale) {
-            closeInfos();
-            infos_ = SelectorParts::openInfos();
-        }
+    if (tapToggle(touch))
         return;
-    }
     if (ok_->mouseHit()) {
         confirm();
         return;
@@ -376,19 +254,7 @@ void FonctionSelectorList::confirm()
     const rt::Record list = selection_.list();
     clearRows();
     loaded_.clear();
-    disarmTaps();
-    const ComponentCallback callback = callback_;  // the host hides the selector from it
-    CallbackData data{CLICK_OK};
-    data.fields["list"] = list;
-    callback(data);
-}
-
-void FonctionSelectorList::closeInfos()
-{
-    if (!infos_)
-        return;
-    infos_->destroy();
-    infos_.reset();
+    handBack(list);
 }
 
 void FonctionSelectorList::clearRows()

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "interfaces/CallbackData.h"
-#include "toolkit/blittingAPI/display/Clip.h"
-#include "toolkit/gestureAPI/data/GestureData.h"
-#include "views/list/ListScroller.h"
-#include "views/list/ScrollHost.h"
+#include "views/userSelector/SelectorList.h"
 #include "views/userSelector/UserSelectorModel.h"
 #include "views/userSelector/UserSelectorRow.h"
 
-#include "runtime/core/Lifetime.h"
 #include "runtime/input/NativeTextField.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,11 +22,9 @@
 //
 // Nothing scheduled outlives hide or OK: batches, role filters, fades and pictures
 // asked for rows are dropped with them, so a closed selector stays inert.
-class UserSelectorList : public rt::Trackable, public ScrollHost {
+class UserSelectorList : public SelectorList {
 public:
-    static constexpr const char* CLICK_OK = "click_ok";
     static constexpr const char* ROLE_BUTTON_SYMBOL = "BtnSelectorGenerique";
-    static constexpr const char* LOAD_ERROR_LABEL = "error-load-data";
     static constexpr const char* NO_RESULT_LABEL = "search-no-response";
     static constexpr std::size_t LIVE_ROWS = 3 * UserBatch::MAX_ITEMS;
     // Seconds.
@@ -48,8 +42,6 @@ public:
 
     UserSelectorList(ComponentCallback callback, std::string title, std::string allLabel);
     ~UserSelectorList() override;
-    UserSelectorList(const UserSelectorList&) = delete;
-    UserSelectorList& operator=(const UserSelectorList&) = delete;
 
     // The host's configuration, read by the next show; hide clears the context, the
     // tokens, the list title and the roles asked.
@@ -57,27 +49,17 @@ public:
     // Merges the host's records into the selection, by `user_token`.
     void setSelectedUsers(const rt::Record& records) { model_.mergeSelected(records); }
     const RecordSelection& selectedUsers() const { return model_.selection(); }
-    bool doDissociateUsers() const { return doDissociateUsers_; }
 
     void show();
-    void hide();
+    void hide() override;
     void reset(bool resetSelectedUsers = true);
-    void destroy();
 
     // What tests and hosts may look at.
-    bool isOpen() const { return open_; }
     UserSelectorModel::Step step() const { return step_; }
-    bool allSelected() const { return allTicked_; }
     const std::deque<UserSelectorRowPtr>& liveRows() const { return live_; }
     std::size_t storedRows() const { return trashTop_.size() + trashBottom_.size(); }
     std::size_t roleButtonCount() const { return roleButtons_.size(); }
     rt::NativeTextField* searchField() const { return searchField_.get(); }
-    const ClipPtr& panel() const { return panel_; }
-    const ClipPtr& okButton() const { return ok_; }
-    const ClipPtr& toggle() const { return toggle_; }
-    bool infoPanelOpen() const { return infos_ != nullptr; }
-    const ListScroller& scroller() const { return scroller_; }
-    rt::Rect listArea() const;
 
     // ScrollHost.
     std::optional<rt::Rect> scrollFrame() const override;
@@ -93,28 +75,28 @@ private:
     void fadeIn(const ClipPtr& clip);
     void request();
     void onReply(const ServerReply& reply, std::uint64_t generation);
-    void armTaps();
-    void disarmTaps();
     void scheduleBatch(double seconds);
     void buildBatch();
     void drawPending();
-    void ensureRowsContainer();
     UserSelectorRow::Look lookOf(const UserBatch::Row& planned) const;
     void afterBatch();
+    void restoreRows(bool down);
+    void trimLiveRows(bool down);
     void showRoleButtons();
     void destroyRoleButtons();
     void roleTapped(UserListRules::RoleButton role);
     void runSearch();
     void back();
-    void onTap(GestureData& tap);
+    void onTap(GestureData& tap) override;
+    bool hasRows() const override { return !live_.empty(); }
     bool tapRows(GestureData& tap);
     void tapBand(rt::Point touch);
     void tickPerson(UserSelectorRow& row);
     void tickHeader(UserSelectorRow& header);
     void tickAll();
+    // Ticks or unticks the records not built yet that `belongs` names, and the selection with them.
+    void tickRemaining(const std::function<bool(const rt::Record&)>& belongs, bool on);
     void confirm();
-    void openInfos();
-    void closeInfos();
     void putUpSearchField();
     void removeSearchField();
     void requestPicture(const UserSelectorRowPtr& row);
@@ -122,29 +104,15 @@ private:
     void applyVisibility();
     void setAllTicked(bool on);
     // All choosable records (built or not) that `belongs` names are selected.
-    template <class Belongs>
-    bool allSelectedWhere(Belongs belongs) const;
-    template <class Fn>
-    void forEachRow(Fn fn) const;
-    void clearRows();
+    bool allSelectedWhere(const std::function<bool(const rt::Record&)>& belongs) const;
+    void forEachRow(const std::function<void(UserSelectorRow&)>& fn) const;
+    void clearRows() override;
+    void forgetRecords() override;
     void refreshScroller();
-    void stopPending();
-    double correction() const { return correction_; }
 
-    ComponentCallback callback_;
-    std::string title_;
-    std::string allLabel_;
     UserSelectorModel model_;
     UserSelectorModel::Step step_ = UserSelectorModel::Step::SelectUser;
-    double correction_ = 0;  // design units, on short screens
 
-    ClipPtr panel_;
-    ClipPtr listArea_;
-    ClipPtr ok_;
-    ClipPtr toggle_;
-    ClipPtr infos_;
-    std::shared_ptr<rt::Sprite> rows_;
-    std::shared_ptr<rt::Bitmap> rowsMask_;
     std::vector<RoleButton> roleButtons_;
     std::unique_ptr<rt::NativeTextField> searchField_;
 
@@ -158,14 +126,5 @@ private:
     std::deque<UserSelectorRowPtr> live_;
     std::deque<UserSelectorRowPtr> trashTop_;
     std::deque<UserSelectorRowPtr> trashBottom_;
-    ListScroller scroller_;
-
-    bool open_ = false;
-    bool tapsArmed_ = false;
-    bool allTicked_ = false;
     bool backShown_ = false;
-    bool doDissociateUsers_ = false;
-    bool destroyed_ = false;
-    // Each load and each list replaced moves it on, so late replies and pictures drop.
-    std::uint64_t generation_ = 0;
 };
