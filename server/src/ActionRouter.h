@@ -15,6 +15,7 @@ namespace server {
 
 class LabelPatches;
 class PictureLibrary;
+class LiveFigures;
 class PollFeeds;
 class UserDirectory;
 
@@ -25,6 +26,7 @@ struct ActionContext {
     const LabelPatches& labelPatches;
     const PictureLibrary& pictures;
     const PollFeeds& pollFeeds;
+    LiveFigures& liveFigures;  // moved by each poll
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

@@ -6,6 +6,7 @@
 #include "HttpLayerLog.h"
 #include "LabelPatches.h"
 #include "PictureLibrary.h"
+#include "LiveFigures.h"
 #include "PollFeeds.h"
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
@@ -55,6 +56,7 @@ struct StandInServer::Impl {
     std::unique_ptr<LabelPatches> labelPatches;
     std::unique_ptr<PictureLibrary> pictures;
     std::unique_ptr<PollFeeds> pollFeeds;
+    std::unique_ptr<LiveFigures> liveFigures;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -75,10 +77,11 @@ bool StandInServer::Impl::openData()
     labelPatches = std::make_unique<LabelPatches>(*database);
     pictures = std::make_unique<PictureLibrary>(*database);
     pollFeeds = std::make_unique<PollFeeds>(*database);
+    liveFigures = std::make_unique<LiveFigures>();
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds};
+    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures};
     addUserActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);

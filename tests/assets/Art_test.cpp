@@ -150,6 +150,15 @@ const std::vector<SymbolShape> kShapes = {
     {"DissociateUsersInfosGraph", 640, 1136, 1, {"title_txt", "body_txt"}, {}},
     {"UserSelectedViewerGraph", 640, 300, 1, {"title_txt"}, {{"btnPlus_mc", 1}, {"masque_mc", 1}}},
     {"FonctionSelectorViewerItemGraph", 420, 45, 1, {"texte_txt"}, {}},
+    {"DashboardDcGraph", 640, 1136, 1, {"nom_txt", "titre_txt"}, {}},
+    {"BtnAddVentesGraph", 280, 100, 1, {"texte_txt"}, {}},
+    {"BtnMesChallengesGraph", 280, 100, 1, {"texte_txt"}, {}},
+    {"BtnGroseillesGraph", 190, 48, 1, {"groseilles_txt"}, {}},
+    {"TopCounterGraph", 500, 380, 1, {"recordLabel_txt", "recordCount_txt", "score_txt"},
+     {{"objectifBloc_mc", 1}, {"ligne_mc", 2}, {"masqueMontagneOrange_mc", 1}, {"montagneOrange_mc", 1}}},
+    {"RankingDashboardGraph", 640, 200, 2,
+     {"position_txt", "record_txt", "moyenne_txt", "positionValue_txt", "positionRatioValue_txt", "recordValue_txt", "moyenneValue_txt"},
+     {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -161,6 +170,7 @@ struct NestedText {
 
 const std::vector<NestedText> kNestedTexts = {
     {"MenuButtonsGraph", "btn_mc", {"text_txt"}},
+    {"TopCounterGraph", "objectifBloc_mc", {"objectifLabel_txt", "objectifCount_txt"}},
     {"PeriodMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt"}},
     {"CEOPeriodMenuGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt"}},
     {"ClassementPointsActionsMenuGraph", "selector_mc", {"text1_txt", "text2_txt"}},
@@ -280,6 +290,17 @@ const std::vector<LongestText> kLongestTexts = {
     {"DissociateUsersSelectorGraph", "texte_txt", "Participants de plusieurs équipes"},
     {"BtnSelectorGenerique", "texte_txt", "GROEPSVERANTWOORDELIJKEN"},
     {"SmallButtonGraph", "texte_txt", "OK"},
+    {"BtnAddVentesGraph", "texte_txt", "ACTIE TOEVOEGEN"},
+    {"BtnMesChallengesGraph", "texte_txt", "BOODSCHAP"},
+    {"BtnGroseillesGraph", "groseilles_txt", "999 étoiles"},
+    {"BtnGroseillesGraph", "groseilles_txt", "999 sterren"},
+    {"TopCounterGraph", "recordLabel_txt", "RECORD"},
+    {"TopCounterGraph", "objectifLabel_txt", "OBJECTIF", "objectifBloc_mc"},
+    {"TopCounterGraph", "score_txt", "1234567"},
+    {"RankingDashboardGraph", "moyenne_txt", "GEMIDDELDE"},
+    {"RankingDashboardGraph", "position_txt", "POSITION"},
+    {"RankingDashboardGraph", "positionRatioValue_txt", "/999"},
+    {"RankingDashboardGraph", "recordValue_txt", "99999"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

@@ -2,6 +2,7 @@
 
 #include "ActionRouter.h"
 #include "LabelPatches.h"
+#include "LiveFigures.h"
 #include "PollFeeds.h"
 
 namespace server {
@@ -12,6 +13,7 @@ namespace {
 // role (for `period`, the caller's own period when the poll names none), the unread
 // messages and alerts, and the circle's settings; and the label patches. A board
 // always covers the caller's own team, group or circle, whatever tokens the query names.
+// A rep's board carries the gains of the rep's polls so far.
 Json poll(const ActionContext& context, const ActionRequest& request)
 {
     const auto member = context.pollFeeds.member(request.userToken);
@@ -22,6 +24,9 @@ Json poll(const ActionContext& context, const ActionRequest& request)
         return errorReply("unknown period");
 
     auto [boardKey, board] = context.pollFeeds.board(*member, period);
+    context.liveFigures.polled(member->userToken);
+    if (boardKey == "dc_board")
+        context.liveFigures.addTo(board, member->userToken);
     Json response = Json::object();
     response[boardKey] = std::move(board);
     response["unread_messages"] = context.pollFeeds.unreadMessages(member->userToken);

@@ -2,6 +2,7 @@
 
 #include "ActionRouter.h"
 #include "LabelPatches.h"
+#include "LiveFigures.h"
 #include "PollFeeds.h"
 #include "RequestSignature.h"
 #include "UserDirectory.h"
@@ -74,10 +75,27 @@ Json userInfos(const ActionContext& context, const ActionRequest& request)
     Json response{{"user", context.users.userRecord(askedToken)}};
     if (const auto shown = context.pollFeeds.member(askedToken)) {
         auto [boardKey, board] = context.pollFeeds.board(*shown, shown->period);
+        if (boardKey == "dc_board")
+            context.liveFigures.addTo(board, askedToken);
         response[boardKey] = std::move(board);
     }
     addOptionalLabels(response, context, viewer->circleToken, request);
     return successReply(std::move(response));
+}
+
+// The team leader of `team_token`, as a person list row; only a team of the caller's
+// own circle is looked up.
+Json teamLeader(const ActionContext& context, const ActionRequest& request)
+{
+    const auto viewer = context.users.byToken(request.userToken);
+    const QString teamToken = request.query.value(u"team_token").value_or(QString());
+    if (!viewer || teamToken.isEmpty())
+        return errorReply("unknown team");
+    const std::string team = teamToken.toStdString();
+    for (const Json& row : context.users.circleMembers(viewer->circleToken))
+        if (row.value("role", "") == "TL" && row.value("team_token", "") == team)
+            return successReply(Json{{"user", row}});
+    return errorReply("no team leader");
 }
 
 }  // namespace
@@ -94,6 +112,8 @@ void addUserActions(ActionRouter& router, const ActionContext& context)
                 }});
     router.add(QStringLiteral("user_infos"),
                {.handle = [context](const ActionRequest& request) { return userInfos(context, request); }});
+    router.add(QStringLiteral("team_leader"),
+               {.handle = [context](const ActionRequest& request) { return teamLeader(context, request); }});
 }
 
 }  // namespace server

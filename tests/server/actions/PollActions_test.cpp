@@ -71,6 +71,28 @@ TEST_F(PollActionsTest, RepBoardHoldsTheRepsFiguresAndPlace)
     EXPECT_GT(poll(kJulie, QStringLiteral("a"))["dc_board"]["score"]["current"]["current"], 85);
 }
 
+// Every poll after the first adds 3 points and every third a star, so that a running
+// app counts up; the record follows a score that passes it, the place and the average
+// stay. Each rep has gains of their own.
+TEST_F(PollActionsTest, RepBoardGainsWithEveryPoll)
+{
+    poll(kJulie);
+    const Json second = poll(kJulie)["dc_board"];
+    EXPECT_EQ(second["score"]["current"]["current"], 88);
+    EXPECT_EQ(second["stats"]["current"]["points"], 88);
+    EXPECT_EQ(second["stats"]["current"]["groseilles"], 4);
+    for (int i = 0; i < 10; ++i)
+        poll(kJulie);
+    const Json later = poll(kJulie)["dc_board"];  // 12 gains
+    EXPECT_EQ(later["score"]["current"]["current"], 121);
+    EXPECT_EQ(later["score"]["record"]["record"], 121);
+    EXPECT_EQ(later["stats"]["record"]["record"], 121);
+    EXPECT_EQ(later["stats"]["current"]["groseilles"], 8);
+    EXPECT_EQ(later["stats"]["moyenne"]["moyenne"], 82);
+    EXPECT_EQ(later["position"]["positionRatio"], 5);
+    EXPECT_EQ(poll(kHugo)["dc_board"]["score"]["current"]["current"], 60) << "Hugo's first poll";
+}
+
 TEST_F(PollActionsTest, ManagerBoardsCoverTheirScope)
 {
     const Json team = poll(kThomas)["tl_board"];  // Lille: Julie 85 and Hugo 60

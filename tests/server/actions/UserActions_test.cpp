@@ -1,4 +1,5 @@
-// user_access and user_infos: who signs in with which code, and the record they get.
+// user_access, user_infos and team_leader: who signs in with which code, and the
+// records they get.
 
 #include "harness/ServerFixture.h"
 
@@ -116,6 +117,27 @@ TEST_F(UserActionsTest, UserInfosOfAnotherMemberOfTheCircle)
 
     const Json unknown = repUserInfos({{QStringLiteral("user_infos_token"), QStringLiteral("u-nobody")}}).json();
     EXPECT_EQ(unknown["type"], "error");
+}
+
+// The leader of a team of the caller's own circle, as a person list row with a
+// picture; a team that is unknown or not named is refused.
+TEST_F(UserActionsTest, TeamLeaderIsThatOfATeamOfTheCallersCircle)
+{
+    startServer();
+    const QByteArray signingValue = hexDigest(QCryptographicHash::Sha1, kRepCode.toUtf8());
+    auto teamLeader = [&](const Fields& params) {
+        return postAction(QStringLiteral("team_leader"), kRepToken,
+                          requestHash(Edition::Tolvane, QStringLiteral("team_leader"), kRepToken, signingValue), params)
+            .json();
+    };
+    const Json lille = teamLeader({{QStringLiteral("team_token"), QStringLiteral("team-lille")},
+                                   {QStringLiteral("force"), QStringLiteral("true")}});
+    ASSERT_EQ(lille.value("success", false), true) << lille.dump();
+    EXPECT_EQ(lille["response"]["user"]["user_token"], kLeadToken.toStdString());
+    EXPECT_FALSE(lille["response"]["user"].value("pict_token", "").empty());
+    EXPECT_FALSE(lille["response"]["user"].contains("access_code"));
+    for (const Fields& refused : {Fields{{QStringLiteral("team_token"), QStringLiteral("team-elsewhere")}}, Fields{}})
+        EXPECT_EQ(teamLeader(refused)["type"], "error");
 }
 
 // Beside the record, the board of the shown member's role, over that member's own

@@ -1,0 +1,54 @@
+#include "views/screens/dashboard/RepBoard.h"
+
+#include "models/Label.h"
+#include "models/UserRecord.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+// The object at `path` in `record`, or nothing when a step is missing or not an object.
+std::optional<rt::Record> objectAt(const rt::Record& record, std::initializer_list<std::string_view> path)
+{
+    const rt::Record* at = record.is_object() ? &record : nullptr;
+    for (const auto key : path) {
+        if (!at)
+            return std::nullopt;
+        at = rt::fieldOf(*at, key, rt::Shape::Object);
+    }
+    return at ? std::optional(*at) : std::nullopt;
+}
+
+std::int32_t wholeAt(const rt::Record& record, std::initializer_list<std::string_view> path, std::string_view key)
+{
+    return UserRecord(objectAt(record, path)).integer(key);
+}
+
+}  // namespace
+
+RepBoard RepBoard::read(const rt::Record& board)
+{
+    RepBoard read;
+    read.record = wholeAt(board, {"score", "record"}, "record");
+    read.objectif = wholeAt(board, {}, "objectif");
+    read.score = wholeAt(board, {"score", "current"}, "current");
+    read.position = wholeAt(board, {"position"}, "position");
+    read.positionRatio = wholeAt(board, {"position"}, "positionRatio");
+    read.statsRecord = wholeAt(board, {"stats", "record"}, "record");
+    read.moyenne = wholeAt(board, {"stats", "moyenne"}, "moyenne");
+    if (const auto current = objectAt(board, {"stats", "current"}))
+        read.groseilles = rt::field(*current, "groseilles");
+    return read;
+}
+
+StarsLine StarsLine::of(const std::optional<rt::Record>& groseilles, std::int32_t useGroseilles)
+{
+    if (useGroseilles == 0)
+        return {"", false};
+    if (groseilles && rt::truthy(*groseilles)) {
+        const std::int32_t count = UserRecord(rt::Record{{"n", *groseilles}}).integer("n");
+        return {std::to_string(count) + " " + Label::label("stars_tmpl"), true};
+    }
+    return {"0 " + Label::label("star_tmpl"), true};
+}
