@@ -4,7 +4,7 @@
 #include "harness/AppCoreState.h"
 
 #include "models/User.h"
-#include "views/calendar/LocalDateTime.h"
+#include "utils/LocalDateTime.h"
 
 #include "runtime/xml/XmlElement.h"
 

@@ -1,32 +1,18 @@
 #include "data/DateTester.h"
 
 #include "data/LocalDataManager.h"
+#include "utils/LocalDateTime.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
-LocalMoment deviceNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (const std::tm* converted = std::localtime(&now))
-        local = *converted;
-    return {std::chrono::year{local.tm_year + 1900} / std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-                std::chrono::day{static_cast<unsigned>(local.tm_mday)},
-            local.tm_hour};
-}
-
-DateTester::Clock& replacedClock()
-{
-    static DateTester::Clock current;
-    return current;
-}
-
 LocalMoment now()
 {
-    return replacedClock() ? replacedClock()() : deviceNow();
+    const LocalDateTime local = LocalDateTime::now();
+    return {std::chrono::year{local.year} / std::chrono::month{static_cast<unsigned>(local.month)} /
+                std::chrono::day{static_cast<unsigned>(local.day)},
+            local.hour};
 }
 
 unsigned monthFromZero(const std::chrono::year_month_day& date)
@@ -41,11 +27,6 @@ std::int32_t dayValue(const std::chrono::year_month_day& date)
 }
 
 }  // namespace
-
-void DateTester::setClock(Clock newClock)
-{
-    replacedClock() = std::move(newClock);
-}
 
 std::int32_t DateTester::getToday()
 {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 
-// A moment of the device's local clock, as the period tests read it.
+// A moment of the device's local clock (LocalDateTime::now, which tests replace), as
+// the period tests read it.
 struct LocalMoment {
     std::chrono::year_month_day date;
     int hour = 0;
@@ -17,15 +17,10 @@ struct LocalMoment {
 // tells nothing again; logout clears it with the rest of the store.
 class DateTester {
 public:
-    using Clock = std::function<LocalMoment()>;
-
     // From this hour on, the last day of a month (and of the longer periods) counts.
     static constexpr int REPORT_HOUR = 15;
 
     DateTester() = delete;
-
-    // Reads `clock` in place of the device's; nullptr puts the device's clock back.
-    static void setClock(Clock clock);
 
     // The day value: the year, the month counted from 0 and the day of the month, on
     // 4, 2 and 2 digits (5 January 2016 gives 20160005). Values grow with the date.

@@ -1,6 +1,7 @@
 #include "harness/AppCoreState.h"
 
 #include "data/DateTester.h"
+#include "utils/LocalDateTime.h"
 
 #include "harness/RuntimeFixture.h"
 
@@ -23,14 +24,17 @@ protected:
     }
     void TearDown() override
     {
-        DateTester::setClock(nullptr);
+        LocalDateTime::setClock(nullptr);
         core_.reset();
         RuntimeFixture::TearDown();
     }
 
     static void setNow(year_month_day date, int hour)
     {
-        DateTester::setClock([date, hour] { return LocalMoment{date, hour}; });
+        LocalDateTime::setClock([date, hour] {
+            return LocalDateTime{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                                 static_cast<int>(static_cast<unsigned>(date.day())), hour};
+        });
     }
     // The six tests, in the order the poll runs them: week, month, quarter, four
     // months, half-year, year.

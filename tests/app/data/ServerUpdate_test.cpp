@@ -5,6 +5,7 @@
 #include "data/DateTester.h"
 #include "data/ServerUpdate.h"
 #include "models/User.h"
+#include "utils/LocalDateTime.h"
 
 #include "harness/RuntimeFixture.h"
 
@@ -38,14 +39,17 @@ protected:
     void TearDown() override
     {
         ServerUpdate::dispose();
-        DateTester::setClock(nullptr);
+        LocalDateTime::setClock(nullptr);
         core_.reset();
         RuntimeFixture::TearDown();
     }
 
     static void setNow(year_month_day date, int hour)
     {
-        DateTester::setClock([date, hour] { return LocalMoment{date, hour}; });
+        LocalDateTime::setClock([date, hour] {
+            return LocalDateTime{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                                 static_cast<int>(static_cast<unsigned>(date.day())), hour};
+        });
     }
     void replyWith(const rt::Record& response)
     {

@@ -3,7 +3,7 @@
 #include "interfaces/CallbackData.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
-#include "views/calendar/LocalDateTime.h"
+#include "utils/LocalDateTime.h"
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"

@@ -1,4 +1,4 @@
-#include "views/calendar/LocalDateTime.h"
+#include "utils/LocalDateTime.h"
 
 #include <chrono>
 #include <ctime>
