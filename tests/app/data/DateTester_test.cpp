@@ -1,7 +1,7 @@
 #include "harness/AppCoreState.h"
+#include "harness/LocalClock.h"
 
 #include "data/DateTester.h"
-#include "utils/LocalDateTime.h"
 
 #include "harness/RuntimeFixture.h"
 
@@ -29,13 +29,6 @@ protected:
         RuntimeFixture::TearDown();
     }
 
-    static void setNow(year_month_day date, int hour)
-    {
-        LocalDateTime::setClock([date, hour] {
-            return LocalDateTime{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                 static_cast<int>(static_cast<unsigned>(date.day())), hour};
-        });
-    }
     // The six tests, in the order the poll runs them: week, month, quarter, four
     // months, half-year, year.
     static std::array<bool, 6> ends()
@@ -57,9 +50,9 @@ private:
 
 TEST_F(DateTesterTest, DayValueCountsMonthsFromZero)
 {
-    setNow(2016y / January / 5d, 12);
+    setLocalNow(2016y / January / 5d, 12);
     EXPECT_EQ(DateTester::getToday(), 20160005);
-    setNow(2016y / December / 31d, 12);
+    setLocalNow(2016y / December / 31d, 12);
     EXPECT_EQ(DateTester::getToday(), 20161131);
 }
 
@@ -76,7 +69,7 @@ class DateTesterPeriodEnds : public DateTesterTest, public ::testing::WithParamI
 
 TEST_P(DateTesterPeriodEnds, PeriodEndsOnItsLastDay)
 {
-    setNow(GetParam().date, GetParam().hour);
+    setLocalNow(GetParam().date, GetParam().hour);
     EXPECT_EQ(ends(), GetParam().ends);
 }
 
@@ -98,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DateTesterTest, EachEndIsToldOnceADayAndNotAgainAfterARestart)
 {
-    setNow(2016y / March / 31d, 16);
+    setLocalNow(2016y / March / 31d, 16);
     EXPECT_TRUE(DateTester::isLastDayOfMonth());
     EXPECT_EQ(LocalDataManager::getLocalData(LocalDataManager::LAST_DAY_OF_MONTH), 20160231);
     EXPECT_FALSE(DateTester::isLastDayOfMonth());
@@ -106,7 +99,7 @@ TEST_F(DateTesterTest, EachEndIsToldOnceADayAndNotAgainAfterARestart)
     EXPECT_FALSE(DateTester::isLastDayOfMonth());
     EXPECT_TRUE(DateTester::isLastDayOfTrimestre()) << "each period keeps its own day";
 
-    setNow(2016y / April / 30d, 15);
+    setLocalNow(2016y / April / 30d, 15);
     EXPECT_TRUE(DateTester::isLastDayOfMonth());
 
     // A stored value that is no number counts as never told.

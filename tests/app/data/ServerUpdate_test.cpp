@@ -1,11 +1,11 @@
 #include "harness/AppCoreState.h"
 #include "harness/CannedHttpServer.h"
+#include "harness/LocalClock.h"
 #include "harness/LogCapture.h"
 
 #include "data/DateTester.h"
 #include "data/ServerUpdate.h"
 #include "models/User.h"
-#include "utils/LocalDateTime.h"
 
 #include "harness/RuntimeFixture.h"
 
@@ -33,7 +33,7 @@ protected:
         RuntimeFixture::SetUp();
         core_ = std::make_unique<AppCoreState>(server.rootUrl());
         User::setDatas({{"user_token", "u-dc-julie"}, {"circle_token", "circle-demo"}, {"periods", "s,m"}, {"language", "fr"}});
-        setNow(2016y / January / 6d, 10);  // a Wednesday: no period ends
+        setLocalNow(2016y / January / 6d, 10);  // a Wednesday: no period ends
         replyWith({{"dc_board", {{"score", 120}}}, {"unread_messages", {{"nbr", 2}}}});
     }
     void TearDown() override
@@ -44,13 +44,6 @@ protected:
         RuntimeFixture::TearDown();
     }
 
-    static void setNow(year_month_day date, int hour)
-    {
-        LocalDateTime::setClock([date, hour] {
-            return LocalDateTime{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                 static_cast<int>(static_cast<unsigned>(date.day())), hour};
-        });
-    }
     void replyWith(const rt::Record& response)
     {
         server.setReply({200, rt::Record{{"type", "response"}, {"success", true}, {"response", response}}.dump()});
@@ -284,7 +277,7 @@ TEST_P(ServerUpdatePodiums, FirstPollOfTheDayAsksForThePodiumOfEachEndingPeriodT
     if (GetParam().periods)
         user["periods"] = *GetParam().periods;
     User::setDatas(user);
-    setNow(GetParam().date, GetParam().hour);
+    setLocalNow(GetParam().date, GetParam().hour);
 
     Heard board;
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD);
