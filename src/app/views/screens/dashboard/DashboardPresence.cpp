@@ -1,0 +1,23 @@
+#include "views/screens/dashboard/DashboardPresence.h"
+
+std::weak_ptr<Clip>& DashboardPresence::current()
+{
+    static std::weak_ptr<Clip> backdrop;
+    return backdrop;
+}
+
+void DashboardPresence::enter(const std::shared_ptr<Clip>& backdrop)
+{
+    current() = backdrop;
+}
+
+void DashboardPresence::leave(const Clip& backdrop)
+{
+    if (current().lock().get() == &backdrop)
+        current().reset();
+}
+
+bool DashboardPresence::atRest()
+{
+    return atRest(current().lock().get());
+}
