@@ -162,7 +162,7 @@ TEST_F(StartUp, FocusInKeepsTheLowRateWhileTheAppIsPaused)
 TEST_F(StartUp, FocusReturnResumesThePoll3sLater)
 {
     launch();
-    signIn("DemoRep00001");
+    signIn("DemoRep00003");  // a rep whose profile is complete: the dashboard polls
     ASSERT_TRUE(stepUntil(signedIn, 10'000));
     int deliveries = 0;
     rt::Trackable listener;

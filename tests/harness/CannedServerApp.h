@@ -17,11 +17,11 @@
 // `acceptSignIn` names, and the `user_infos` reply that `answerUserInfos` gives.
 class CannedServerApp : public AppFixture {
 public:
-    // A user record of the canned circle with `role`.
+    // A user record of the canned circle with `role`, whose profile is complete.
     static rt::Record user(const std::string& role)
     {
         return {{"user_token", "u-canned-" + role}, {"team_token", "t-canned"}, {"circle_token", "c-canned"},
-                {"role", role}, {"language", "en"}, {"firstname", "Ann"}, {"lastname", "Canned"}};
+                {"role", role}, {"language", "en"}, {"firstname", "Ann"}, {"lastname", "Canned"}, {"profile_updated", 1}};
     }
     // The reply of an action that went well with `user`.
     static std::string response(const rt::Record& user)

@@ -1,5 +1,8 @@
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
+#include "display/clipPooler/FenrowClipPooler.h"
+#include "views/screens/dashboard/DCDashboard.h"
+
 #include "runtime/text/TextCase.h"
 
 #include <algorithm>
@@ -8,7 +11,10 @@
 const std::vector<ScreenSpec>& signedInScreens()
 {
     // Each screen joins this table, in creation order, as it is built.
-    static const std::vector<ScreenSpec> screens;
+    static const std::vector<ScreenSpec> screens{
+        {"DCDashboard", FenrowClipPooler::DASHBOARD, {"DC"}, true, true,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<DCDashboard>(poolIndex, std::move(callback)); }},
+    };
     return screens;
 }
 

@@ -8,6 +8,7 @@
 #include "models/User.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
+#include "views/interstitiels/InterstitielManager.h"
 #include "views/network/NoNetwork.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/access/AccessScreen.h"
@@ -315,6 +316,7 @@ void ScreenManager::destroy()
         access_.reset();
     }
     AlertBox::destroy();
+    InterstitielManager::dispose();
     if (Preloader* preloader = Preloader::instance())
         preloader->destroy();
     claim_.giveUp();

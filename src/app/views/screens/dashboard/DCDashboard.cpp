@@ -1,0 +1,309 @@
+#include "views/screens/dashboard/DCDashboard.h"
+
+#include "Main.h"
+#include "data/ServerUpdate.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "models/UserRecord.h"
+#include "utils/ScaledArea.h"
+#include "utils/ScaledPoint.h"
+#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/screens/dashboard/DashboardRanking.h"
+#include "views/screens/dashboard/PeriodMenu.h"
+#include "views/screens/dashboard/RepBoard.h"
+#include "views/screens/dashboard/TopCounter.h"
+#include "views/screens/message/Badge.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
+
+#include <cmath>
+
+namespace {
+
+DCDashboard*& repInstance()
+{
+    static DCDashboard* instance = nullptr;
+    return instance;
+}
+
+rt::MovieClipPtr symbol(const char* className)
+{
+    return rt::SymbolLibrary::instance().create(className);
+}
+
+rt::MovieClipPtr buttonWithText(const char* className, const std::string& labelKey)
+{
+    auto button = symbol(className);
+    if (auto text = button->text("texte_txt"))
+        text->setHtmlText(rt::upperCase(Label::label(labelKey)));
+    return button;
+}
+
+// The tap circles over the strip, design units: a screen taller than 1.6 times its
+// width has its strip lower.
+std::vector<rt::Point> circleCentres(double ratio)
+{
+    if (ratio <= 1.6)
+        return {{105, 720}, {325, 710}, {535, 720}};
+    return {{105, 750}, {330, 740}, {530, 735}};
+}
+
+double distance(rt::Point a, rt::Point b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+DCDashboard::DCDashboard(int bgClip, ComponentCallback callback) : Dashboard(bgClip, std::move(callback))
+{
+    repInstance() = this;
+    makeBricks();
+    badge_ = std::make_unique<Badge>(this->callback());
+}
+
+DCDashboard::~DCDashboard()
+{
+    if (repInstance() == this)
+        repInstance() = nullptr;
+}
+
+bool DCDashboard::isShowed()
+{
+    const DCDashboard* rep = repInstance();
+    return rep && DashboardPresence::atRest(rep->background().get());
+}
+
+// ---- build
+
+void DCDashboard::makeBg()
+{
+    const rt::Stage& screen = stage();
+    const double ratio = static_cast<double>(screen.fullScreenHeight()) / screen.fullScreenWidth();
+    for (const rt::Point& centre : circleCentres(ratio))
+        circles_.push_back(ScaledPoint::pointFromPoint(centre));
+    auto art = symbol("DashboardDcGraph");
+    if (auto name = art->text("nom_txt"))
+        name->setText(User::NAME());
+    if (auto title = art->text("titre_txt"))
+        title->setHtmlText(User::POSTE().value_or(""));
+    makeBackdrop(art);
+}
+
+void DCDashboard::makeButtons()
+{
+    btnOne_ = buttonWithText("BtnAddVentesGraph", "btn-add-ventes");
+    btnTwo_ = buttonWithText("BtnMesChallengesGraph", "btn-add-message");
+    btnDevis_ = Clip::getClipFromSymbol(symbol("BtnGroseillesGraph"));
+    writeStarsLine(StarsLine::of(std::nullopt, User::USE_GROSEILLES()));
+    Dashboard::makeButtons();
+}
+
+void DCDashboard::makeRanking()
+{
+    const UserRecord user(User::DATA());
+    scoreCounter_ = std::make_unique<TopCounter>(rt::bind(this, &DCDashboard::scoreCounterUpdated), user.integer("record"),
+                                                 user.integer("objectif"), user.integer("score"));
+    ranking_ = std::make_unique<DashboardRanking>(rt::bind(this, &DCDashboard::rankingUpdated), 0, 0, 0, 0);
+}
+
+void DCDashboard::makePeriodMenu()
+{
+    periodMenu_ = std::make_unique<PeriodMenu>(rt::bind(this, &DCDashboard::periodChanged));
+}
+
+// ---- drawing into the backdrop
+
+void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
+{
+    const rt::BitmapDataPtr& backdrop = this->backdrop();
+    if (!backdrop || !report.bmpData)
+        return;
+    const rt::Point at = ScaledPoint::point(COUNTER_X, COUNTER_Y);
+    const rt::Rect area{at.x, at.y, static_cast<double>(report.bmpData->width()), static_cast<double>(report.bmpData->height())};
+    if (!counterUnderlay_) {
+        counterUnderlay_ = rt::BitmapData::create(report.bmpData->width(), report.bmpData->height(), false);
+        if (counterUnderlay_)
+            counterUnderlay_->copyPixels(*backdrop, area, {0, 0});
+    }
+    if (counterUnderlay_)
+        backdrop->copyPixels(*counterUnderlay_, counterUnderlay_->rect(), at);
+    paint(report.bmpData, at);
+}
+
+void DCDashboard::rankingUpdated(const FigureBlockReport& report)
+{
+    const rt::BitmapDataPtr& backdrop = this->backdrop();
+    if (!backdrop || !report.bmpData)
+        return;
+    const double height = report.bmpData->height();
+    if (stripTop_ < 1) {
+        const double top = STRIP_BAND_TOP * Main::scale();
+        const double bottom = 0.95 * BOTTOM() - btnOneArea_.height;
+        stripTop_ = std::trunc(top + (bottom - top) / 2 - height / 2);
+    }
+    backdrop->fillRect({0, stripTop_, static_cast<double>(report.bmpData->width()), height}, 0xFFFFFFFF);
+    paint(report.bmpData, {0, stripTop_});
+}
+
+void DCDashboard::writeStarsLine(const StarsLine& line)
+{
+    if (!btnDevis_ || !btnDevis_->mc())
+        return;
+    if (auto text = btnDevis_->mc()->text("groseilles_txt"))
+        text->setText(line.text);
+    btnDevis_->mc()->setVisible(line.visible);
+    btnDevis_->forceRender();
+}
+
+// ---- feeds
+
+rt::Record DCDashboard::boardParams() const
+{
+    return {{"period", ranking_ ? ranking_->period : ""}};
+}
+
+void DCDashboard::registerEvents()
+{
+    Dashboard::registerEvents();
+    const rt::Record circle{{"circle_token", User::CIRCLE_TOKEN().value_or("")}};
+    ServerUpdate::register_(rt::bind(this, &DCDashboard::receivingBoardDatas), ServerUpdate::DC_BOARD, boardParams());
+    ServerUpdate::register_(rt::bind(this, &DCDashboard::receivingMessages), ServerUpdate::UNREAD_MESSAGES, circle);
+    ServerUpdate::register_(rt::bind(this, &DCDashboard::receivingAlerts), ServerUpdate::UNREAD_ALERTS, circle);
+    ServerUpdate::register_(rt::bind(this, &DCDashboard::receivingDatasParams), ServerUpdate::PARAMETRES, circle);
+}
+
+void DCDashboard::unregisterEvents()
+{
+    Dashboard::unregisterEvents();
+    ServerUpdate::unregister(rt::bind(this, &DCDashboard::receivingBoardDatas), ServerUpdate::DC_BOARD, boardParams());
+    ServerUpdate::unregister(rt::bind(this, &DCDashboard::receivingMessages), ServerUpdate::UNREAD_MESSAGES);
+    ServerUpdate::unregister(rt::bind(this, &DCDashboard::receivingAlerts), ServerUpdate::UNREAD_ALERTS);
+    ServerUpdate::unregister(rt::bind(this, &DCDashboard::receivingDatasParams), ServerUpdate::PARAMETRES);
+}
+
+void DCDashboard::receivingBoardDatas(const rt::Record& delivery)
+{
+    // Sliding in from the right or pushed aside by the side menu: the next poll brings it again.
+    if (!background() || background()->x() > 1)
+        return;
+    const RepBoard board = RepBoard::read(delivery);
+    if (scoreCounter_)
+        scoreCounter_->update(rt::bind(this, &DCDashboard::scoreCounterUpdated), board.record, board.objectif, board.score);
+    if (ranking_)
+        ranking_->update(rt::bind(this, &DCDashboard::rankingUpdated), board.position, board.positionRatio,
+                         board.statsRecord, board.moyenne);
+    writeStarsLine(StarsLine::of(board.groseilles, User::USE_GROSEILLES()));
+}
+
+void DCDashboard::receivingMessages(const rt::Record& value)
+{
+    if (!hasArrived() || !badge_ || UserRecord(value).integer("nbr") == 0)
+        return;
+    badge_->setBadgeValue(value, this);
+}
+
+void DCDashboard::periodChanged(const CallbackData& data)
+{
+    const rt::Record* code = rt::fieldOf(data.fields, "period", rt::Shape::Text);
+    if (!code || !ranking_)
+        return;
+    ServerUpdate::unregister(rt::bind(this, &DCDashboard::receivingBoardDatas), ServerUpdate::DC_BOARD, boardParams());
+    ranking_->period = code->get<std::string>();
+    ServerUpdate::register_(rt::bind(this, &DCDashboard::receivingBoardDatas), ServerUpdate::DC_BOARD, boardParams());
+    ServerUpdate::force();
+}
+
+// ---- slides and the side menu
+
+void DCDashboard::placeStars(double x)
+{
+    if (!btnDevis_)
+        return;
+    btnDevis_->setX(x + STARS_X * Main::scale());
+    btnDevis_->setY(STARS_Y * Main::scale());
+}
+
+void DCDashboard::show(const std::string& from)
+{
+    Dashboard::show(from);
+    if (!avatarLoaded() || !btnDevis_)
+        return;
+    placeStars(posX());
+    btnDevis_->addToDisplayList(stage());
+}
+
+void DCDashboard::doMoove()
+{
+    Dashboard::doMoove();
+    placeStars(posX());
+}
+
+void DCDashboard::hide(const std::string& to)
+{
+    if (badge_)
+        badge_->close();
+    Dashboard::hide(to);
+}
+
+void DCDashboard::moveWith(double px, double py)
+{
+    if (!hasArrived())
+        return;
+    if (badge_)
+        badge_->moveWith(px);
+    placeStars(px);
+    Dashboard::moveWith(px, py);
+}
+
+// ---- taps
+
+void DCDashboard::tapped(rt::Point at)
+{
+    const double scale = Main::scale();
+    const rt::Rect avatar = ScaledArea::rect(AVATAR_X, AVATAR_Y, AVATAR_SIZE, AVATAR_SIZE);
+    if (avatar.contains(at)) {
+        send(CLICK_AVATAR);
+        return;
+    }
+    if (btnOneArea_.contains(at)) {
+        send(CLICK_ADD_VENTE, {{"team_token", User::TEAM_TOKEN().value_or("")}});
+        return;
+    }
+    if (btnTwoArea_.contains(at)) {
+        send(CLICK_SEND_MESSAGE);
+        return;
+    }
+    static constexpr const char* circleTypes[] = {CLICK_POSITION, CLICK_RECORD, CLICK_MOYENNE};
+    for (std::size_t i = 0; i < circles_.size(); ++i)
+        if (distance(at, circles_[i]) <= CIRCLE_RADIUS * scale) {
+            send(circleTypes[i]);
+            return;
+        }
+}
+
+// ---- teardown
+
+void DCDashboard::destroy()
+{
+    if (scoreCounter_) {
+        scoreCounter_->destroy();
+        scoreCounter_.reset();
+    }
+    if (ranking_) {
+        ranking_->destroy();
+        ranking_.reset();
+    }
+    if (btnDevis_) {
+        btnDevis_->destroy();
+        btnDevis_.reset();
+    }
+    counterUnderlay_.reset();
+    Dashboard::destroy();
+    if (repInstance() == this)
+        repInstance() = nullptr;
+}

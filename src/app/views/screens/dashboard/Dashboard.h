@@ -1,0 +1,141 @@
+#pragma once
+
+#include "interfaces/CallbackData.h"
+#include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/gestureAPI/data/GestureData.h"
+#include "toolkit/net/DynamicLoader.h"
+#include "views/screens/Screen.h"
+
+#include "runtime/base/Geometry.h"
+#include "runtime/core/Record.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+
+#include <memory>
+#include <string>
+
+class Badge;
+class PeriodMenu;
+
+// The base of the role dashboards, the home screen of a signed-in user. It owns the
+// one opaque backdrop (pool clip 6) into which the role's art, the two foot buttons
+// and the round avatar are painted once; the arrival checks made at every slide-in
+// (profile completion, obsolete app version); the circle settings feed; the hand-off
+// of unread alerts to the announcements; the slides and following the side menu.
+//
+// A role class draws its art (`makeBg`), chooses its buttons (`makeButtons`), adds
+// its feeds and clips, and runs `makeBricks()` at the end of its own constructor
+// (virtual calls do not reach it from this one).
+class Dashboard : public Screen {
+public:
+    static constexpr const char* FORCE_PROFIL_UPDATE = "force_profil_update";
+    static constexpr const char* CLICK_LISTE_CHALLENGES = "click_liste_challenges";
+
+    // Seconds: between two asks for the avatar while none is drawn, and from an arrival
+    // to its obsolete notice or forced-profile alert.
+    static constexpr double AVATAR_RETRY = 5;
+    static constexpr double ARRIVAL_STEP_DELAY = 1;
+    static constexpr double SLIDE_IN_DELAY = 0.1;
+    // A tap ending a drag of more than this many pixels to the right is a swipe.
+    static constexpr double TAP_RIGHT_DRIFT = 10;
+    // The rep's avatar, design units.
+    static constexpr double AVATAR_X = 220;
+    static constexpr double AVATAR_Y = 375;
+    static constexpr double AVATAR_SIZE = 200;
+
+    Dashboard(int bgClip, ComponentCallback callback);
+    ~Dashboard() override;
+
+    // Slides in from the left for "left", from the right otherwise; nothing until the
+    // avatar is drawn.
+    void show(const std::string& from = "") override;
+    // Always slides out to the left.
+    void hide(const std::string& to = "") override;
+    // Follows the side menu; nothing before the first arrival.
+    void moveWith(double px, double py = 0) override;
+    void destroy() override;
+
+    // The unread-messages badge; nullptr for none.
+    const Badge* badge() const { return badge_.get(); }
+    // The period drop-down; nullptr for none.
+    const PeriodMenu* periodMenu() const { return periodMenu_.get(); }
+
+    // The dashboard last made, until its destroy.
+    static Dashboard* current();
+    // Paints the user's new avatar (already round, 200 design units) over the old one.
+    static void updateAvatar(const rt::BitmapPtr& bmp);
+    // Redraws the name line of the backdrop after the user's name or motto changed.
+    static void updateBackground();
+
+protected:
+    // The rep's build: art, buttons, counter and strip, period menu, then the avatar.
+    virtual void makeBricks();
+    // Draws the role's art into a new backdrop standing off-screen to the right.
+    virtual void makeBg() = 0;
+    // Paints `btnOne_` and `btnTwo_` into the backdrop at 30 and 330 design units,
+    // 20 above the bottom, and keeps their areas.
+    virtual void makeButtons();
+    // The counter and the strip, for the roles that have them.
+    virtual void makeRanking() {}
+    virtual void makePeriodMenu() = 0;
+    // The round avatar at its place, then "ready"; see `requestAvatar`.
+    virtual void avatarReadyHandler(const DynamicLoaderPtr& avatar);
+    // Registers the feeds and the backdrop's tap handler, and removes them.
+    virtual void registerEvents();
+    virtual void unregisterEvents();
+    // One step of a slide: the backdrop and the period menu at `posX()`.
+    virtual void doMoove();
+    // A tap that passed the filter, at the point where the finger lifted (stage pixels).
+    virtual void tapped(rt::Point) {}
+    // The region of the art that `updateBackground` redraws, design units.
+    virtual rt::Rect nameLineArea() const = 0;
+
+    void showed() override;
+    void hidded() override;
+
+    // The feeds every role shares.
+    void receivingDatasParams(const rt::Record& settings);
+    void receivingAlerts(const rt::Record& alerts);
+
+    // Paints `picture` (stage pixels) into the backdrop with its top-left at `at`.
+    void paint(const rt::BitmapDataPtr& picture, rt::Point at);
+    void paint(const rt::DisplayObject& picture, rt::Point at);
+    // Makes the backdrop's bitmap: `art` scaled by the design scale over white, the
+    // size of the screen. The symbol stays attached for `updateBackground`.
+    void makeBackdrop(const rt::MovieClipPtr& art);
+    // The backdrop's bitmap; nullptr before `makeBackdrop`.
+    const rt::BitmapDataPtr& backdrop() const { return backdrop_; }
+    // Sends {type} to the screen manager, with `fields`.
+    void send(const std::string& type, rt::Record fields = rt::Record::object()) const;
+
+    // The screen manager's handler, which the badge also reports to.
+    const ComponentCallback& callback() const { return callback_; }
+    // True once the dashboard has arrived at least once (until `destroy`).
+    bool hasArrived() const { return arrived_; }
+    bool avatarLoaded() const { return avatarLoaded_; }
+
+    rt::MovieClipPtr btnOne_;
+    rt::MovieClipPtr btnTwo_;
+    rt::Rect btnOneArea_;
+    rt::Rect btnTwoArea_;
+    std::unique_ptr<PeriodMenu> periodMenu_;
+    std::unique_ptr<Badge> badge_;
+
+private:
+    void requestAvatar();
+    void avatarTimedOut();
+    void drawAvatar(const rt::DisplayObjectPtr& picture);
+    void becomeReady();
+    void runArrivalChecks();
+    void noticeObsoleteVersion();
+    void endObsoleteStep();
+    void forceProfileAlert();
+    void alertResult(const CallbackData& result);
+    void tapAndUpHandler(GestureData& data);
+    void slideTo(double x, double delay, void (Dashboard::*onComplete)());
+
+    ComponentCallback callback_;
+    rt::BitmapDataPtr backdrop_;
+    bool avatarLoaded_ = false;
+    bool arrived_ = false;
+};

@@ -1,0 +1,255 @@
+// The rep's dashboard on its own: what its backdrop shows before any poll, the avatar
+// and its stand-in, the checks made on arrival, the taps and the slides.
+
+#include "harness/SignedInWidgetsFixture.h"
+
+#include "data/LocalDataManager.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/screens/dashboard/DashboardRanking.h"
+#include "views/screens/dashboard/DCDashboard.h"
+#include "views/screens/dashboard/PeriodMenu.h"
+#include "views/screens/dashboard/TopCounter.h"
+#include "views/screens/message/Badge.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kJuliesColour = 0xFF6B705C;
+constexpr std::uint32_t kPlaceholder = 0xFFC9CDC8;
+
+class DCDashboardTest : public SignedInWidgetsFixture {
+protected:
+    void SetUp() override
+    {
+        SignedInWidgetsFixture::SetUp();
+        user = {{"user_token", "u-julie"}, {"pict_token", "pict-u-julie"}, {"role", "dc"},
+                {"language", "en"}, {"firstname", "Julie"}, {"lastname", "Petit"},
+                {"poste", "Field sales"}, {"team_token", "team-lille"}, {"circle_token", "circle-demo"},
+                {"periods", "s,m,t,a"}, {"period", "s"}, {"record", "120"}, {"objectif", "300"},
+                {"score", "85"}, {"profile_updated", 1}, {"use_groseilles", 1}, {"current_version", "1.0.0"}};
+        Main::setVersion("1.0.0");
+        auto& pool = ClipPooler::pool();
+        auto backdrop = std::make_shared<Clip>(Main::stage());
+        backdrop->setScaleX(Main::scale());
+        backdrop->setScaleY(Main::scale());
+        pool[FenrowClipPooler::DASHBOARD] = backdrop;
+        pool[FenrowClipPooler::MESSAGE_BADGE] = std::make_shared<Clip>(Main::stage());
+    }
+    void TearDown() override
+    {
+        if (dashboard_)
+            dashboard_->destroy();
+        dashboard_.reset();
+        SignedInWidgetsFixture::TearDown();
+    }
+
+    DCDashboard& make()
+    {
+        User::setDatas(user);
+        dashboard_ = std::make_shared<DCDashboard>(FenrowClipPooler::DASHBOARD, recorder(calls));
+        return *dashboard_;
+    }
+    // Made with Julie's picture in the cache, shown and at rest.
+    DCDashboard& arrived()
+    {
+        cachePicture("u-julie", kJuliesColour);
+        make();
+        EXPECT_TRUE(stepUntil([this] { return has("ready"); }, 2000));
+        dashboard_->show(Screen::DIRECTION_RIGHT);
+        EXPECT_TRUE(stepUntil([this] { return has("showed"); }, 2000));
+        return *dashboard_;
+    }
+
+    bool has(const std::string& type) const
+    {
+        for (const CallbackData& call : calls)
+            if (call.type == type)
+                return true;
+        return false;
+    }
+    std::vector<std::string> typesSince(std::size_t first) const
+    {
+        std::vector<std::string> types;
+        for (std::size_t i = first; i < calls.size(); ++i)
+            types.push_back(calls[i].type);
+        return types;
+    }
+    std::uint32_t backdropPixel(double designX, double designY) const
+    {
+        const auto& bitmap = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->bitmapDatas().at(0);
+        return bitmap->getPixel32(static_cast<int>(u(designX)), static_cast<int>(u(designY)));
+    }
+    rt::Point avatarCentre() const { return {u(320), u(475)}; }
+
+    rt::Record user;
+    std::vector<CallbackData> calls;
+    std::shared_ptr<DCDashboard> dashboard_;
+};
+
+TEST_F(DCDashboardTest, BeforeAnyPollTheBackdropShowsTheStoredFiguresZerosAndTheAvatar)
+{
+    arrived();
+    EXPECT_EQ(TopCounter::topCounter()->_record, 120);
+    EXPECT_EQ(TopCounter::topCounter()->_objectif, 300);
+    EXPECT_EQ(TopCounter::topCounter()->_score, 85);
+    const DashboardRanking& strip = *DashboardRanking::dashboardRanking();
+    EXPECT_EQ(strip._position + strip._positionRatio + strip._record + strip._moyenne, 0);
+    EXPECT_EQ(strip.period, "s");
+    EXPECT_EQ(backdropPixel(320, 475), kJuliesColour);
+    EXPECT_GT(dashboard_->stripTop(), u(655));
+    EXPECT_EQ(textOf(*dashboard_->starsClip()->mc(), "groseilles_txt").rfind("0 ", 0), 0u);
+    EXPECT_TRUE(DCDashboard::isShowed());
+}
+
+TEST_F(DCDashboardTest, WithoutAPictureAStandInAvatarMakesItReadyAndThePictureComesLater)
+{
+    make();  // nothing cached and no server: the avatar service answers without a picture
+    ASSERT_TRUE(stepUntil([this] { return has("ready"); }, static_cast<std::int64_t>(Dashboard::AVATAR_RETRY * 1000) + 500));
+    EXPECT_EQ(backdropPixel(320, 475), kPlaceholder);
+    cachePicture("u-julie", kJuliesColour);
+    step(static_cast<std::int64_t>(Dashboard::AVATAR_RETRY * 1000) + 500);
+    EXPECT_EQ(backdropPixel(320, 475), kJuliesColour);
+}
+
+TEST_F(DCDashboardTest, AnIncompleteProfilePausesThePollLocksTheBadgeAndAlertsASecondAfterShowed)
+{
+    user["profile_updated"] = 0;
+    arrived();
+    EXPECT_EQ(calls.back().type, "showed");
+    EXPECT_TRUE(ServerUpdate::pause());
+    EXPECT_EQ(ServerUpdate::serverUpdate(), nullptr);  // no feed was ever registered
+    EXPECT_TRUE(dashboard_->badge()->locked());
+    step(900);
+    EXPECT_FALSE(AlertBox::isShowing());
+    step(200);
+    EXPECT_TRUE(AlertBox::isShowing());
+}
+
+struct NoticeCase {
+    const char* name;
+    std::optional<std::int64_t> msSinceLastNotice;  // none: never noticed
+    bool alerts;
+};
+
+class ObsoleteNotice : public DCDashboardTest, public testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(ObsoleteNotice, ShowsOnlyMoreThanTwoHoursAfterTheLastAndStoresItsTimeAtOnce)
+{
+    Main::setVersion("1.9.3");
+    user["current_version"] = "1.10.0";
+    const std::int64_t nowMs = now.epochMs();
+    const std::string before = GetParam().msSinceLastNotice ? std::to_string(nowMs - *GetParam().msSinceLastNotice) : "";
+    if (GetParam().msSinceLastNotice)
+        LocalDataManager::setLocalData(LocalDataManager::LAST_OBSOLETE_NOTIFIED, before);
+    arrived();
+    EXPECT_TRUE(ServerUpdate::pause());
+    EXPECT_TRUE(dashboard_->badge()->locked());
+    step(1100);
+    EXPECT_EQ(AlertBox::isShowing(), GetParam().alerts);
+    const auto stored = LocalDataManager::getLocalData(LocalDataManager::LAST_OBSOLETE_NOTIFIED);
+    if (GetParam().alerts) {
+        EXPECT_EQ(stored, rt::Record(std::to_string(nowMs)));  // before the user confirms
+        EXPECT_TRUE(ServerUpdate::pause());
+    } else {
+        EXPECT_EQ(stored, rt::Record(before));
+        EXPECT_FALSE(ServerUpdate::pause());  // the step ended at once
+        EXPECT_FALSE(dashboard_->badge()->locked());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LastNotice, ObsoleteNotice,
+                         testing::Values(NoticeCase{"never", std::nullopt, true},
+                                         NoticeCase{"exactlyTwoHoursAgo", 7'200'000, false},
+                                         NoticeCase{"twoHoursAndOneMsAgo", 7'200'001, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DCDashboardTest, AnUpToDateAppArrivesWithoutNoticeAndTheBadgeUnlocked)
+{
+    arrived();
+    step(1500);
+    EXPECT_FALSE(AlertBox::isShowing());
+    EXPECT_FALSE(ServerUpdate::pause());
+    EXPECT_FALSE(dashboard_->badge()->locked());
+}
+
+struct TapCase {
+    const char* name;
+    // Where the finger goes down and lifts, design units.
+    rt::Point down, up;
+    const char* sends;  // "" for nothing
+};
+
+class DashboardTaps : public DCDashboardTest, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(DashboardTaps, SendTheZoneUnderTheLiftedFingerUnlessItDriftedRight)
+{
+    arrived();
+    const std::size_t before = calls.size();
+    const TapCase& c = GetParam();
+    drag({u(c.down.x), u(c.down.y)}, {u(c.up.x), u(c.up.y)});
+    step(300);
+    const std::vector<std::string> expected = *c.sends ? std::vector<std::string>{c.sends} : std::vector<std::string>{};
+    EXPECT_EQ(typesSince(before), expected);
+    if (std::string(c.sends) == DCDashboard::CLICK_ADD_VENTE)
+        EXPECT_EQ(calls.back().fields, (rt::Record{{"team_token", "team-lille"}}));
+}
+
+// At 1080 x 1920 (ratio 1.78) the circles stand at (105, 750), (330, 740), (530, 735).
+INSTANTIATE_TEST_SUITE_P(
+    Zones, DashboardTaps,
+    testing::Values(TapCase{"avatar", {320, 475}, {320, 475}, DCDashboard::CLICK_AVATAR},
+                    TapCase{"buttonOne", {150, 1080}, {150, 1080}, DCDashboard::CLICK_ADD_VENTE},
+                    TapCase{"buttonTwo", {450, 1080}, {450, 1080}, DCDashboard::CLICK_SEND_MESSAGE},
+                    TapCase{"position", {105, 750}, {105, 750}, DCDashboard::CLICK_POSITION},
+                    TapCase{"recordAtExactlyTheRadius", {380, 740}, {380, 740}, DCDashboard::CLICK_RECORD},
+                    TapCase{"average", {530, 735}, {530, 735}, DCDashboard::CLICK_MOYENNE},
+                    TapCase{"justBeyondARadius", {330, 792}, {330, 792}, ""},
+                    TapCase{"elsewhere", {600, 300}, {600, 300}, ""},
+                    TapCase{"driftedRightTooFar", {314, 475}, {320, 475}, ""},
+                    TapCase{"driftedLeftFar", {500, 475}, {320, 475}, DCDashboard::CLICK_AVATAR}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DCDashboardTest, ATapWhileThePeriodMenuIsOpenDoesNothingOnTheDashboard)
+{
+    arrived();
+    tap(u(380), u(510));  // the menu's band opens its list
+    step(300);
+    ASSERT_TRUE(dashboard_->periodMenu()->isOpened());
+    const std::size_t before = calls.size();
+    tap(avatarCentre().x, avatarCentre().y);
+    step(300);
+    EXPECT_TRUE(typesSince(before).empty());
+}
+
+TEST_F(DCDashboardTest, MoveWithBeforeTheFirstShowMovesNothingAndHideAlwaysLeavesLeft)
+{
+    make();
+    ASSERT_TRUE(stepUntil([this] { return has("ready"); }, 7000));
+    const auto& backdrop = ClipPooler::clip(FenrowClipPooler::DASHBOARD);
+    const double restX = backdrop->x();
+    dashboard_->moveWith(200);
+    EXPECT_EQ(backdrop->x(), restX);
+
+    dashboard_->show(Screen::DIRECTION_RIGHT);
+    ASSERT_TRUE(stepUntil([this] { return has("showed"); }, 2000));
+    dashboard_->moveWith(200);
+    EXPECT_EQ(backdrop->x(), 200);
+    EXPECT_FALSE(DCDashboard::isShowed());
+    EXPECT_EQ(dashboard_->starsClip()->x(), 200 + u(DCDashboard::STARS_X));
+    dashboard_->moveWith(0);
+    EXPECT_TRUE(DCDashboard::isShowed());
+
+    dashboard_->hide(Screen::DIRECTION_RIGHT);
+    step(250);
+    EXPECT_LT(backdrop->x(), 0);
+    ASSERT_TRUE(stepUntil([this] { return has("hidded"); }, 1000));
+    EXPECT_EQ(backdrop->displayListParent(), nullptr);
+    EXPECT_EQ(dashboard_->starsClip()->displayListParent(), nullptr);
+}
+
+}  // namespace
