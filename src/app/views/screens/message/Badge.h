@@ -63,8 +63,9 @@ public:
     // Places the badge `px` pixels right of its rest place. `py` (the inbox's list
     // top) is followed only while the inbox is open.
     void moveWith(double px, double py = 0);
-    // Count 0, taps off; the badge drops below the screen and leaves the display list.
-    // A picture still on its way is not drawn.
+    // Count 0, taps off; the badge drops below the screen and leaves the display list
+    // until the next accepted count. Counts waiting for a counter and a sender's
+    // picture still on its way are dropped.
     void close();
     // Frees the symbol, the clip and the inbox and clears the lock; a second call
     // does nothing.
