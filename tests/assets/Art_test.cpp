@@ -154,6 +154,7 @@ const std::vector<SymbolShape> kShapes = {
     {"BtnAddVentesGraph", 280, 100, 1, {"texte_txt"}, {}},
     {"BtnMesChallengesGraph", 280, 100, 1, {"texte_txt"}, {}},
     {"BtnGroseillesGraph", 190, 48, 1, {"groseilles_txt"}, {}},
+    {"PastilleMessageGraph", 150, 150, 1, {"texte_compte_txt"}, {{"container_mc", 1}, {"masque_mc", 1}}},
     {"TopCounterGraph", 500, 380, 1, {"recordLabel_txt", "recordCount_txt", "score_txt"},
      {{"objectifBloc_mc", 1}, {"ligne_mc", 2}, {"masqueMontagneOrange_mc", 1}, {"montagneOrange_mc", 1}}},
     {"RankingDashboardGraph", 640, 200, 2,
@@ -301,6 +302,7 @@ const std::vector<LongestText> kLongestTexts = {
     {"RankingDashboardGraph", "position_txt", "POSITION"},
     {"RankingDashboardGraph", "positionRatioValue_txt", "/999"},
     {"RankingDashboardGraph", "recordValue_txt", "99999"},
+    {"PastilleMessageGraph", "texte_compte_txt", "999"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
