@@ -118,11 +118,13 @@ SELECT u.user_token, p.code, m.name,
 FROM users u, periods p, measures m
 WHERE u.role = 'dc';
 
--- Thomas has two unread messages from his reps; Julie has read hers.
+-- Thomas has two unread messages from his reps; Julie has read hers; Emma has one
+-- unread from Inès.
 INSERT INTO messages (message_token, from_user, to_user, body, sent_at, is_read) VALUES
     ('msg-1', 'u-tl-thomas', 'u-dc-julie', 'Bravo pour la semaine !', '2026-01-05T09:12:00', 1),
     ('msg-2', 'u-dc-julie', 'u-tl-thomas', 'Merci ! Je relance le client Dupont demain.', '2026-01-05T10:03:00', 0),
-    ('msg-3', 'u-dc-hugo', 'u-tl-thomas', 'Besoin d''un point sur mes objectifs.', '2026-01-06T08:45:00', 0);
+    ('msg-3', 'u-dc-hugo', 'u-tl-thomas', 'Besoin d''un point sur mes objectifs.', '2026-01-06T08:45:00', 0),
+    ('msg-4', 'u-tl-ines', 'u-dc-emma', 'Great week, Emma: keep it up!', '2026-01-06T17:30:00', 0);
 
 -- Hugo has one announcement waiting: Julie has overtaken him.
 INSERT INTO notifications (notification_token, user_token, type, link_token, message) VALUES

@@ -88,7 +88,7 @@ void DCDashboard::makeBg()
         circles_.push_back(ScaledPoint::pointFromPoint(centre));
     auto art = symbol("DashboardDcGraph");
     if (auto name = art->text("nom_txt"))
-        name->setText(User::NAME());
+        name->setText(nameLine());
     if (auto title = art->text("titre_txt"))
         title->setHtmlText(User::POSTE().value_or(""));
     makeBackdrop(art);
@@ -132,7 +132,16 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
     }
     if (counterUnderlay_)
         backdrop->copyPixels(*counterUnderlay_, counterUnderlay_->rect(), at);
-    paint(report.bmpData, at);
+    blend(report.bmpData, at);
+}
+
+// The avatar's ring reaches under the counter: the clean copy takes it too.
+void DCDashboard::artPainted(const rt::DisplayObject& picture, rt::Point at)
+{
+    if (!counterUnderlay_)
+        return;
+    const rt::Point origin = ScaledPoint::point(COUNTER_X, COUNTER_Y);
+    counterUnderlay_->draw(picture, rt::Matrix::translation(at.x - origin.x, at.y - origin.y));
 }
 
 void DCDashboard::rankingUpdated(const FigureBlockReport& report)
@@ -147,7 +156,7 @@ void DCDashboard::rankingUpdated(const FigureBlockReport& report)
         stripTop_ = std::trunc(top + (bottom - top) / 2 - height / 2);
     }
     backdrop->fillRect({0, stripTop_, static_cast<double>(report.bmpData->width()), height}, 0xFFFFFFFF);
-    paint(report.bmpData, {0, stripTop_});
+    blend(report.bmpData, {0, stripTop_});
 }
 
 void DCDashboard::writeStarsLine(const StarsLine& line)

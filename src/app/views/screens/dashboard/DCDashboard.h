@@ -59,6 +59,7 @@ protected:
     void unregisterEvents() override;
     void doMoove() override;
     void tapped(rt::Point at) override;
+    void artPainted(const rt::DisplayObject& picture, rt::Point at) override;
     rt::Rect nameLineArea() const override { return {70, 580, 500, 45}; }
     std::vector<ClipPtr> parts() const override { return {btnDevis_}; }
 

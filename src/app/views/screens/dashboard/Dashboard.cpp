@@ -133,8 +133,16 @@ void Dashboard::paint(const rt::BitmapDataPtr& picture, rt::Point at)
 
 void Dashboard::paint(const rt::DisplayObject& picture, rt::Point at)
 {
-    if (backdrop_)
-        backdrop_->draw(picture, rt::Matrix::translation(at.x, at.y));
+    if (!backdrop_)
+        return;
+    backdrop_->draw(picture, rt::Matrix::translation(at.x, at.y));
+    artPainted(picture, at);
+}
+
+void Dashboard::blend(const rt::BitmapDataPtr& picture, rt::Point at)
+{
+    if (backdrop_ && picture)
+        backdrop_->draw(rt::Bitmap(picture), rt::Matrix::translation(at.x, at.y));
 }
 
 // ---- the avatar and readiness
@@ -189,6 +197,11 @@ void Dashboard::updateAvatar(const rt::BitmapPtr& bmp)
         dashboard->paint(*bmp, stagePoint(AVATAR_X, AVATAR_Y));
 }
 
+std::string Dashboard::nameLine()
+{
+    return User::FIRSTNAME().value_or("") + " " + User::LASTNAME().value_or("");
+}
+
 void Dashboard::updateBackground()
 {
     Dashboard* dashboard = current();
@@ -196,7 +209,7 @@ void Dashboard::updateBackground()
         return;
     rt::MovieClip& art = *dashboard->background()->mc();
     if (auto name = art.text("nom_txt"))
-        name->setText(User::NAME());
+        name->setText(nameLine());
     if (auto motto = art.text("maxime_txt"))
         motto->setText("\"" + User::MAXIME().value_or("") + "\"");
     const double scale = Main::scale();

@@ -97,12 +97,18 @@ protected:
     void receivingDatasParams(const rt::Record& settings);
     void receivingAlerts(const rt::Record& alerts);
 
-    // Paints `picture` (stage pixels) into the backdrop with its top-left at `at`.
+    // Paints art that stays (buttons, the avatar; stage pixels) into the backdrop with
+    // its top-left at `at`, and tells `artPainted`.
     void paint(const rt::BitmapDataPtr& picture, rt::Point at);
     void paint(const rt::DisplayObject& picture, rt::Point at);
+    virtual void artPainted(const rt::DisplayObject&, rt::Point) {}
+    // Blends a live drawing (a counting figure) into the backdrop.
+    void blend(const rt::BitmapDataPtr& picture, rt::Point at);
     // Makes the backdrop's bitmap: `art` scaled by the design scale over white, the
     // size of the screen. The symbol stays attached for `updateBackground`.
     void makeBackdrop(const rt::MovieClipPtr& art);
+    // The name line of the art: first name, a space, last name.
+    static std::string nameLine();
     // The backdrop's bitmap; nullptr before `makeBackdrop`.
     const rt::BitmapDataPtr& backdrop() const { return backdrop_; }
     // Sends {type} to the screen manager, with `fields`.

@@ -67,14 +67,32 @@ class StartWithoutAPicture : public DCDashboardFeeds, public testing::WithParamI
 
 TEST_P(StartWithoutAPicture, ReachesTheDashboardWithTheStandInAvatar)
 {
-    runtime().setAwaitLoads(false);  // a picture that never comes is one of the cases
+    // A picture that never comes is one of the cases: time moves on without waiting
+    // for transfers, and each frame leaves the other replies a moment to arrive.
+    runtime().setAwaitLoads(false);
+    auto stepPatiently = [this](const std::function<bool()>& condition, std::int64_t maxMs) {
+        for (std::int64_t elapsed = 0; elapsed < maxMs; elapsed += 16) {
+            if (waitFor(condition, 20))
+                return true;
+            step(16);
+        }
+        return condition();
+    };
     canned.setReply(NetworkDataManager::IMAGE_SMALL, GetParam().picture);
     rt::Record user = CannedServerApp::user("dc");
     if (*GetParam().pictToken)
         user["pict_token"] = GetParam().pictToken;
-    signInWith(user);
-    ASSERT_TRUE(stepUntil(signedIn, 15'000));
-    ASSERT_TRUE(stepUntil([] { return DCDashboard::isShowed(); }, 2000));
+    acceptSignIn(user);
+    answerUserInfos(response(user));
+    launchCanned();
+    ASSERT_TRUE(stepPatiently([this] {
+        auto* sm = ScreenManager::screenManager();
+        return sm && sm->accessScreen() && sm->accessScreen()->codeField();
+    }, 10'000));
+    runtime().typeText("AnyCode1");
+    tapValidate();
+    ASSERT_TRUE(stepPatiently(signedIn, 15'000));
+    ASSERT_TRUE(stepPatiently([] { return DCDashboard::isShowed(); }, 2000));
     EXPECT_EQ(ScreenManager::currentScreen(), Dashboard::current());
     EXPECT_EQ(avatarPixel(), kPlaceholder);
 }
@@ -85,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"aFailedDownload", "p-ann", {CannedHttpServer::DROP, ""}},
                     PictureCase{"anUndecodablePicture", "p-ann", {200, "not a picture at all"}},
                     PictureCase{"aPictureThatNeverComes", "p-ann", {CannedHttpServer::HOLD, ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DCDashboardFeeds, AnUnreadAlertWithoutANotificationTokenIsSkippedBeforeTheBadgeLocks)
 {
@@ -116,6 +134,16 @@ TEST_F(DCDashboardFeeds, MissingOrMisshapenNestedBoardFieldsCountAsZeroAndThePol
     const std::size_t polls = canned.seenOn(NetworkDataManager::DATA_UPDATED);
     step(static_cast<std::int64_t>(ServerUpdate::LOOP_DELAY * 1000) + 500);
     EXPECT_GT(canned.seenOn(NetworkDataManager::DATA_UPDATED), polls);
+}
+
+TEST_F(DCDashboardFeeds, CountingRedrawsTheCounterWithoutEatingTheAvatarUnderIt)
+{
+    answerPolls({{"dc_board", {{"score", {{"current", {{"current", 40}}}}}}}});
+    arrived();
+    step(static_cast<std::int64_t>(TopCounter::COUNT_SECONDS * 1000) + 100);
+    const auto& backdrop = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->bitmapDatas().at(0);
+    // The top of the avatar's ring, inside the counter's rectangle.
+    EXPECT_EQ(backdrop->getPixel32(static_cast<int>(320 * Main::scale()), static_cast<int>(390 * Main::scale())), kPlaceholder);
 }
 
 TEST_F(DCDashboardFeeds, ABoardArrivingWhileTheSideMenuPushesTheDashboardAsideIsDropped)

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(LastNotice, ObsoleteNotice,
                          testing::Values(NoticeCase{"never", std::nullopt, true},
                                          NoticeCase{"exactlyTwoHoursAgo", 7'200'000, false},
                                          NoticeCase{"twoHoursAndOneMsAgo", 7'200'001, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DCDashboardTest, AnUpToDateAppArrivesWithoutNoticeAndTheBadgeUnlocked)
 {
@@ -195,8 +195,9 @@ TEST_P(DashboardTaps, SendTheZoneUnderTheLiftedFingerUnlessItDriftedRight)
     step(300);
     const std::vector<std::string> expected = *c.sends ? std::vector<std::string>{c.sends} : std::vector<std::string>{};
     EXPECT_EQ(typesSince(before), expected);
-    if (std::string(c.sends) == DCDashboard::CLICK_ADD_VENTE)
+    if (std::string(c.sends) == DCDashboard::CLICK_ADD_VENTE) {
         EXPECT_EQ(calls.back().fields, (rt::Record{{"team_token", "team-lille"}}));
+    }
 }
 
 // At 1080 x 1920 (ratio 1.78) the circles stand at (105, 750), (330, 740), (530, 735).
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TapCase{"elsewhere", {600, 300}, {600, 300}, ""},
                     TapCase{"driftedRightTooFar", {314, 475}, {320, 475}, ""},
                     TapCase{"driftedLeftFar", {500, 475}, {320, 475}, DCDashboard::CLICK_AVATAR}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DCDashboardTest, ATapWhileThePeriodMenuIsOpenDoesNothingOnTheDashboard)
 {
