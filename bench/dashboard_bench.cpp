@@ -1,8 +1,10 @@
 // Figures for the rep dashboard while its figures count up: one 16 ms frame in which
 // the score counter and the ranking strip both draw a counting step and blend their
-// bitmaps into the 1080 x 1920 backdrop, as the dashboard does at every report. The
-// budget of a 60 Hz frame is 16.7 ms.
+// bitmaps into the 1080 x 1920 backdrop, as the dashboard does at every report, and
+// the stage showing that backdrop is composed again. The budget of a 60 Hz frame is
+// 16.7 ms.
 
+#include "BenchRuntime.h"
 #include "Main.h"
 #include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/TopCounter.h"
@@ -17,27 +19,15 @@
 
 namespace {
 
-rt::Runtime& phoneRuntime()
-{
-    static std::unique_ptr<rt::Runtime> runtime = [] {
-        rt::RuntimeOptions options;
-        options.appName = "circle-bench";
-        options.stageWidth = 1080;
-        options.stageHeight = 1920;
-        auto r = std::make_unique<rt::Runtime>(options);
-        Main::setStage(&r->stage());
-        return r;
-    }();
-    return *runtime;
-}
-
 constexpr std::int64_t FRAME_MS = 16;
 
 void countingFrame(benchmark::State& state)
 {
-    rt::Runtime& runtime = phoneRuntime();
+    rt::Runtime& runtime = bench::phoneRuntime();
     const double scale = Main::scale();
-    auto backdrop = rt::BitmapData::create(1080, 1920, false, 0xFF272C28);
+    auto backdrop = rt::BitmapData::create(bench::PHONE_WIDTH, bench::PHONE_HEIGHT, false, 0xFF272C28);
+    auto shown = std::make_shared<rt::Bitmap>(backdrop);
+    runtime.stage().addChild(shown);
     rt::Trackable owner;
     auto blendAt = [&](double x, double y) {
         return FigureBlockCallback(owner, "blend" + std::to_string(x), [&backdrop, x, y](const FigureBlockReport& report) {
@@ -60,6 +50,7 @@ void countingFrame(benchmark::State& state)
     }
     counter.destroy();
     strip.destroy();
+    runtime.stage().removeChild(*shown);
 }
 BENCHMARK(countingFrame)->Unit(benchmark::kMillisecond);
 
