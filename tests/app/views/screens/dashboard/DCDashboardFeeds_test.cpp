@@ -85,7 +85,7 @@ TEST_P(StartWithoutAPicture, ReachesTheDashboardWithTheStandInAvatar)
     acceptSignIn(user);
     answerUserInfos(response(user));
     launchCanned();
-    ASSERT_TRUE(stepPatiently([this] {
+    ASSERT_TRUE(stepPatiently([] {
         auto* sm = ScreenManager::screenManager();
         return sm && sm->accessScreen() && sm->accessScreen()->codeField();
     }, 10'000));
