@@ -150,6 +150,26 @@ std::vector<Team> teamsOf(const Database& database, const QString& circleToken, 
     return teams;
 }
 
+// Whether a manager's board counts the rep: the team leader's team, the group
+// manager's group, the head's whole circle.
+bool covers(const PollMember& manager, const Rep& rep)
+{
+    if (manager.role == u"tl")
+        return rep.teamToken == manager.teamToken;
+    if (manager.role == u"grp")
+        return rep.groupToken == manager.groupToken;
+    return true;
+}
+
+// Adds the gains to the current figures; a record that the figure passes follows it.
+void gain(MeasureFigures& figures, const MeasureFigures& gains)
+{
+    for (std::size_t m = 0; m < kMeasures.size(); ++m) {
+        figures[m].current += gains[m].current;
+        figures[m].record = std::max(figures[m].record, figures[m].current);
+    }
+}
+
 template <class T>
 std::vector<T> within(const std::vector<T>& all, const std::function<bool(const T&)>& keep)
 {
@@ -310,27 +330,29 @@ std::optional<PollMember> PollFeeds::member(const QString& userToken) const
                       query->value(3).toString(), query->value(4).toString(), query->value(5).toString()};
 }
 
-std::pair<std::string, Json> PollFeeds::board(const PollMember& member, const QString& period) const
+std::pair<std::string, Json> PollFeeds::board(const PollMember& member, const QString& period,
+                                              const RepGains& scopeGains) const
 {
-    const std::vector<Rep> circleReps = repsOf(database_, member.circleToken, period);
+    std::vector<Rep> circleReps = repsOf(database_, member.circleToken, period);
     if (member.role == u"dc")
         return {"dc_board", repBoard(circleReps, member.userToken)};
 
+    const std::function<bool(const Rep&)> inScope = [&member](const Rep& rep) { return covers(member, rep); };
+    const MeasureFigures gains{Figures{.current = scopeGains.actions}, Figures{.current = scopeGains.points},
+                               Figures{.current = scopeGains.groseilles}};
+    for (Rep& rep : circleReps)
+        if (inScope(rep))
+            gain(rep.figures, gains);
     const std::vector<Team> circleTeams = teamsOf(database_, member.circleToken, circleReps);
-    if (member.role == u"tl") {
-        return {"tl_board",
-                managerBoard(member.role, within<Rep>(circleReps, [&](const Rep& r) { return r.teamToken == member.teamToken; }),
-                             circleTeams, {}, member.teamToken, period)};
-    }
+    const std::vector<Rep> reps = within(circleReps, inScope);
+    if (member.role == u"tl")
+        return {"tl_board", managerBoard(member.role, reps, circleTeams, {}, member.teamToken, period)};
     if (member.role == u"grp") {
-        return {"grp_board",
-                managerBoard(member.role,
-                             within<Rep>(circleReps, [&](const Rep& r) { return r.groupToken == member.groupToken; }),
-                             circleTeams,
-                             within<Team>(circleTeams, [&](const Team& t) { return t.groupToken == member.groupToken; }),
-                             {}, period)};
+        const std::vector<Team> teams =
+            within<Team>(circleTeams, [&](const Team& t) { return t.groupToken == member.groupToken; });
+        return {"grp_board", managerBoard(member.role, reps, circleTeams, teams, {}, period)};
     }
-    return {"ceo_board", managerBoard(member.role, circleReps, circleTeams, circleTeams, {}, period)};
+    return {"ceo_board", managerBoard(member.role, reps, circleTeams, circleTeams, {}, period)};
 }
 
 Json PollFeeds::unreadMessages(const QString& userToken) const

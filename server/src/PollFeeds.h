@@ -22,6 +22,13 @@ struct PollMember {
     QString period;      // the member's own period, for a poll that names none
 };
 
+// What each rep of a manager's scope has gained on top of the stored figures, by measure.
+struct RepGains {
+    qint64 actions = 0;
+    qint64 points = 0;
+    qint64 groseilles = 0;
+};
+
 // What the poll (server_updated), the podium (podium_get) and the user infos read of
 // the demo data: the boards of the four roles worked out from the reps' scores, the
 // unread messages and alerts of a member, and the circle's settings.
@@ -36,8 +43,11 @@ public:
 
     // The board of the member's role for the period: its key ("dc_board", "tl_board",
     // "grp_board" or "ceo_board") and its record. A team leader's board covers the
-    // team, a group manager's the group, the head's the whole circle.
-    std::pair<std::string, Json> board(const PollMember& member, const QString& period) const;
+    // team, a group manager's the group, the head's the whole circle. On a manager's
+    // board every rep of the scope has `scopeGains` added to the current figures (a
+    // record that they pass follows them); a rep's board takes none.
+    std::pair<std::string, Json> board(const PollMember& member, const QString& period,
+                                       const RepGains& scopeGains = {}) const;
     // {nbr, user_token, pict_token}: the unread count and the latest sender ("" for none).
     Json unreadMessages(const QString& userToken) const;
     // The member's open alerts, oldest first: [{notification_token, type, link_token, message, ...}].

@@ -13,7 +13,7 @@ namespace {
 // role (for `period`, the caller's own period when the poll names none), the unread
 // messages and alerts, and the circle's settings; and the label patches. A board
 // always covers the caller's own team, group or circle, whatever tokens the query names.
-// A rep's board carries the gains of the rep's polls so far.
+// The board carries the gains of the caller's polls so far (LiveFigures).
 Json poll(const ActionContext& context, const ActionRequest& request)
 {
     const auto member = context.pollFeeds.member(request.userToken);
@@ -23,10 +23,8 @@ Json poll(const ActionContext& context, const ActionRequest& request)
     if (!PollFeeds::isPeriodCode(period))
         return errorReply("unknown period");
 
-    auto [boardKey, board] = context.pollFeeds.board(*member, period);
     context.liveFigures.polled(member->userToken);
-    if (boardKey == "dc_board")
-        context.liveFigures.addTo(board, member->userToken);
+    auto [boardKey, board] = context.liveFigures.board(context.pollFeeds, *member, period);
     Json response = Json::object();
     response[boardKey] = std::move(board);
     response["unread_messages"] = context.pollFeeds.unreadMessages(member->userToken);

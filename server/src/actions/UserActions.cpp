@@ -74,9 +74,7 @@ Json userInfos(const ActionContext& context, const ActionRequest& request)
 
     Json response{{"user", context.users.userRecord(askedToken)}};
     if (const auto shown = context.pollFeeds.member(askedToken)) {
-        auto [boardKey, board] = context.pollFeeds.board(*shown, shown->period);
-        if (boardKey == "dc_board")
-            context.liveFigures.addTo(board, askedToken);
+        auto [boardKey, board] = context.liveFigures.board(context.pollFeeds, *shown, shown->period);
         response[boardKey] = std::move(board);
     }
     addOptionalLabels(response, context, viewer->circleToken, request);

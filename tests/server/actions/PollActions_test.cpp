@@ -19,6 +19,45 @@ const Member kCamille{QStringLiteral("u-ceo-camille"),
 const Member kHugo{QStringLiteral("u-dc-hugo"),
                    QByteArrayLiteral("b4e4ffad6f4e8cc99e85005775768dce441e9b45f8b4321e7f110167862d933f")};
 
+const Member kLouis{QStringLiteral("u-grp-louis"), hexDigest(QCryptographicHash::Sha1, QByteArrayLiteral("DemoGroup002"))};
+
+// The three measures by their wire suffix, and the team leader's progression keys.
+constexpr const char* kMeasures[] = {"actions", "points", "groseilles"};
+constexpr const char* kProgressionKeys[] = {"sales", "points", "groseilles"};
+
+Json::json_pointer pointer(const std::string& path)
+{
+    return Json::json_pointer(path);
+}
+
+bool isNumberAt(const Json& record, const std::string& path)
+{
+    return record.contains(pointer(path)) && record.at(pointer(path)).is_number();
+}
+
+bool isTextAt(const Json& record, const std::string& path)
+{
+    return record.contains(pointer(path)) && record.at(pointer(path)).is_string();
+}
+
+long long numberAt(const Json& record, const std::string& path)
+{
+    return isNumberAt(record, path) ? record.at(pointer(path)).get<long long>() : -1;
+}
+
+// The manager boards: each poll's key, the scope's reps and teams (the team leader's
+// team is ranked among the circle's four) and its points this week.
+struct ManagerCase {
+    Member member;
+    const char* boardKey;
+    long long reps;
+    long long teams;
+    long long points;
+};
+const ManagerCase kManagers[] = {{kThomas, "tl_board", 2, 4, 145},  // Lille: Julie 85, Hugo 60
+                                 {kNadia, "grp_board", 3, 2, 255},  // Nord: Lille and Rouen (Emma 110)
+                                 {kCamille, "ceo_board", 5, 4, 320}};
+
 class PollActionsTest : public ServerFixture {
 protected:
     void SetUp() override
@@ -121,7 +160,117 @@ TEST_F(PollActionsTest, ManagerBoardsCoverTheirScope)
     EXPECT_EQ(circle["teams"], 4);
 }
 
-TEST_F(PollActionsTest, HistogramHasOneBarPerPastPeriodEndingWithTheCurrentOne)
+// Every field a manager's dashboard reads, for all three measures, in the form of the
+// role: the team leader's best rep keys its record and average by their own names, the
+// other boards by the current figure's; only the team leader has positions and the
+// progression, only the others the best team.
+TEST_F(PollActionsTest, ManagerBoardsCarryEveryFieldInTheFormOfTheirRole)
+{
+    for (const ManagerCase& c : kManagers) {
+        const bool teamLeader = std::string(c.boardKey) == "tl_board";
+        const Json board = poll(c.member)[c.boardKey];
+        SCOPED_TRACE(c.boardKey);
+        EXPECT_EQ(numberAt(board, "/reps"), c.reps);
+        EXPECT_EQ(numberAt(board, "/teams"), c.teams);
+        EXPECT_EQ(board["stats"].contains("best_team"), !teamLeader);
+        EXPECT_EQ(board.contains("progression"), teamLeader);
+        EXPECT_EQ(board["stats"]["best_rep"]["record"].size(), 3u) << "one key per measure, in one form";
+        EXPECT_EQ(board["stats"]["best_rep"]["moyenne"].size(), 3u);
+        for (const std::string m : kMeasures) {
+            SCOPED_TRACE(m);
+            EXPECT_TRUE(isNumberAt(board, "/stats/actions/current/current_" + m));
+            EXPECT_TRUE(isNumberAt(board, "/stats/actions/record/record_" + m));
+            EXPECT_TRUE(isNumberAt(board, "/stats/actions/moyenne/moyenne_" + m));
+            EXPECT_TRUE(isNumberAt(board, "/stats/prev/" + m));
+            const std::string bestRep = "/stats/best_rep/current/current_" + m;
+            for (const char* field : {"/firstname", "/lastname", "/user_token"})
+                EXPECT_TRUE(isTextAt(board, bestRep + field)) << field;
+            EXPECT_TRUE(isNumberAt(board, bestRep + "/" + m));
+            const std::string recordKey = teamLeader ? "record_" : "current_";
+            const std::string averageKey = teamLeader ? "moyenne_" : "current_";
+            EXPECT_TRUE(isNumberAt(board, "/stats/best_rep/record/" + recordKey + m));
+            EXPECT_TRUE(isNumberAt(board, "/stats/best_rep/moyenne/" + averageKey + m));
+            EXPECT_EQ(isNumberAt(board, "/position_" + m), teamLeader);
+            if (!teamLeader) {
+                const std::string bestTeam = "/stats/best_team/current/current_" + m;
+                for (const char* field : {"/team_name", "/team_token", "/user_token"})
+                    EXPECT_TRUE(isTextAt(board, bestTeam + field)) << field;
+                EXPECT_TRUE(isNumberAt(board, bestTeam + "/" + m));
+                EXPECT_TRUE(isNumberAt(board, "/stats/best_team/record/current_" + m));
+                EXPECT_TRUE(isNumberAt(board, "/stats/best_team/moyenne/current_" + m));
+            }
+            EXPECT_TRUE(isNumberAt(board, "/histo/" + m + "/max"));
+            ASSERT_TRUE(board.contains(pointer("/histo/" + m + "/liste")));
+            for (const Json& bar : board.at(pointer("/histo/" + m + "/liste")))
+                EXPECT_TRUE(isNumberAt(bar, "/value"));
+        }
+        if (teamLeader)
+            for (const std::string key : kProgressionKeys) {
+                for (const char* field : {"/firstname", "/lastname"})
+                    EXPECT_TRUE(isTextAt(board, "/progression/" + key + field)) << key << field;
+                for (const char* field : {"/value", "/record", "/moyenne"})
+                    EXPECT_TRUE(isNumberAt(board, "/progression/" + key + field)) << key << field;
+            }
+    }
+}
+
+// Every poll of a manager after the first gives each rep of the scope 1 sale, 3 points
+// and every third a star: the totals, the best rep, the team leader's progression and
+// the histogram's last bar grow with them, records follow, the previous period stays.
+// The gains are the polling manager's own: the reps' boards and the other managers'
+// boards are not moved by them.
+TEST_F(PollActionsTest, ManagerBoardGainsWithEveryPollOfTheManager)
+{
+    const long long gains[] = {12, 36, 4};  // 12 gains: sales, points, stars per rep
+    for (const ManagerCase& c : kManagers) {
+        SCOPED_TRACE(c.boardKey);
+        const Json first = poll(c.member)[c.boardKey];
+        EXPECT_EQ(numberAt(first, "/stats/actions/current/current_points"), c.points) << "no other manager's gains";
+        for (int i = 0; i < 11; ++i)
+            poll(c.member);
+        const Json later = poll(c.member)[c.boardKey];
+        for (std::size_t i = 0; i < std::size(kMeasures); ++i) {
+            const std::string m = kMeasures[i];
+            SCOPED_TRACE(m);
+            const std::string current = "/stats/actions/current/current_" + m;
+            EXPECT_EQ(numberAt(later, current), numberAt(first, current) + c.reps * gains[i]);
+            EXPECT_GE(numberAt(later, "/stats/actions/record/record_" + m), numberAt(later, current));
+            EXPECT_EQ(numberAt(later, "/stats/prev/" + m), numberAt(first, "/stats/prev/" + m));
+            const std::string bestRep = "/stats/best_rep/current/current_" + m + "/" + m;
+            EXPECT_EQ(numberAt(later, bestRep), numberAt(first, bestRep) + gains[i]);
+            if (std::string(c.boardKey) == "tl_board") {
+                const std::string progression = std::string("/progression/") + kProgressionKeys[i] + "/value";
+                EXPECT_EQ(numberAt(later, progression), numberAt(first, progression) + gains[i]);
+            }
+            const std::string histo = "/histo/" + m;
+            EXPECT_EQ(later.at(pointer(histo + "/liste")).back()["value"], later.at(pointer(current)));
+            EXPECT_GE(numberAt(later, histo + "/max"), numberAt(later, current));
+        }
+    }
+    // Julie passes her record of 120 on Thomas's board (13 gains); his gains are not hers.
+    const Json team = poll(kThomas)["tl_board"];
+    EXPECT_EQ(team["stats"]["best_rep"]["current"]["current_points"]["points"], 124);
+    EXPECT_EQ(team["stats"]["best_rep"]["record"]["record_points"], 124);
+    EXPECT_EQ(poll(kJulie)["dc_board"]["score"]["current"]["current"], 85) << "Julie's first poll";
+}
+
+// A board covers the caller's own team, group or circle; the tokens the poll names
+// (the dashboard's feed keys) neither widen nor move it.
+TEST_F(PollActionsTest, ManagerBoardCoversTheCallersOwnScopeWhateverTokensThePollNames)
+{
+    const Fields elsewhere{{QStringLiteral("period"), QStringLiteral("s")},
+                           {QStringLiteral("team_token"), QStringLiteral("team-nice")},
+                           {QStringLiteral("group_token"), QStringLiteral("group-south")},
+                           {QStringLiteral("circle_token"), QStringLiteral("circle-other")}};
+    for (const ManagerCase& c : kManagers) {
+        const Json board = ask(QStringLiteral("server_updated"), c.member, elsewhere)["response"][c.boardKey];
+        EXPECT_EQ(numberAt(board, "/reps"), c.reps) << c.boardKey;
+        EXPECT_EQ(numberAt(board, "/teams"), c.teams) << c.boardKey;
+        EXPECT_EQ(numberAt(board, "/stats/actions/current/current_points"), c.points) << c.boardKey;
+    }
+}
+
+TEST_F(PollActionsTest, HistogramOfEveryMeasureHasOneBarPerPastPeriodEndingWithTheCurrentOne)
 {
     const struct {
         const char* period;
@@ -129,11 +278,14 @@ TEST_F(PollActionsTest, HistogramHasOneBarPerPastPeriodEndingWithTheCurrentOne)
     } cases[] = {{"j", 30}, {"s", 20}, {"m", 12}, {"t", 4}, {"se", 4}, {"q", 3}, {"a", 3}};
     for (const auto& c : cases) {
         const Json board = poll(kCamille, QString::fromLatin1(c.period))["ceo_board"];
-        const Json& points = board["histo"]["points"];
-        ASSERT_EQ(points["liste"].size(), c.bars) << c.period;
-        EXPECT_EQ(points["liste"].back()["value"], board["stats"]["actions"]["current"]["current_points"]) << c.period;
-        for (const Json& bar : points["liste"])
-            EXPECT_LE(bar["value"].get<long long>(), points["max"].get<long long>()) << c.period;
+        for (const std::string m : kMeasures) {
+            const Json& histo = board["histo"][m];
+            ASSERT_EQ(histo["liste"].size(), c.bars) << c.period << " " << m;
+            EXPECT_EQ(histo["liste"].back()["value"], board["stats"]["actions"]["current"]["current_" + m])
+                << c.period << " " << m;
+            for (const Json& bar : histo["liste"])
+                EXPECT_LE(bar["value"].get<long long>(), histo["max"].get<long long>()) << c.period << " " << m;
+        }
     }
 }
 
