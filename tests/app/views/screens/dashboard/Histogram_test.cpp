@@ -239,7 +239,8 @@ TEST_F(HistogramTest, ADaySeriesRendersItsBarsOnTheBaseLine)
         day.push_back((index * 7) % 12);
     histogram_->draw(histo(day, 11), "j", 2);
     step(kGrown);
-    stage().addChild(histogram_->clip()->bmp());
+    histogram_->clip()->addToDisplayList(stage());
+    step(20);
     saveStage("Histogram-day");
     EXPECT_FALSE(bitmapShowsFirstBarTall()) << "the first value is 0";
 }

@@ -99,7 +99,8 @@ TEST_F(TopMenuTest, ClosedPictureIsTheBandAndTheOpenOneTheWholeListBothOpaqueWhi
     EXPECT_EQ(picture().height(), pixels(201));
     EXPECT_EQ(picture().getPixel32(0, picture().height() - 1), 0xFFFFFFFF);
 
-    stage().addChild(menu.clip()->bmp());
+    menu.clip()->addToDisplayList(stage());
+    step(20);
     saveStage("TopMenu-open");
     menu.close();
     EXPECT_FALSE(menu.isOpened());
