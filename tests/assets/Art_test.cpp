@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,9 @@ const std::vector<SymbolShape> kShapes = {
     {"ClassementPointsActionsGroseillesMenuGraph", 256, 201, 1, {"selected_txt"}, {{"selector_mc", 1}}},
     {"ClassementPointsActionsMenuExtendedGraph", 256, 255, 1, {"selected_txt"}, {{"selector_mc", 1}}},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", 256, 363, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"CeoTopMenuGraph", 256, 201, 1, {"selected_txt"}, {{"selector_mc", 1}}},
+    {"HistogramGraph", 524, 190, 1, {},
+     {{"bars1_mc", 1}, {"bars2_mc", 1}, {"bars3_mc", 1}, {"bars4_mc", 1}, {"bars5_mc", 1}}},
     {"FonctionDeroulantBgGraph", 560, 700, 1, {}, {}},
     {"DeroulantFonctionItemGraph", 560, 90, 1, {"label_txt"}, {}},
     {"SearchWindowGraph", 640, 1136, 1, {"title_txt"}, {}},
@@ -189,7 +193,42 @@ const std::vector<NestedText> kNestedTexts = {
     {"ClassementPointsActionsMenuExtendedGraph", "selector_mc", {"text1_txt", "text2_txt", "text3_txt", "text4_txt"}},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selector_mc",
      {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt", "text6_txt"}},
+    {"CeoTopMenuGraph", "selector_mc", {"text1_txt", "text2_txt"}},
 };
+
+// The measure menu's third row is a part of its own, so that hiding it shortens the list.
+TEST(Art, MeasureMenuThirdRowHoldsItsTextUnderTheOtherTwo)
+{
+    auto symbol = create("CeoTopMenuGraph");
+    auto selector = symbol->clip("selector_mc");
+    rt::MovieClipPtr third;
+    ASSERT_NO_THROW(third = selector->clip("third_mc"));
+    EXPECT_NO_THROW(third->text("text3_txt"));
+    EXPECT_NEAR(selector->y() + third->y() + third->height(), 201, 0.01) << "the list's foot";
+    third->setScaleY(0);
+    EXPECT_NEAR(symbol->height(), 147, 0.01) << "two rows without it";
+}
+
+// Every group holds its bars b0 .. and no more, each standing on the base line so
+// that a vertical scale grows it upward.
+TEST(Art, HistogramGroupsHoldTheirBarsStandingOnTheBaseLine)
+{
+    auto symbol = create("HistogramGraph");
+    for (const auto& [group, bars] : {std::pair{"bars1_mc", 30}, std::pair{"bars2_mc", 20}, std::pair{"bars3_mc", 12},
+                                      std::pair{"bars4_mc", 4}, std::pair{"bars5_mc", 3}}) {
+        SCOPED_TRACE(group);
+        auto clip = symbol->clip(group);
+        for (int index = 0; index < bars; ++index) {
+            rt::DisplayObjectPtr bar;
+            ASSERT_NO_THROW(bar = clip->child("b" + std::to_string(index))) << index;
+            EXPECT_NEAR(bar->y(), 176, 0.01) << index;
+            const rt::Rect bounds = bar->getBounds(clip.get());
+            EXPECT_NEAR(bounds.y + bounds.height, 176, 0.01) << index;
+            EXPECT_NEAR(bounds.height, 150, 0.01) << index;
+        }
+        EXPECT_ANY_THROW(clip->child("b" + std::to_string(bars))) << "one bar too many";
+    }
+}
 
 // Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
 // three parts becomes a clip of its own, so its art starts at the part's origin.
@@ -286,6 +325,9 @@ const std::vector<LongestText> kLongestTexts = {
     {"PeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
     {"PeriodMenuGraph", "selected_txt", "VIER MAANDEN"},
     {"CEOPeriodMenuGraph", "selected_txt", "QUADRIMESTRE"},
+    {"CeoTopMenuGraph", "selected_txt", "ÉTOILES"},
+    {"CeoTopMenuGraph", "selected_txt", "STERREN"},
+    {"CeoTopMenuGraph", "text1_txt", "ACTIONS", "selector_mc"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ÉTOILES/REP"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PER ACTIES/REP"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selected_txt", "PAR ACTIONS/REP"},
