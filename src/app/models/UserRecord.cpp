@@ -19,8 +19,21 @@ std::int32_t clampedInteger(double value)
     return static_cast<std::int32_t>(cut);
 }
 
-// A whole text that is one decimal number, blanks around it allowed.
-std::optional<double> numberIn(std::string_view text)
+// The bytes of the first UTF-8 character of `text` (one byte of a broken sequence).
+std::string_view firstCharacter(std::string_view text)
+{
+    if (text.empty())
+        return text;
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(text[0]) >= 0xC0)
+        while (length < text.size() && length < 4 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            ++length;
+    return text.substr(0, length);
+}
+
+}  // namespace
+
+std::optional<double> numberInText(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front()))
@@ -35,20 +48,6 @@ std::optional<double> numberIn(std::string_view text)
         return std::nullopt;
     return value;
 }
-
-// The bytes of the first UTF-8 character of `text` (one byte of a broken sequence).
-std::string_view firstCharacter(std::string_view text)
-{
-    if (text.empty())
-        return text;
-    std::size_t length = 1;
-    if (static_cast<unsigned char>(text[0]) >= 0xC0)
-        while (length < text.size() && length < 4 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            ++length;
-    return text.substr(0, length);
-}
-
-}  // namespace
 
 UserRecord::UserRecord(std::optional<rt::Record> data)
     : exists_(data && data->is_object()), data_(exists_ ? std::move(*data) : rt::Record::object())
@@ -74,7 +73,7 @@ std::int32_t UserRecord::integer(std::string_view key) const
     case rt::Record::value_t::number_unsigned:
     case rt::Record::value_t::number_float: return clampedInteger(value->get<double>());
     case rt::Record::value_t::string: {
-        const auto number = numberIn(value->get_ref<const std::string&>());
+        const auto number = numberInText(value->get_ref<const std::string&>());
         return number ? clampedInteger(*number) : 0;
     }
     default: return 0;

@@ -10,6 +10,10 @@
 // The signed-in user's record as the store keeps it under "user", read with the
 // app's conversions. Anything but a record (nothing stored, a damaged value) reads
 // as a record without fields.
+// A whole text that is one decimal number, blanks around it and a leading "+" allowed;
+// nothing for any other text. The reading of numeric texts that `integer` applies.
+std::optional<double> numberInText(std::string_view text);
+
 class UserRecord {
 public:
     explicit UserRecord(std::optional<rt::Record> data);

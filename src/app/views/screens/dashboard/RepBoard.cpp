@@ -1,5 +1,7 @@
 #include "views/screens/dashboard/RepBoard.h"
 
+#include "views/screens/dashboard/BoardFields.h"
+
 #include "models/Label.h"
 #include "models/UserRecord.h"
 
@@ -8,21 +10,10 @@
 
 namespace {
 
-// The object at `path` in `record`, or nothing when a step is missing or not an object.
-std::optional<rt::Record> objectAt(const rt::Record& record, std::initializer_list<std::string_view> path)
-{
-    const rt::Record* at = record.is_object() ? &record : nullptr;
-    for (const auto key : path) {
-        if (!at)
-            return std::nullopt;
-        at = rt::fieldOf(*at, key, rt::Shape::Object);
-    }
-    return at ? std::optional(*at) : std::nullopt;
-}
-
 std::int32_t wholeAt(const rt::Record& record, std::initializer_list<std::string_view> path, std::string_view key)
 {
-    return UserRecord(objectAt(record, path)).integer(key);
+    const rt::Record* at = objectAt(record, path);
+    return UserRecord(at ? std::optional(*at) : std::nullopt).integer(key);
 }
 
 }  // namespace
@@ -37,7 +28,7 @@ RepBoard RepBoard::read(const rt::Record& board)
     read.positionRatio = wholeAt(board, {"position"}, "positionRatio");
     read.statsRecord = wholeAt(board, {"stats", "record"}, "record");
     read.moyenne = wholeAt(board, {"stats", "moyenne"}, "moyenne");
-    if (const auto current = objectAt(board, {"stats", "current"}))
+    if (const rt::Record* current = objectAt(board, {"stats", "current"}))
         read.groseilles = rt::field(*current, "groseilles");
     return read;
 }
