@@ -95,11 +95,18 @@ void ServerUpdate::schedule(double seconds)
     juggler.delayedCall(seconds, next);
 }
 
+std::uint64_t ServerUpdate::pollsSent()
+{
+    const ServerUpdate* self = Single::existing();
+    return self ? self->pollsSent_ : 0;
+}
+
 void ServerUpdate::step()
 {
     if (isLooping_ || pause_)
         return;
     isLooping_ = true;
+    ++pollsSent_;
     NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::DATA_UPDATED,
                                 rt::bind(this, &ServerUpdate::onReply), std::nullopt, urlParams_);
     requestPodiums();

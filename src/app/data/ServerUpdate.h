@@ -7,6 +7,7 @@
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     // awaits its reply).
     static void force();
 
+    // How many polls have gone out. Polls never overlap, so a listener being handed a
+    // reply hears the answer to poll number `pollsSent()`: one that changes its query
+    // drops the replies to polls sent before the change.
+    static std::uint64_t pollsSent();
+
     // True: the next poll due stops the loop. False: polls RESUME_DELAY seconds from
     // now, in place of the pending poll.
     static bool pause() { return pause_; }
@@ -79,6 +85,7 @@ private:
     static void requestPodiums();
 
     bool isLooping_ = false;
+    std::uint64_t pollsSent_ = 0;
     std::vector<Listener> listeners_;
     rt::Record urlParams_ = rt::Record::object();
     Single::Claim claim_{this};

@@ -7,7 +7,6 @@
 #include "models/UserRecord.h"
 #include "utils/ScaledArea.h"
 #include "utils/ScaledPoint.h"
-#include "views/screens/dashboard/DashboardPresence.h"
 #include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/PeriodMenu.h"
 #include "views/screens/dashboard/RepBoard.h"
@@ -23,12 +22,6 @@
 #include <cmath>
 
 namespace {
-
-DCDashboard*& repInstance()
-{
-    static DCDashboard* instance = nullptr;
-    return instance;
-}
 
 rt::MovieClipPtr symbol(const char* className)
 {
@@ -61,21 +54,14 @@ double distance(rt::Point a, rt::Point b)
 
 DCDashboard::DCDashboard(int bgClip, ComponentCallback callback) : Dashboard(bgClip, std::move(callback))
 {
-    repInstance() = this;
-    makeBricks();
-    badge_ = std::make_unique<Badge>(this->callback());
+    build();
 }
 
-DCDashboard::~DCDashboard()
-{
-    if (repInstance() == this)
-        repInstance() = nullptr;
-}
+DCDashboard::~DCDashboard() = default;
 
 bool DCDashboard::isShowed()
 {
-    const DCDashboard* rep = repInstance();
-    return rep && DashboardPresence::atRest(rep->background().get());
+    return isShowedAs<DCDashboard>();
 }
 
 // ---- build
@@ -103,7 +89,7 @@ void DCDashboard::makeButtons()
     Dashboard::makeButtons();
 }
 
-void DCDashboard::makeRanking()
+void DCDashboard::makeFigures()
 {
     const UserRecord user(User::DATA());
     scoreCounter_ = std::make_unique<TopCounter>(rt::bind(this, &DCDashboard::scoreCounterUpdated), user.integer("record"),
@@ -274,7 +260,7 @@ void DCDashboard::moveWith(double px, double py)
 void DCDashboard::tapped(rt::Point at)
 {
     const double scale = Main::scale();
-    const rt::Rect avatar = ScaledArea::rect(AVATAR_X, AVATAR_Y, AVATAR_SIZE, AVATAR_SIZE);
+    const rt::Rect avatar = ScaledArea::rectFromRect(avatarArea());
     if (avatar.contains(at)) {
         send(CLICK_AVATAR);
         return;
@@ -313,6 +299,4 @@ void DCDashboard::destroy()
     }
     counterUnderlay_.reset();
     Dashboard::destroy();
-    if (repInstance() == this)
-        repInstance() = nullptr;
 }

@@ -16,9 +16,7 @@ class TopCounter;
 // and the ranking in one of three modes.
 class DCDashboard : public Dashboard {
 public:
-    static constexpr const char* CLICK_AVATAR = "click_avatar";
     static constexpr const char* CLICK_ADD_VENTE = "click_add_vente";
-    static constexpr const char* CLICK_SEND_MESSAGE = "click_send_message";
     static constexpr const char* CLICK_POSITION = "click_position";
     static constexpr const char* CLICK_RECORD = "click_record";
     static constexpr const char* CLICK_MOYENNE = "click_moyenne";
@@ -53,7 +51,7 @@ public:
 protected:
     void makeBg() override;
     void makeButtons() override;
-    void makeRanking() override;
+    void makeFigures() override;
     void makePeriodMenu() override;
     void registerEvents() override;
     void unregisterEvents() override;

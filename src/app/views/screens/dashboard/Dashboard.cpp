@@ -72,7 +72,18 @@ Dashboard* Dashboard::current()
     return currentDashboard();
 }
 
+bool Dashboard::atRest() const
+{
+    return DashboardPresence::atRest(background().get());
+}
+
 // ---- build
+
+void Dashboard::build()
+{
+    makeBricks();
+    badge_ = std::make_unique<Badge>(callback_);
+}
 
 void Dashboard::makeBricks()
 {
@@ -82,7 +93,7 @@ void Dashboard::makeBricks()
     }
     makeBg();
     makeButtons();
-    makeRanking();
+    makeFigures();
     makePeriodMenu();
     requestAvatar();
 }
@@ -178,8 +189,9 @@ void Dashboard::drawAvatar(const rt::DisplayObjectPtr& picture)
 {
     const rt::DisplayObjectPtr shown =
         picture ? picture : std::make_shared<rt::Bitmap>(rt::BitmapData::create(2, 2, false, kPlaceholderAvatar));
-    const rt::BitmapPtr round = Pastille::getPastille(shown, AVATAR_SIZE, AVATAR_SIZE);
-    paint(*round, stagePoint(AVATAR_X, AVATAR_Y));
+    const rt::Rect area = avatarArea();
+    const rt::BitmapPtr round = Pastille::getPastille(shown, static_cast<int>(area.width), static_cast<int>(area.height));
+    paint(*round, stagePoint(area.x, area.y));
     if (!avatarLoaded_)
         becomeReady();
 }
@@ -190,11 +202,18 @@ void Dashboard::becomeReady()
     scheduleReady();
 }
 
+// The picture comes cut round at the rep's size; a smaller place cuts it again.
 void Dashboard::updateAvatar(const rt::BitmapPtr& bmp)
 {
     Dashboard* dashboard = current();
-    if (dashboard && bmp)
-        dashboard->paint(*bmp, stagePoint(AVATAR_X, AVATAR_Y));
+    if (!dashboard || !bmp)
+        return;
+    const rt::Rect area = dashboard->avatarArea();
+    if (area.width == AVATAR_SIZE)
+        dashboard->paint(*bmp, stagePoint(area.x, area.y));
+    else
+        dashboard->paint(*Pastille::getPastille(bmp, static_cast<int>(area.width), static_cast<int>(area.height)),
+                         stagePoint(area.x, area.y));
 }
 
 std::string Dashboard::nameLine()
@@ -385,7 +404,7 @@ void Dashboard::alertResult(const CallbackData& result)
 {
     if (badge_)
         badge_->unlock();
-    if (isChallengeResult(result.type))
+    if (isChallengeResult(result.type) && challengeResultsOpenTheList())
         send(CLICK_LISTE_CHALLENGES);
 }
 
@@ -393,11 +412,11 @@ void Dashboard::alertResult(const CallbackData& result)
 
 void Dashboard::tapAndUpHandler(GestureData& data)
 {
-    const bool atRest = DashboardPresence::atRest(background().get());
+    const bool resting = atRest();
     const bool drifted = data.horizontalTotalDistance > TAP_RIGHT_DRIFT;
     const bool onBackdrop = data.target == background().get();
     const bool menuOpen = periodMenu_ && periodMenu_->isOpened();
-    if (!atRest || drifted || !onBackdrop || menuOpen || !data.finalTouchPosition)
+    if (!resting || drifted || !onBackdrop || menuOpen || !data.finalTouchPosition)
         return;
     tapped(*data.finalTouchPosition);
 }

@@ -24,12 +24,14 @@ class PeriodMenu;
 // of unread alerts to the announcements; the slides and following the side menu.
 //
 // A role class draws its art (`makeBg`), chooses its buttons (`makeButtons`), adds
-// its feeds and clips, and runs `makeBricks()` at the end of its own constructor
-// (virtual calls do not reach it from this one).
+// its feeds and clips, and runs `build()` at the end of its own constructor (virtual
+// calls do not reach it from this one).
 class Dashboard : public Screen {
 public:
     static constexpr const char* FORCE_PROFIL_UPDATE = "force_profil_update";
     static constexpr const char* CLICK_LISTE_CHALLENGES = "click_liste_challenges";
+    static constexpr const char* CLICK_AVATAR = "click_avatar";
+    static constexpr const char* CLICK_SEND_MESSAGE = "click_send_message";
 
     // Seconds: between two asks for the avatar while none is drawn, and from an arrival
     // to its obsolete notice or forced-profile alert.
@@ -38,7 +40,7 @@ public:
     static constexpr double SLIDE_IN_DELAY = 0.1;
     // A tap ending a drag of more than this many pixels to the right is a swipe.
     static constexpr double TAP_RIGHT_DRIFT = 10;
-    // The rep's avatar, design units.
+    // The rep's avatar, design units; the managers' is smaller (`avatarArea`).
     static constexpr double AVATAR_X = 220;
     static constexpr double AVATAR_Y = 375;
     static constexpr double AVATAR_SIZE = 200;
@@ -62,29 +64,46 @@ public:
 
     // The dashboard last made, until its destroy.
     static Dashboard* current();
+    // True while the dashboard is a `Role` and stands at rest on screen: behind each
+    // role's `isShowed`.
+    template <class Role>
+    static bool isShowedAs()
+    {
+        const Dashboard* dashboard = dynamic_cast<const Role*>(current());
+        return dashboard && dashboard->atRest();
+    }
     // Paints the user's new avatar (already round, 200 design units) over the old one.
     static void updateAvatar(const rt::BitmapPtr& bmp);
     // Redraws the name line of the backdrop after the user's name or motto changed.
     static void updateBackground();
 
 protected:
-    // The rep's build: art, buttons, counter and strip, period menu, then the avatar.
-    virtual void makeBricks();
+    // The build and then the message badge: the role's constructor calls it last.
+    void build();
+    // Art, buttons, the figures' parts, period menu, then the avatar.
+    void makeBricks();
     // Draws the role's art into a new backdrop standing off-screen to the right.
     virtual void makeBg() = 0;
     // Paints `btnOne_` and `btnTwo_` into the backdrop at 30 and 330 design units,
     // 20 above the bottom, and keeps their areas.
     virtual void makeButtons();
-    // The counter and the strip, for the roles that have them.
-    virtual void makeRanking() {}
+    // The parts that show the figures: the rep's counter and strip, the managers'
+    // board, measure menu and histogram.
+    virtual void makeFigures() {}
     virtual void makePeriodMenu() = 0;
     // The round avatar at its place, then "ready"; see `requestAvatar`.
-    virtual void avatarReadyHandler(const DynamicLoaderPtr& avatar);
+    void avatarReadyHandler(const DynamicLoaderPtr& avatar);
+    // Where the avatar stands, design units (a square).
+    virtual rt::Rect avatarArea() const { return {AVATAR_X, AVATAR_Y, AVATAR_SIZE, AVATAR_SIZE}; }
     // Registers the feeds and the backdrop's tap handler, and removes them.
     virtual void registerEvents();
     virtual void unregisterEvents();
     // One step of a slide: the backdrop and the period menu at `posX()`.
     virtual void doMoove();
+    // The backdrop's release handler. The rep's filter: at rest, at most
+    // TAP_RIGHT_DRIFT to the right, on the backdrop itself, the period menu closed;
+    // then `tapped`.
+    virtual void tapAndUpHandler(GestureData& data);
     // A tap that passed the filter, at the point where the finger lifted (stage pixels).
     virtual void tapped(rt::Point) {}
     // The region of the art that `updateBackground` redraws, design units.
@@ -93,6 +112,8 @@ protected:
     void showed() override;
     void hidded() override;
 
+    // Whether an announcement's challenge result opens the challenge list.
+    virtual bool challengeResultsOpenTheList() const { return true; }
     // The feeds every role shares.
     void receivingDatasParams(const rt::Record& settings);
     void receivingAlerts(const rt::Record& alerts);
@@ -116,6 +137,8 @@ protected:
 
     // The screen manager's handler, which the badge also reports to.
     const ComponentCallback& callback() const { return callback_; }
+    // The backdrop stands exactly at x 0.
+    bool atRest() const;
     // True once the dashboard has arrived at least once (until `destroy`).
     bool hasArrived() const { return arrived_; }
     bool avatarLoaded() const { return avatarLoaded_; }
@@ -137,7 +160,6 @@ private:
     void endObsoleteStep();
     void forceProfileAlert();
     void alertResult(const CallbackData& result);
-    void tapAndUpHandler(GestureData& data);
     void slideTo(double x, double delay, void (Dashboard::*onComplete)());
 
     ComponentCallback callback_;

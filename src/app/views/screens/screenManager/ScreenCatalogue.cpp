@@ -1,19 +1,36 @@
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
+#include "views/screens/dashboard/GRPDashboard.h"
+#include "views/screens/dashboard/TLDashboard.h"
 
 #include "runtime/text/TextCase.h"
 
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// A role's dashboard: the backdrop clip of the pool, awaited, shown first.
+template <class Role>
+ScreenSpec dashboardOf(const char* name, const char* role)
+{
+    return {name, FenrowClipPooler::DASHBOARD, {role}, true, true,
+            [](int poolIndex, ComponentCallback callback) { return std::make_shared<Role>(poolIndex, std::move(callback)); }};
+}
+
+}  // namespace
+
 const std::vector<ScreenSpec>& signedInScreens()
 {
     // Each screen joins this table, in creation order, as it is built.
     static const std::vector<ScreenSpec> screens{
-        {"DCDashboard", FenrowClipPooler::DASHBOARD, {"DC"}, true, true,
-         [](int poolIndex, ComponentCallback callback) { return std::make_shared<DCDashboard>(poolIndex, std::move(callback)); }},
+        dashboardOf<DCDashboard>("DCDashboard", "DC"),
+        dashboardOf<TLDashboard>("TLDashboard", "TL"),
+        dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
+        dashboardOf<CEODashboard>("CEODashboard", "CEO"),
     };
     return screens;
 }
