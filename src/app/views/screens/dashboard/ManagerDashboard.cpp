@@ -284,6 +284,11 @@ void ManagerDashboard::tapAndUpHandler(GestureData& data)
         return;
     const rt::Point at = *data.finalTouchPosition;
     const double scale = Main::scale();
+    // The menu first: its open list lies over the avatar.
+    if (topMenu_ && data.target == topMenu_->clip().get()) {
+        tapOnTopMenu(at.y / scale);
+        return;
+    }
     if (ScaledArea::rectFromRect(avatarArea()).contains(at)) {
         send(CLICK_AVATAR);
         return;
@@ -294,10 +299,6 @@ void ManagerDashboard::tapAndUpHandler(GestureData& data)
     }
     if (btnTwoArea_.contains(at)) {
         send(CLICK_LISTE_CHALLENGES);
-        return;
-    }
-    if (topMenu_ && data.target == topMenu_->clip().get()) {
-        tapOnTopMenu(at.y / scale);
         return;
     }
     if (board_ && data.target == board_.get())

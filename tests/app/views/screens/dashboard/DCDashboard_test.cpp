@@ -1,7 +1,7 @@
 // The rep's dashboard on its own: what its backdrop shows before any poll, the avatar
 // and its stand-in, the checks made on arrival, the taps and the slides.
 
-#include "harness/SignedInWidgetsFixture.h"
+#include "harness/DashboardFixture.h"
 
 #include "data/LocalDataManager.h"
 #include "views/alertBox/AlertBox.h"
@@ -19,76 +19,14 @@
 
 namespace {
 
-constexpr std::uint32_t kJuliesColour = 0xFF6B705C;
 constexpr std::uint32_t kPlaceholder = 0xFFC9CDC8;
 
-class DCDashboardTest : public SignedInWidgetsFixture {
+class DCDashboardTest : public DashboardFixture {
 protected:
-    void SetUp() override
-    {
-        SignedInWidgetsFixture::SetUp();
-        user = {{"user_token", "u-julie"}, {"pict_token", "pict-u-julie"}, {"role", "dc"},
-                {"language", "en"}, {"firstname", "Julie"}, {"lastname", "Petit"},
-                {"poste", "Field sales"}, {"team_token", "team-lille"}, {"circle_token", "circle-demo"},
-                {"periods", "s,m,t,a"}, {"period", "s"}, {"record", "120"}, {"objectif", "300"},
-                {"score", "85"}, {"profile_updated", 1}, {"use_groseilles", 1}, {"current_version", "1.0.0"}};
-        Main::setVersion("1.0.0");
-        auto& pool = ClipPooler::pool();
-        auto backdrop = std::make_shared<Clip>(Main::stage());
-        backdrop->setScaleX(Main::scale());
-        backdrop->setScaleY(Main::scale());
-        pool[FenrowClipPooler::DASHBOARD] = backdrop;
-        pool[FenrowClipPooler::MESSAGE_BADGE] = std::make_shared<Clip>(Main::stage());
-    }
-    void TearDown() override
-    {
-        if (dashboard_)
-            dashboard_->destroy();
-        dashboard_.reset();
-        SignedInWidgetsFixture::TearDown();
-    }
-
-    DCDashboard& make()
-    {
-        User::setDatas(user);
-        dashboard_ = std::make_shared<DCDashboard>(FenrowClipPooler::DASHBOARD, recorder(calls));
-        return *dashboard_;
-    }
-    // Made with Julie's picture in the cache, shown and at rest.
-    DCDashboard& arrived()
-    {
-        cachePicture("u-julie", kJuliesColour);
-        make();
-        EXPECT_TRUE(stepUntil([this] { return has("ready"); }, 2000));
-        dashboard_->show(Screen::DIRECTION_RIGHT);
-        EXPECT_TRUE(stepUntil([this] { return has("showed"); }, 2000));
-        return *dashboard_;
-    }
-
-    bool has(const std::string& type) const
-    {
-        for (const CallbackData& call : calls)
-            if (call.type == type)
-                return true;
-        return false;
-    }
-    std::vector<std::string> typesSince(std::size_t first) const
-    {
-        std::vector<std::string> types;
-        for (std::size_t i = first; i < calls.size(); ++i)
-            types.push_back(calls[i].type);
-        return types;
-    }
-    std::uint32_t backdropPixel(double designX, double designY) const
-    {
-        const auto& bitmap = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->bitmapDatas().at(0);
-        return bitmap->getPixel32(static_cast<int>(u(designX)), static_cast<int>(u(designY)));
-    }
+    DCDashboard& make() { return DashboardFixture::make<DCDashboard>(); }
+    DCDashboard& arrived() { return DashboardFixture::arrived<DCDashboard>(); }
+    DCDashboard& rep() { return static_cast<DCDashboard&>(*dashboard_); }
     rt::Point avatarCentre() const { return {u(320), u(475)}; }
-
-    rt::Record user;
-    std::vector<CallbackData> calls;
-    std::shared_ptr<DCDashboard> dashboard_;
 };
 
 TEST_F(DCDashboardTest, BeforeAnyPollTheBackdropShowsTheStoredFiguresZerosAndTheAvatar)
@@ -100,9 +38,9 @@ TEST_F(DCDashboardTest, BeforeAnyPollTheBackdropShowsTheStoredFiguresZerosAndThe
     const DashboardRanking& strip = *DashboardRanking::dashboardRanking();
     EXPECT_EQ(strip._position + strip._positionRatio + strip._record + strip._moyenne, 0);
     EXPECT_EQ(strip.period, "s");
-    EXPECT_EQ(backdropPixel(320, 475), kJuliesColour);
-    EXPECT_GT(dashboard_->stripTop(), u(655));
-    EXPECT_EQ(textOf(*dashboard_->starsClip()->mc(), "groseilles_txt").rfind("0 ", 0), 0u);
+    EXPECT_EQ(backdropPixel(320, 475), PICTURE_COLOUR);
+    EXPECT_GT(rep().stripTop(), u(655));
+    EXPECT_EQ(textOf(*rep().starsClip()->mc(), "groseilles_txt").rfind("0 ", 0), 0u);
     EXPECT_TRUE(DCDashboard::isShowed());
 }
 
@@ -111,9 +49,9 @@ TEST_F(DCDashboardTest, WithoutAPictureAStandInAvatarMakesItReadyAndThePictureCo
     make();  // nothing cached and no server: the avatar service answers without a picture
     ASSERT_TRUE(stepUntil([this] { return has("ready"); }, static_cast<std::int64_t>(Dashboard::AVATAR_RETRY * 1000) + 500));
     EXPECT_EQ(backdropPixel(320, 475), kPlaceholder);
-    cachePicture("u-julie", kJuliesColour);
+    cachePicture("u-julie", PICTURE_COLOUR);
     step(static_cast<std::int64_t>(Dashboard::AVATAR_RETRY * 1000) + 500);
-    EXPECT_EQ(backdropPixel(320, 475), kJuliesColour);
+    EXPECT_EQ(backdropPixel(320, 475), PICTURE_COLOUR);
 }
 
 TEST_F(DCDashboardTest, AnIncompleteProfilePausesThePollLocksTheBadgeAndAlertsASecondAfterShowed)
@@ -241,7 +179,7 @@ TEST_F(DCDashboardTest, MoveWithBeforeTheFirstShowMovesNothingAndHideAlwaysLeave
     dashboard_->moveWith(200);
     EXPECT_EQ(backdrop->x(), 200);
     EXPECT_FALSE(DCDashboard::isShowed());
-    EXPECT_EQ(dashboard_->starsClip()->x(), 200 + u(DCDashboard::STARS_X));
+    EXPECT_EQ(rep().starsClip()->x(), 200 + u(DCDashboard::STARS_X));
     dashboard_->moveWith(0);
     EXPECT_TRUE(DCDashboard::isShowed());
 
@@ -250,7 +188,7 @@ TEST_F(DCDashboardTest, MoveWithBeforeTheFirstShowMovesNothingAndHideAlwaysLeave
     EXPECT_LT(backdrop->x(), 0);
     ASSERT_TRUE(stepUntil([this] { return has("hidded"); }, 1000));
     EXPECT_EQ(backdrop->displayListParent(), nullptr);
-    EXPECT_EQ(dashboard_->starsClip()->displayListParent(), nullptr);
+    EXPECT_EQ(rep().starsClip()->displayListParent(), nullptr);
 }
 
 }  // namespace

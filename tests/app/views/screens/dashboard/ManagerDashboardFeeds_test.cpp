@@ -1,0 +1,148 @@
+// A manager's dashboard in the whole app against a server whose replies a test
+// writes: replies that answer an old period, the busy indicator of a period change,
+// the taps on the board and the unread-messages hand-off.
+
+#include "harness/CannedServerApp.h"
+
+#include "data/NetworkDataManager.h"
+#include "data/ServerUpdate.h"
+#include "toolkit/gestureAPI/Gesture.h"
+#include "views/preloader/Preloader.h"
+#include "views/screens/dashboard/GRPDashboard.h"
+#include "views/screens/dashboard/PeriodMenu.h"
+#include "views/screens/message/Badge.h"
+
+#include "runtime/display/TextField.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// A poll answering a group board whose total of points is `points`.
+rt::Record groupBoard(int points)
+{
+    return {{"grp_board", {{"stats", {{"actions", {{"current", {{"current_points", points}}}}}}}, {"reps", 3}, {"teams", 2}}}};
+}
+
+std::string poll(const rt::Record& response)
+{
+    return rt::Record{{"type", "response"}, {"success", true}, {"response", response}}.dump();
+}
+
+class ManagerDashboardFeeds : public CannedServerApp {
+protected:
+    void answerPolls(const rt::Record& response, int delayMs = 0)
+    {
+        canned.setReply(NetworkDataManager::DATA_UPDATED, {200, poll(response), delayMs});
+    }
+    // The group manager signed in, the dashboard at rest and its first poll taken.
+    void arrived()
+    {
+        rt::Record user = CannedServerApp::user("grp");
+        user["group_token"] = "g-canned";
+        user["periods"] = "s,m,t,a";
+        acceptSignIn(user);
+        answerUserInfos(response(user));
+        launchCanned();
+        signIn("AnyCode1");
+        ASSERT_TRUE(stepUntil(signedIn, 10'000));
+        ASSERT_TRUE(stepUntil([] { return GRPDashboard::isShowed(); }, 2000));
+        ASSERT_TRUE(stepUntil([this] { return canned.seenOn(NetworkDataManager::DATA_UPDATED) >= 1; }, 2000));
+        step(100);
+    }
+    static ManagerDashboard& dashboard() { return *static_cast<ManagerDashboard*>(Dashboard::current()); }
+    static std::string total() { return dashboard().boardClip()->mc()->text("value1_txt")->text(); }
+    static bool busy() { return !Gesture::gesture()->active(); }
+    // Opens the period menu and picks its second row: the week.
+    void chooseTheWeek()
+    {
+        const double scale = Main::scale();
+        tap(450 * scale, 135 * scale);
+        tap(450 * scale, 236 * scale);
+    }
+    // Moves time on a frame at a time, leaving replies under way a moment to arrive
+    // between frames.
+    bool stepPatiently(const std::function<bool()>& condition, std::int64_t maxMs)
+    {
+        for (std::int64_t elapsed = 0; elapsed < maxMs; elapsed += 16) {
+            if (waitFor(condition, 20))
+                return true;
+            step(16);
+        }
+        return condition();
+    }
+    std::vector<CallbackData> calls;
+};
+
+TEST_F(ManagerDashboardFeeds, AReplyToAPollSentBeforeAPeriodChangeIsDroppedAndTheNextOneTaken)
+{
+    answerPolls(groupBoard(10));
+    arrived();
+    ASSERT_EQ(total(), "10");
+
+    // Deliveries of the board, heard after the dashboard's own listener.
+    int deliveries = 0;
+    rt::Trackable listener;
+    ServerUpdate::register_(ServerUpdate::FeedCallback(listener, "count", [&](const rt::Record&) { ++deliveries; }), "grp_board");
+
+    // A poll for the day goes out, and its answer takes longer than the user's choice.
+    runtime().setAwaitLoads(false);
+    answerPolls(groupBoard(20), 300);
+    ServerUpdate::force();
+    chooseTheWeek();
+    answerPolls(groupBoard(30));
+    ASSERT_TRUE(stepPatiently([&] { return deliveries == 1; }, 5000));
+    EXPECT_EQ(total(), "10");
+    EXPECT_TRUE(busy());  // a stale reply does not end the wait
+
+    runtime().setAwaitLoads(true);
+    ASSERT_TRUE(stepUntil([] { return total() == "30"; }, static_cast<std::int64_t>(ServerUpdate::LOOP_DELAY * 1000) + 500));
+    EXPECT_FALSE(busy());
+    EXPECT_NE(canned.seen().back().target.find("period=s"), std::string::npos);
+}
+
+TEST_F(ManagerDashboardFeeds, ThePeriodChangesBusyLimitNeverHidesAnotherScreensIndicator)
+{
+    answerPolls(groupBoard(10));
+    arrived();
+    chooseTheWeek();
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(stepUntil([] { return !busy(); }, 2000));  // the first reply ends it
+    step(static_cast<std::int64_t>(Preloader::FADE_TIME * 1000) + 100);
+
+    Preloader::show();  // another screen's wait
+    step(static_cast<std::int64_t>(ManagerDashboard::BUSY_LIMIT * 1000));
+    EXPECT_TRUE(busy());
+}
+
+TEST_F(ManagerDashboardFeeds, LeavingEndsThePeriodChangesWaitAndItsLimit)
+{
+    answerPolls(groupBoard(10));
+    arrived();
+    runtime().setAwaitLoads(false);
+    canned.setReply(NetworkDataManager::DATA_UPDATED, {CannedHttpServer::HOLD, ""});  // no reply ends the wait
+    chooseTheWeek();
+    ASSERT_TRUE(busy());
+    dashboard().hide();
+    EXPECT_FALSE(busy());
+    step(static_cast<std::int64_t>(Preloader::FADE_TIME * 1000) + 100);
+
+    Preloader::show();
+    step(static_cast<std::int64_t>(ManagerDashboard::BUSY_LIMIT * 1000));
+    EXPECT_TRUE(busy());
+}
+
+TEST_F(ManagerDashboardFeeds, OnlyAnUnreadCountNamingItsSenderReachesTheBadge)
+{
+    answerPolls({{"unread_messages", {{"nbr", 0}, {"user_token", ""}, {"pict_token", ""}}}});
+    arrived();
+    step(2000);
+    EXPECT_EQ(dashboard().badge()->value(), 0);
+
+    answerPolls({{"unread_messages", {{"nbr", 2}, {"user_token", "u-sender"}, {"pict_token", ""}}}});
+    ServerUpdate::force();
+    ASSERT_TRUE(stepUntil([] { return dashboard().badge()->value() == 2; }, 3000));
+}
+
+}  // namespace
