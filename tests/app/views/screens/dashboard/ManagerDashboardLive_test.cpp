@@ -1,14 +1,20 @@
 // Each manager signs in against the stand-in server and lands on the dashboard of
-// the role, which follows the poll: the stage is saved for each role.
+// the role, which follows the poll, the measure and the period: the stage is saved
+// for each role.
 
 #include "harness/AppFixture.h"
 
 #include "data/ServerUpdate.h"
 #include "views/screens/dashboard/CEODashboard.h"
+#include "models/Label.h"
 #include "views/screens/dashboard/GRPDashboard.h"
+#include "views/screens/dashboard/Histogram.h"
+#include "views/screens/dashboard/PeriodMenu.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/dashboard/TopMenu.h"
 
 #include "runtime/display/TextField.h"
+#include "runtime/text/TextCase.h"
 
 #include <functional>
 #include <string>
@@ -25,9 +31,10 @@ class ManagerDashboardLive : public AppFixture, public testing::WithParamInterfa
 protected:
     static ManagerDashboard& dashboard() { return *static_cast<ManagerDashboard*>(Dashboard::current()); }
     static std::string boardText(const char* field) { return dashboard().boardClip()->mc()->text(field)->text(); }
+    void tapDesign(double x, double y) { tap(x * Main::scale(), y * Main::scale()); }
 };
 
-TEST_P(ManagerDashboardLive, LandsOnTheRolesDashboardWhoseTotalGrowsWithThePoll)
+TEST_P(ManagerDashboardLive, LandsOnTheRolesDashboardWhichFollowsThePollTheMeasureAndThePeriod)
 {
     launch();
     signIn(GetParam().code);
@@ -40,6 +47,21 @@ TEST_P(ManagerDashboardLive, LandsOnTheRolesDashboardWhoseTotalGrowsWithThePoll)
     ASSERT_TRUE(stepUntil([&] { return boardText("value1_txt") != first; },
                           static_cast<std::int64_t>(ServerUpdate::LOOP_DELAY * 1000) + 2000));
     EXPECT_GT(std::stoi(boardText("value1_txt")), std::stoi(first));
+
+    // Sales, then the week: the board and the histogram follow.
+    tapDesign(100, 135);
+    step(300);
+    ASSERT_TRUE(dashboard().topMenu()->isOpened());
+    saveStage(std::string("manager-dashboard-measure-menu-open-") + GetParam().name);
+    tapDesign(100, 182);
+    step(300);
+    EXPECT_EQ(boardText("boardLabel1_txt"), rt::upperCase(Label::label("ceo-top-menu-btn1")));
+    tapDesign(450, 135);
+    tapDesign(450, 236);
+    ASSERT_TRUE(stepUntil([] { return dashboard().histogram()->isRedrawing(); }, 3000));
+    step(1500);
+    saveStage(std::string("manager-dashboard-sales-of-the-week-") + GetParam().name);
+    EXPECT_EQ(dashboard().periodMenu()->period(), "s");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, ManagerDashboardLive,
