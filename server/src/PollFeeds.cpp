@@ -89,6 +89,9 @@ const QString kSettingsSql = QStringLiteral(
     "SELECT use_groseilles, use_group, use_by_fonction, periods, current_version, ranking_type "
     "FROM circles WHERE circle_token = ?");
 
+const QString kStoreSettingsSql = QStringLiteral(
+    "UPDATE circles SET use_groseilles = ?, use_by_fonction = ?, periods = ? WHERE circle_token = ?");
+
 std::string text(const QString& value)
 {
     return value.toStdString();
@@ -379,6 +382,13 @@ Json PollFeeds::circleSettings(const QString& circleToken) const
 {
     auto query = database_.run(kSettingsSql, {circleToken});
     return query && query->next() ? rowObject(query->record()) : Json::object();
+}
+
+bool PollFeeds::storeCircleSettings(const QString& circleToken, int useGroseilles, int useByFonction,
+                                    const QString& periods) const
+{
+    auto query = database_.run(kStoreSettingsSql, {useGroseilles, useByFonction, periods, circleToken});
+    return query && query->numRowsAffected() == 1;
 }
 
 Json PollFeeds::podium(const QString& circleToken, const QString& period) const

@@ -54,6 +54,10 @@ public:
     Json unreadAlerts(const QString& userToken) const;
     // {use_groseilles, use_group, use_by_fonction, periods, current_version, ranking_type}.
     Json circleSettings(const QString& circleToken) const;
+    // Writes the three settings the head changes from the settings screen; false when
+    // the circle is unknown or the write failed.
+    bool storeCircleSettings(const QString& circleToken, int useGroseilles, int useByFonction,
+                             const QString& periods) const;
     // The three best reps of the circle by points for the period, best first.
     Json podium(const QString& circleToken, const QString& period) const;
 

@@ -12,6 +12,7 @@
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
 #include "actions/SelectorActions.h"
+#include "actions/SettingsActions.h"
 #include "actions/UserActions.h"
 
 #include <QHostAddress>
@@ -86,6 +87,7 @@ bool StandInServer::Impl::openData()
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
+    addSettingsActions(*router, context);
     return true;
 }
 
