@@ -174,6 +174,10 @@ const std::vector<SymbolShape> kShapes = {
     {"OffsetScoreGraph", 200, 60, 1, {"sales_txt", "offset_txt"}, {}},
     {"MyPositionGraph", 526, 40, 1, {"texte_txt"}, {}},
     {"RepsInTeamsGraph", 526, 40, 1, {"nbr_reps_txt", "reps_in_txt", "nbr_teams_txt", "teams_txt"}, {}},
+    {"SendMessageHeaderGraph", 640, 100, 1, {"title_txt"}, {}},
+    {"SendMessageBgBmpData", 640, 1136, 1, {}, {}},
+    {"GroseillesParametresGraph", 640, 120, 1, {"groseilles_title_txt", "groseilles_value_txt"}, {{"selector_mc", 2}}},
+    {"GreyButtonParamsGraph", 560, 96, 1, {"texte_txt"}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -378,6 +382,10 @@ const std::vector<LongestText> kLongestTexts = {
     {"RepsInTeamsGraph", "reps_in_txt", "délégués dans"},
     {"RepsInTeamsGraph", "nbr_teams_txt", "99"},
     {"RepsInTeamsGraph", "teams_txt", "équipes"},
+    {"SendMessageHeaderGraph", "title_txt", "INSTELLINGEN"},
+    {"GroseillesParametresGraph", "groseilles_title_txt", "SCORE SECONDAIRE"},
+    {"GroseillesParametresGraph", "groseilles_value_txt", "AUCUN SCORE SECONDAIRE"},
+    {"GreyButtonParamsGraph", "texte_txt", "AJOUTER OU MODIFIER LES FONCTIONS"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
