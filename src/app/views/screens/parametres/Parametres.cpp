@@ -130,7 +130,8 @@ void Parametres::releaseShowParts()
 
 void Parametres::addTouchHandlers()
 {
-    header_->registerTouchType(rt::bind(this, &Parametres::onHeaderTap), GestureEvent::TAP_AND_UP);
+    if (header_)
+        header_->registerTouchType(rt::bind(this, &Parametres::onHeaderTap), GestureEvent::TAP_AND_UP);
     if (switchRow_)
         switchRow_->registerTouchType(rt::bind(this, &Parametres::onSwitchRowTap), GestureEvent::TAP_AND_UP);
     if (fonctionButton_)
@@ -139,7 +140,8 @@ void Parametres::addTouchHandlers()
 
 void Parametres::removeTouchHandlers()
 {
-    header_->unregisterTouchType(rt::bind(this, &Parametres::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
+    if (header_)
+        header_->unregisterTouchType(rt::bind(this, &Parametres::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
     if (switchRow_)
         switchRow_->unregisterTouchType(rt::bind(this, &Parametres::onSwitchRowTap).key(), GestureEvent::TAP_AND_UP);
     if (fonctionButton_)
@@ -227,6 +229,7 @@ void Parametres::restore(std::int32_t value)
 
 void Parametres::destroy()
 {
+    removeTouchHandlers();
     releaseShowParts();
     if (header_)
         header_->destroy();

@@ -1,0 +1,67 @@
+// The settings screen of the head, against the stand-in server.
+
+#include "harness/AppFixture.h"
+
+#include "models/User.h"
+#include "views/screens/parametres/Parametres.h"
+
+#include "runtime/core/Lifetime.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class ParametresTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        launch();
+        signIn("DemoHead0001");
+        ASSERT_TRUE(stepUntil([] { return signedIn(); }, 20'000));
+        screen_ = std::make_shared<Parametres>(-1, ComponentCallback(owner_, "calls", [this](const CallbackData& d) {
+                                                   calls.push_back(d.type);
+                                               }));
+        ASSERT_TRUE(stepUntil([this] { return has("ready"); }, 2000));
+        screen_->show(Screen::DIRECTION_RIGHT);
+        ASSERT_TRUE(stepUntil([this] { return has("showed"); }, 3000));
+    }
+    void TearDown() override
+    {
+        screen_->destroy();
+        screen_.reset();
+        AppFixture::TearDown();
+    }
+    bool has(const std::string& type) const { return std::find(calls.begin(), calls.end(), type) != calls.end(); }
+    void tapSwitch()
+    {
+        const auto& row = screen_->switchRow();
+        tap(row->right() - 30, row->y() + row->height() / 2);
+    }
+
+    rt::Trackable owner_;
+    std::shared_ptr<Parametres> screen_;
+    std::vector<std::string> calls;
+};
+
+TEST_F(ParametresTest, FlipShowsAtOnceAndIsStoredAndSentLater)
+{
+    saveStage("parametres");
+    const int before = User::USE_GROSEILLES();
+    tapSwitch();
+    EXPECT_EQ(screen_->useGroseilles(), before == 0);
+    EXPECT_EQ(User::USE_GROSEILLES(), before) << "stored only 0.2 s later";
+    step(250);
+    EXPECT_EQ(User::USE_GROSEILLES(), before == 0 ? 1 : 0);
+}
+
+TEST_F(ParametresTest, JobFunctionButtonReportsAddFonction)
+{
+    const auto& button = screen_->fonctionButton();
+    tap(button->x() + button->width() / 2, button->y() + button->height() / 2);
+    EXPECT_TRUE(has("add_fonction"));
+}
+
+}  // namespace
