@@ -14,6 +14,12 @@
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
 class AppFixture : public ServerRuntimeFixture {
 protected:
+    // The phone the screenshots of a new user's run are taken on.
+    static constexpr int PHONE_WIDTH = 1080;
+    static constexpr int PHONE_HEIGHT = 1920;
+
+    explicit AppFixture(int stageWidth = 640, int stageHeight = 1136) : ServerRuntimeFixture(stageWidth, stageHeight) {}
+
     // The app speaks the edition the server fixture serves, whatever the build's.
     void SetUp() override
     {

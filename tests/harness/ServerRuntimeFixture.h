@@ -14,7 +14,8 @@ class StandInServer;
 // `stopServer()` and `startServer()` take it down and bring it back on the same port.
 class ServerRuntimeFixture : public RuntimeFixture {
 protected:
-    ServerRuntimeFixture();
+    // On a stage of that size (the design canvas unless told).
+    explicit ServerRuntimeFixture(int stageWidth = 640, int stageHeight = 1136);
     ~ServerRuntimeFixture() override;
     void SetUp() override;
     void TearDown() override;

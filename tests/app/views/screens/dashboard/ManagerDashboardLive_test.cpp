@@ -29,6 +29,7 @@ struct ManagerCase {
 
 class ManagerDashboardLive : public AppFixture, public testing::WithParamInterface<ManagerCase> {
 protected:
+    ManagerDashboardLive() : AppFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
     static ManagerDashboard& dashboard() { return *static_cast<ManagerDashboard*>(Dashboard::current()); }
     static std::string boardText(const char* field) { return dashboard().boardClip()->mc()->text(field)->text(); }
     void tapDesign(double x, double y) { tap(x * Main::scale(), y * Main::scale()); }

@@ -16,6 +16,7 @@ namespace {
 
 class RepDashboardLive : public AppFixture {
 protected:
+    RepDashboardLive() : AppFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
     static DCDashboard& dashboard() { return *static_cast<DCDashboard*>(Dashboard::current()); }
     void tapDesign(double x, double y) { tap(x * Main::scale(), y * Main::scale()); }
     static constexpr std::int64_t COUNT_MS = static_cast<std::int64_t>(TopCounter::COUNT_SECONDS * 1000);

@@ -3,6 +3,7 @@
 #include "harness/AppFixture.h"
 
 #include "models/User.h"
+#include "views/alertBox/AlertBox.h"
 #include "views/screens/parametres/Parametres.h"
 
 #include "runtime/core/Lifetime.h"
@@ -15,6 +16,8 @@ namespace {
 
 class ParametresTest : public AppFixture {
 protected:
+    ParametresTest() : AppFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
+
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -55,6 +58,19 @@ TEST_F(ParametresTest, FlipShowsAtOnceAndIsStoredAndSentLater)
     EXPECT_EQ(User::USE_GROSEILLES(), before) << "stored only 0.2 s later";
     step(250);
     EXPECT_EQ(User::USE_GROSEILLES(), before == 0 ? 1 : 0);
+}
+
+TEST_F(ParametresTest, ARefusedChangeShowsTheToastAndPutsTheSwitchAndTheSettingBack)
+{
+    const int before = User::USE_GROSEILLES();
+    // The server takes settings only for the head's own circle.
+    rt::Record user = *User::DATA();
+    user["circle_token"] = "circle-other";
+    User::setDatas(user);
+    tapSwitch();
+    ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 3000));
+    EXPECT_EQ(screen_->useGroseilles(), before != 0);
+    EXPECT_EQ(User::USE_GROSEILLES(), before);
 }
 
 TEST_F(ParametresTest, JobFunctionButtonReportsAddFonction)
