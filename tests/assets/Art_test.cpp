@@ -174,6 +174,16 @@ const std::vector<SymbolShape> kShapes = {
     {"OffsetScoreGraph", 200, 60, 1, {"sales_txt", "offset_txt"}, {}},
     {"MyPositionGraph", 526, 40, 1, {"texte_txt"}, {}},
     {"RepsInTeamsGraph", 526, 40, 1, {"nbr_reps_txt", "reps_in_txt", "nbr_teams_txt", "teams_txt"}, {}},
+    {"SendMessageHeaderGraph", 640, 100, 1, {"title_txt"}, {}},
+    {"ObjectifsOrangeLineGraph", 640, 4, 1, {}, {}},
+    {"SendMessageBgBmpData", 640, 1136, 1, {}, {}},
+    {"BtnRankingScoreGraph", 150, 60, 2, {}, {}},
+    {"BtnRankingRecordGraph", 150, 60, 2, {}, {}},
+    {"BtnRankingAverageGraph", 150, 60, 2, {}, {}},
+    {"ObjectifsItemGraph", 566, 124, 1, {"position_txt", "pct_txt", "nom_txt"},
+     {{"containerVignette_mc", 1}, {"colorBar_mc", 4}}},
+    {"Btn1SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
+    {"Btn5SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -378,6 +388,10 @@ const std::vector<LongestText> kLongestTexts = {
     {"RepsInTeamsGraph", "reps_in_txt", "délégués dans"},
     {"RepsInTeamsGraph", "nbr_teams_txt", "99"},
     {"RepsInTeamsGraph", "teams_txt", "équipes"},
+    {"SendMessageHeaderGraph", "title_txt", "% OBJECTIFS"},
+    {"ObjectifsItemGraph", "position_txt", "99"},
+    {"ObjectifsItemGraph", "pct_txt", "9999%"},
+    {"ObjectifsItemGraph", "nom_txt", "L. GIRARD - Rouen"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

@@ -5,6 +5,8 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/objectifs/PctObjectifs.h"
+#include "views/screens/objectifs/SelectObjectifType.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -31,6 +33,12 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
+        {"PctObjectifs", -1, {}, false, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<PctObjectifs>(poolIndex, std::move(callback)); }},
+        {"SelectObjectifType", -1, {}, true, false,
+         [](int poolIndex, ComponentCallback callback) {
+             return std::make_shared<SelectObjectifType>(poolIndex, std::move(callback));
+         }},
     };
     return screens;
 }
