@@ -11,6 +11,7 @@
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
+#include "actions/ObjectifActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/UserActions.h"
 
@@ -86,6 +87,7 @@ bool StandInServer::Impl::openData()
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
+    addObjectifActions(*router, context, *database);
     return true;
 }
 
