@@ -11,6 +11,7 @@
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
+#include "actions/ObjectifActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
 #include "actions/UserActions.h"
@@ -88,6 +89,7 @@ bool StandInServer::Impl::openData()
     addPollActions(*router, context);
     addSelectorActions(*router, context);
     addSettingsActions(*router, context);
+    addObjectifActions(*router, context, *database);
     return true;
 }
 

@@ -178,6 +178,14 @@ const std::vector<SymbolShape> kShapes = {
     {"SendMessageBgBmpData", 640, 1136, 1, {}, {}},
     {"GroseillesParametresGraph", 640, 120, 1, {"groseilles_title_txt", "groseilles_value_txt"}, {{"selector_mc", 2}}},
     {"GreyButtonParamsGraph", 560, 96, 1, {"texte_txt"}, {}},
+    {"ObjectifsOrangeLineGraph", 640, 4, 1, {}, {}},
+    {"BtnRankingScoreGraph", 150, 60, 2, {}, {}},
+    {"BtnRankingRecordGraph", 150, 60, 2, {}, {}},
+    {"BtnRankingAverageGraph", 150, 60, 2, {}, {}},
+    {"ObjectifsItemGraph", 566, 124, 1, {"position_txt", "pct_txt", "nom_txt"},
+     {{"containerVignette_mc", 1}, {"colorBar_mc", 4}}},
+    {"Btn1SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
+    {"Btn5SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -386,6 +394,10 @@ const std::vector<LongestText> kLongestTexts = {
     {"GroseillesParametresGraph", "groseilles_title_txt", "SCORE SECONDAIRE"},
     {"GroseillesParametresGraph", "groseilles_value_txt", "AUCUN SCORE SECONDAIRE"},
     {"GreyButtonParamsGraph", "texte_txt", "AJOUTER OU MODIFIER LES FONCTIONS"},
+    {"SendMessageHeaderGraph", "title_txt", "% OBJECTIFS"},
+    {"ObjectifsItemGraph", "position_txt", "99"},
+    {"ObjectifsItemGraph", "pct_txt", "9999%"},
+    {"ObjectifsItemGraph", "nom_txt", "L. GIRARD - Rouen"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

@@ -6,6 +6,8 @@
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
 #include "views/screens/parametres/Parametres.h"
+#include "views/screens/objectifs/PctObjectifs.h"
+#include "views/screens/objectifs/SelectObjectifType.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -34,6 +36,12 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
         {"Parametres", -1, {"CEO"}, true, false,
          [](int poolIndex, ComponentCallback callback) { return std::make_shared<Parametres>(poolIndex, std::move(callback)); }},
+        {"PctObjectifs", -1, {}, false, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<PctObjectifs>(poolIndex, std::move(callback)); }},
+        {"SelectObjectifType", -1, {}, true, false,
+         [](int poolIndex, ComponentCallback callback) {
+             return std::make_shared<SelectObjectifType>(poolIndex, std::move(callback));
+         }},
     };
     return screens;
 }

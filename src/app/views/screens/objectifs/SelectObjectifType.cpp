@@ -1,0 +1,139 @@
+#include "views/screens/objectifs/SelectObjectifType.h"
+
+#include "Main.h"
+#include "models/Label.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/list/HeaderBackZone.h"
+#include "views/list/TapTolerance.h"
+#include "views/screens/menu/HomeButton.h"
+#include "views/screens/objectifs/ObjectifsChrome.h"
+
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
+
+#include <cmath>
+
+namespace {
+
+// Design units: the buttons' area starts under the header.
+constexpr double kButtonsTop = 100;
+
+ClipPtr numberedButton(const char* symbolName, const char* number, const char* labelKey)
+{
+    const auto symbol = rt::SymbolLibrary::instance().create(symbolName);
+    symbol->text("nbr_txt")->setText(number);
+    symbol->text("text_txt")->setText(rt::upperCase(Label::label(labelKey)));
+    ClipPtr button = Clip::getClipFromSymbol(symbol);
+    button->offsetX = 0;
+    return button;
+}
+
+}  // namespace
+
+SelectObjectifType::SelectObjectifType(int bgClip, ComponentCallback callback)
+    : Screen(bgClip, callback), callback_(std::move(callback))
+{
+    scheduleReady();
+}
+
+SelectObjectifType::~SelectObjectifType() = default;
+
+std::vector<ClipPtr> SelectObjectifType::parts() const
+{
+    return {background(), header_, general_, fonction_};
+}
+
+void SelectObjectifType::show(const std::string& from)
+{
+    slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
+}
+
+bool SelectObjectifType::buildShowPart()
+{
+    if (!header_) {
+        header_ = ObjectifsChrome::header(false);
+        return true;
+    }
+    if (!background()) {
+        setBackground(ObjectifsChrome::background());
+        return true;
+    }
+    if (!general_) {
+        buildButtons();
+        return true;
+    }
+    return false;
+}
+
+// One gap apart: above button 1, and half of it between the two buttons.
+void SelectObjectifType::buildButtons()
+{
+    general_ = numberedButton(GENERAL_SYMBOL, "1", "rankingtypev2-deleguesparequipe");
+    fonction_ = numberedButton(FONCTION_SYMBOL, "2", "classement-par-fonction");
+    const double top = kButtonsTop * Main::scale();
+    const double gap = std::trunc((BOTTOM() - top - 2 * general_->height()) / 3);
+    general_->setY(top + gap);
+    fonction_->setY(general_->y() + general_->height() + gap / 2);
+}
+
+void SelectObjectifType::showed()
+{
+    Screen::showed();  // taps of the header and buttons, status "visible"
+    HomeButton::show(header_);
+}
+
+void SelectObjectifType::addTouchHandlers()
+{
+    for (const ClipPtr& clip : {header_, general_, fonction_})
+        if (clip)
+            clip->registerTouchType(rt::bind(this, &SelectObjectifType::onTap), GestureEvent::TAP_AND_UP);
+}
+
+void SelectObjectifType::removeTouchHandlers()
+{
+    for (const ClipPtr& clip : {header_, general_, fonction_})
+        if (clip)
+            clip->unregisterTouchType(rt::bind(this, &SelectObjectifType::onTap).key(), GestureEvent::TAP_AND_UP);
+}
+
+void SelectObjectifType::onTap(GestureData& tap)
+{
+    if (!TapTolerance::STANDARD.accepts(tap))
+        return;
+    const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
+    if (header_ && tap.target == header_.get()) {
+        if (HeaderBackZone::WIDE.contains(tap, *header_))
+            callback(CallbackData{CLICK_BACK});
+    } else if (general_ && tap.target == general_.get()) {
+        callback(CallbackData{CLICK_GENERAL, this});
+    } else if (fonction_ && tap.target == fonction_.get()) {
+        callback(CallbackData{CLICK_FONCTION, this});
+    }
+}
+
+void SelectObjectifType::hide(const std::string& to)
+{
+    slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
+}
+
+void SelectObjectifType::releaseShowParts()
+{
+    for (ClipPtr* clip : {&header_, &general_, &fonction_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
+    if (const ClipPtr& bg = background())
+        bg->destroy();
+    setBackground(nullptr);
+}
+
+void SelectObjectifType::destroy()
+{
+    removeTouchHandlers();
+    releaseShowParts();
+    callback_ = {};
+    claim_.giveUp();
+    Screen::destroy();
+}
