@@ -5,9 +5,9 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
-#include "views/screens/parametres/Parametres.h"
 #include "views/screens/objectifs/PctObjectifs.h"
 #include "views/screens/objectifs/SelectObjectifType.h"
+#include "views/screens/parametres/Parametres.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -16,32 +16,39 @@
 
 namespace {
 
+enum class Awaited { No, Yes };
+
+// A screen of class `S`: made with its pool index and the manager's callback.
+template <class S>
+ScreenSpec screen(const char* name, int poolIndex, std::vector<std::string> roles, Awaited awaited, bool dashboard = false)
+{
+    return {name, poolIndex, std::move(roles), awaited == Awaited::Yes, dashboard,
+            [](int index, ComponentCallback callback) { return std::make_shared<S>(index, std::move(callback)); }};
+}
+
 // A role's dashboard: the backdrop clip of the pool, awaited, shown first.
 template <class Role>
 ScreenSpec dashboardOf(const char* name, const char* role)
 {
-    return {name, FenrowClipPooler::DASHBOARD, {role}, true, true,
-            [](int poolIndex, ComponentCallback callback) { return std::make_shared<Role>(poolIndex, std::move(callback)); }};
+    return screen<Role>(name, FenrowClipPooler::DASHBOARD, {role}, Awaited::Yes, true);
 }
+
+constexpr int kNoPoolClip = -1;
 
 }  // namespace
 
 const std::vector<ScreenSpec>& signedInScreens()
 {
-    // Each screen joins this table, in creation order, as it is built.
+    // Each screen joins this table, in creation order, as it is built. Roles are
+    // upper-cased; none means every role.
     static const std::vector<ScreenSpec> screens{
         dashboardOf<DCDashboard>("DCDashboard", "DC"),
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
-        {"Parametres", -1, {"CEO"}, true, false,
-         [](int poolIndex, ComponentCallback callback) { return std::make_shared<Parametres>(poolIndex, std::move(callback)); }},
-        {"PctObjectifs", -1, {}, false, false,
-         [](int poolIndex, ComponentCallback callback) { return std::make_shared<PctObjectifs>(poolIndex, std::move(callback)); }},
-        {"SelectObjectifType", -1, {}, true, false,
-         [](int poolIndex, ComponentCallback callback) {
-             return std::make_shared<SelectObjectifType>(poolIndex, std::move(callback));
-         }},
+        screen<Parametres>("Parametres", kNoPoolClip, {"CEO"}, Awaited::Yes),
+        screen<PctObjectifs>("PctObjectifs", kNoPoolClip, {}, Awaited::No),
+        screen<SelectObjectifType>("SelectObjectifType", kNoPoolClip, {}, Awaited::Yes),
     };
     return screens;
 }
