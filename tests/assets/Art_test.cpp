@@ -174,6 +174,9 @@ const std::vector<SymbolShape> kShapes = {
     {"OffsetScoreGraph", 200, 60, 1, {"sales_txt", "offset_txt"}, {}},
     {"MyPositionGraph", 526, 40, 1, {"texte_txt"}, {}},
     {"RepsInTeamsGraph", 526, 40, 1, {"nbr_reps_txt", "reps_in_txt", "nbr_teams_txt", "teams_txt"}, {}},
+    {"ListFonctionItemGraph", 640, 100, 1, {"label_txt"}, {{"delete_mc", 1}}},
+    {"SendMessageHeaderGraph", 640, 100, 1, {"title_txt"}, {}},
+    {"RankingBodyBmpData", 640, 1136, 1, {}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -378,6 +381,12 @@ const std::vector<LongestText> kLongestTexts = {
     {"RepsInTeamsGraph", "reps_in_txt", "délégués dans"},
     {"RepsInTeamsGraph", "nbr_teams_txt", "99"},
     {"RepsInTeamsGraph", "teams_txt", "équipes"},
+    {"ListFonctionItemGraph", "label_txt", "Téléprospection"},
+    {"ListFonctionItemGraph", "label_txt", "MMMMMMMMMMMMMMM"},
+    {"SendMessageHeaderGraph", "title_txt", "MANAGE JOB FUNCTIONS"},
+    {"SendMessageHeaderGraph", "title_txt", "GÉRER LES FONCTIONS"},
+    {"LargeButtonGraph", "texte_txt", "NOUVELLE FONCTION"},
+    {"InputTextGraph", "title_txt", "RENOMMER LA FONCTION (15)"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)
