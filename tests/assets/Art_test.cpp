@@ -383,10 +383,10 @@ const std::vector<LongestText> kLongestTexts = {
     {"RepsInTeamsGraph", "teams_txt", "équipes"},
     {"ListFonctionItemGraph", "label_txt", "Téléprospection"},
     {"ListFonctionItemGraph", "label_txt", "MMMMMMMMMMMMMMM"},
-    {"SendMessageHeaderGraph", "title_txt", "MANAGE JOB FUNCTIONS"},
-    {"SendMessageHeaderGraph", "title_txt", "GÉRER LES FONCTIONS"},
+    {"SendMessageHeaderGraph", "title_txt", "JOB FUNCTIONS"},
+    {"SendMessageHeaderGraph", "title_txt", "% OBJECTIFS"},
     {"LargeButtonGraph", "texte_txt", "NOUVELLE FONCTION"},
-    {"InputTextGraph", "title_txt", "RENOMMER LA FONCTION (15)"},
+    {"InputTextGraph", "title_txt", "EDIT THE JOB FUNCTION (15)"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

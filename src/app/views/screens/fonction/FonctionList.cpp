@@ -14,6 +14,7 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
+#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
 
 #include "runtime/app/Runtime.h"
@@ -127,7 +128,9 @@ bool FonctionList::buildShowPart()
     }
     if (!header_) {
         auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-        symbol->text(HEADER_TITLE)->setText(rt::upperCase(Label::label(titleLabelOf(context))));
+        auto title = symbol->text(HEADER_TITLE);
+        title->setText(rt::upperCase(Label::label(titleLabelOf(context))));
+        shrinkToFit(*title, title->y());
         header_ = Clip::getClipFromSymbol(symbol);
         return true;
     }
@@ -193,6 +196,7 @@ void FonctionList::onListReply(const ServerReply& reply, std::uint64_t generatio
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
+    disarmTaps();  // back on once the rows stand
     records_.clear();
     const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
     const rt::Record* fonctions = response ? rt::fieldOf(*response, "fonctions", rt::Shape::Array) : nullptr;
@@ -345,7 +349,9 @@ void FonctionList::onDialog(const CallbackData& data)
     const std::string name = TextCleaning::trimmed(UserRow::text(data.fields, "text"));
     if (name.empty()) {
         rt::log::info("FonctionList::onDialog", "an empty job-function name is not sent");
-        AlertBox::toast(Label::label(EMPTY_NAME_LABEL));
+        // After the dialog has closed: its closing takes the dim layer away.
+        rt::juggler().delayedCall(0, rt::Callback<>(*this, "FonctionList::emptyNameToast",
+                                                    [] { AlertBox::toast(Label::label(EMPTY_NAME_LABEL)); }));
         return;
     }
     const std::string tag = UserRow::text(data.fields, "tag");
