@@ -23,6 +23,8 @@
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* HEADER_TAP = "FonctionList::onHeaderTap";
