@@ -13,6 +13,7 @@
 
 namespace server {
 
+class FonctionBook;
 class LabelPatches;
 class PictureLibrary;
 class LiveFigures;
@@ -23,6 +24,7 @@ class UserDirectory;
 struct ActionContext {
     Edition edition;
     const UserDirectory& users;
+    const FonctionBook& fonctions;
     const LabelPatches& labelPatches;
     const PictureLibrary& pictures;
     const PollFeeds& pollFeeds;

@@ -3,12 +3,14 @@
 #include "ActionRequest.h"
 #include "ActionRouter.h"
 #include "Database.h"
+#include "FonctionBook.h"
 #include "HttpLayerLog.h"
 #include "LabelPatches.h"
 #include "PictureLibrary.h"
 #include "LiveFigures.h"
 #include "PollFeeds.h"
 #include "UserDirectory.h"
+#include "actions/FonctionActions.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
 #include "actions/ObjectifActions.h"
@@ -55,6 +57,7 @@ struct StandInServer::Impl {
     StandInServerOptions options;
     std::unique_ptr<Database> database;
     std::unique_ptr<UserDirectory> users;
+    std::unique_ptr<FonctionBook> fonctions;
     std::unique_ptr<LabelPatches> labelPatches;
     std::unique_ptr<PictureLibrary> pictures;
     std::unique_ptr<PollFeeds> pollFeeds;
@@ -76,6 +79,7 @@ bool StandInServer::Impl::openData()
     if (!database)
         return false;
     users = std::make_unique<UserDirectory>(*database);
+    fonctions = std::make_unique<FonctionBook>(*database);
     labelPatches = std::make_unique<LabelPatches>(*database);
     pictures = std::make_unique<PictureLibrary>(*database);
     pollFeeds = std::make_unique<PollFeeds>(*database);
@@ -83,13 +87,14 @@ bool StandInServer::Impl::openData()
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures};
+    const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures, *pollFeeds, *liveFigures};
     addUserActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
     addSettingsActions(*router, context);
     addObjectifActions(*router, context, *database);
+    addFonctionActions(*router, context);
     return true;
 }
 

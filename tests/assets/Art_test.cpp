@@ -186,6 +186,8 @@ const std::vector<SymbolShape> kShapes = {
      {{"containerVignette_mc", 1}, {"colorBar_mc", 4}}},
     {"Btn1SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
     {"Btn5SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
+    {"ListFonctionItemGraph", 640, 100, 1, {"label_txt"}, {{"delete_mc", 1}}},
+    {"RankingBodyBmpData", 640, 1136, 1, {}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -398,6 +400,11 @@ const std::vector<LongestText> kLongestTexts = {
     {"ObjectifsItemGraph", "position_txt", "99"},
     {"ObjectifsItemGraph", "pct_txt", "9999%"},
     {"ObjectifsItemGraph", "nom_txt", "L. GIRARD - Rouen"},
+    {"ListFonctionItemGraph", "label_txt", "Téléprospection"},
+    {"ListFonctionItemGraph", "label_txt", "MMMMMMMMMMMMMMM"},
+    {"SendMessageHeaderGraph", "title_txt", "JOB FUNCTIONS"},
+    {"LargeButtonGraph", "texte_txt", "NOUVELLE FONCTION"},
+    {"InputTextGraph", "title_txt", "EDIT THE JOB FUNCTION (15)"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

@@ -56,3 +56,12 @@ std::string TextCleaning::clean(std::string_view text, int units)
     }
     return cutToUnits(cleaned, units);
 }
+
+std::string TextCleaning::trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}

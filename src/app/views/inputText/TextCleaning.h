@@ -17,4 +17,6 @@ public:
     // Every line break becomes a space, every run of spaces one space, and the text
     // is cut to `units` (see cutToUnits).
     static std::string clean(std::string_view text, int units);
+    // Without the spaces, tabs and line breaks at either end.
+    static std::string trimmed(std::string_view text);
 };

@@ -5,6 +5,7 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/fonction/FonctionList.h"
 #include "views/screens/objectifs/PctObjectifs.h"
 #include "views/screens/objectifs/SelectObjectifType.h"
 #include "views/screens/parametres/Parametres.h"
@@ -49,6 +50,7 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<Parametres>("Parametres", kNoPoolClip, {"CEO"}, Awaited::Yes),
         screen<PctObjectifs>("PctObjectifs", kNoPoolClip, {}, Awaited::No),
         screen<SelectObjectifType>("SelectObjectifType", kNoPoolClip, {}, Awaited::Yes),
+        screen<FonctionList>("FonctionList", kNoPoolClip, {}, Awaited::Yes),
     };
     return screens;
 }
