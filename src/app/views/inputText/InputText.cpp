@@ -95,7 +95,6 @@ void InputText::prepare(const std::string& title, double height, bool multiline,
     // A dialog on screen would leave its field and its layer behind.
     if (shown_)
         close();
-    ++preparation_;
     maxchars_ = maxchars;
     title_ = title;
     writeTitle(text);
@@ -221,13 +220,10 @@ void InputText::onCancel(GestureData& tap)
 void InputText::finish(const rt::Record& fields)
 {
     const ComponentCallback callback = callback_;
-    const std::uint64_t preparation = preparation_;
-    // Nothing else may run for this dialog before the callback's verdict.
-    listenToButtons(false);
+    // Closed before the owner hears the verdict: what the owner puts up next (a toast,
+    // another dialog) keeps the dim layer.
+    close();
     callback(CallbackData{"", nullptr, fields});
-    // A callback that prepared a new dialog (or destroyed this one) has closed this one already.
-    if (current().get() == this && preparation_ == preparation)
-        close();
 }
 
 // ---- closing

@@ -80,7 +80,7 @@ private:
     void onChange();
     void onValidate(GestureData& tap);
     void onCancel(GestureData& tap);
-    // Calls back, then closes unless the callback opened a new preparation.
+    // Closes, then calls back with the verdict.
     void finish(const rt::Record& fields);
     void listenToButtons(bool on);
 
@@ -94,5 +94,4 @@ private:
     rt::Record params_;
     bool prepared_ = false;
     bool shown_ = false;
-    std::uint64_t preparation_ = 0;  // counts setInputText calls
 };

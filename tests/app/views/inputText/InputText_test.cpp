@@ -1,6 +1,7 @@
 #include "harness/WidgetsFixture.h"
 
 #include "views/alertBox/DimLayer.h"
+#include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/inputText/TextCleaning.h"
 
@@ -219,6 +220,22 @@ TEST_F(InputTextTest, ACallbackThatOpensTheDialogAgainKeepsTheNewOne)
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1], (rt::Record{{"step", 2}, {"text", "ok"}}));
     EXPECT_FALSE(DimLayer::isUp());
+}
+
+TEST_F(InputTextTest, AToastFromTheCallbackKeepsItsDimLayerAndTapsWorkAfterIt)
+{
+    const ComponentCallback refuse(owner_, "refuse", [](const CallbackData&) { AlertBox::toast("refused"); });
+    InputText::setInputText("Name", 75, false);
+    InputText::show(refuse, {{"step", 1}});
+    tapValidate();
+    EXPECT_TRUE(DimLayer::isUp());  // the toast's
+    step(static_cast<std::int64_t>((AlertBox::DEFAULT_TOAST_TIME + AlertBox::TOAST_FADE_OUT_TIME) * 1000) + 500);
+    EXPECT_FALSE(DimLayer::isUp());
+
+    int taps = 0;
+    const auto counter = tapCounter(taps, 400);
+    tap(100, 500);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(InputTextTest, TheSingleLineDialogWithTheDigitsKeyboard)
