@@ -351,9 +351,7 @@ void FonctionList::onDialog(const CallbackData& data)
     const std::string name = TextCleaning::trimmed(UserRow::text(data.fields, "text"));
     if (name.empty()) {
         rt::log::info("FonctionList::onDialog", "an empty job-function name is not sent");
-        // After the dialog has closed: its closing takes the dim layer away.
-        rt::juggler().delayedCall(0, rt::Callback<>(*this, "FonctionList::emptyNameToast",
-                                                    [] { AlertBox::toast(Label::label(EMPTY_NAME_LABEL)); }));
+        AlertBox::toast(Label::label(EMPTY_NAME_LABEL));
         return;
     }
     const std::string tag = UserRow::text(data.fields, "tag");
