@@ -11,6 +11,7 @@
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
+#include "actions/ProfileActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/UserActions.h"
 
@@ -83,6 +84,7 @@ bool StandInServer::Impl::openData()
     // One line per family of actions.
     const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures};
     addUserActions(*router, context);
+    addProfileActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
