@@ -5,6 +5,7 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/profil/Profil.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -31,6 +32,8 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
+        {"Profil", FenrowClipPooler::PROFIL_BG, {}, true, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<Profil>(poolIndex, std::move(callback)); }},
     };
     return screens;
 }
