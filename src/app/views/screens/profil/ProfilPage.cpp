@@ -12,9 +12,10 @@
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-// The details block's two areas that hold text, cleared before it is drawn again.
+// The details block's two areas that hold text, cleared before it is drawn again;
+// the second ends at the card's bottom edge (1022), not below it.
 constexpr rt::Rect kNameArea{48, 580, 520, 60};
-constexpr rt::Rect kDetailsArea{178, 705, 370, 330};
+constexpr rt::Rect kDetailsArea{178, 705, 370, 317};
 constexpr double kPageWidth = 640;
 
 rt::MovieClipPtr symbol(const char* className)
@@ -100,7 +101,9 @@ void ProfilPage::paintDetails(const Details& details)
 
 void ProfilPage::paintTarget(const std::string& text)
 {
-    fillWhite({0, TARGET_Y, kPageWidth, TARGET_HEIGHT});
+    // The band goes back to the blank page (white on the card, the dark page beside
+    // it), so that a former box leaves nothing behind.
+    repaintBlank({0, TARGET_Y, kPageWidth, TARGET_HEIGHT});
     setText(*target_, "target_txt", text);
     draw(*target_, {0, TARGET_Y});
 }

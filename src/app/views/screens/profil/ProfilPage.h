@@ -47,7 +47,7 @@ public:
     void paintMotto(const std::string& motto);
     // The two details areas cleared in white, then the details block.
     void paintDetails(const Details& details);
-    // The target box's band cleared in white across the page, then the box.
+    // The target box's band repainted blank across the page, then the box.
     void paintTarget(const std::string& text);
     // The round picture at the avatar's place; false when it cannot be drawn.
     bool paintAvatar(const rt::DisplayObjectPtr& picture);
