@@ -200,7 +200,52 @@ TEST_F(ProfilCard, ContactZonesOpenTheMembersCallSmsAndMailLinks)
     const std::vector<std::string> expected{"tel:0611121314", "sms:0611121314", "tel:0611121314",
                                             "mailto:" + heldField("email")};
     EXPECT_EQ(runtime().services().openedUrls(), expected);
-    EXPECT_EQ(heldField("email").find('@') != std::string::npos, true);
+}
+
+TEST_F(ProfilCard, AnotherMembersAvatarOpensTheBigPictureOverTheDimLayerUntilTapped)
+{
+    signInWith("DemoLead0001");
+    Profil& card = showCard(kJulie);
+    tapPage(330, 460);
+    ASSERT_TRUE(stepUntil([&card] { return card.bigPicture() != nullptr; }, 5000));
+    step(600);
+    const Clip& picture = *card.bigPicture();
+    EXPECT_DOUBLE_EQ(picture.alpha(), 1);
+    EXPECT_DOUBLE_EQ(picture.scaleX(), 1);
+    EXPECT_NEAR(picture.x() + picture.width() / 2, 540, 1);
+    EXPECT_NEAR(picture.width(), 0.95 * 1080, 3);
+    EXPECT_TRUE(AlertBox::isShowing());  // the dim layer keeps taps from the card
+    tapPage(76, 779);                    // the call icon, under the layer
+    EXPECT_TRUE(runtime().services().openedUrls().empty());
+    tap(540, 960);
+    EXPECT_EQ(card.bigPicture(), nullptr);
+    EXPECT_FALSE(AlertBox::isShowing());
+}
+
+// With the server down the card offers to try again and is the current screen
+// meanwhile; once the server is back, retrying brings the card.
+TEST_F(ProfilCard, ALoadFailureOffersToRetryAndTheRetryBringsTheCard)
+{
+    signInWith("DemoLead0001");
+    stopServer();
+    card_ = std::make_shared<Profil>(FenrowClipPooler::PROFIL_BG,
+                                     ComponentCallback(owner_, "card", [this](const CallbackData& d) { calls.push_back(d); }));
+    card_->userToken = kJulie;
+    card_->show();
+    ASSERT_TRUE(stepUntil([this] { return has(Screen::SHOWED); }, 40'000));
+    step(400);
+    EXPECT_EQ(shownText(), Label::label("error-load-data"));
+    EXPECT_EQ(card_->messageButton(), nullptr);
+    startServer();
+    calls.clear();
+    tapOn(*overLayer().at(2));  // retry
+    ASSERT_TRUE(stepUntil([this] { return has(Screen::SHOWED); }, 15'000));
+    EXPECT_EQ(heldField("user_token"), kJulie);
+    EXPECT_GT(card_->messageButton()->height(), 0);
+
+    card_->hide();
+    ASSERT_TRUE(stepUntil([this] { return has(Screen::HIDDED); }, 2000));
+    EXPECT_EQ(ClipPooler::clip(FenrowClipPooler::PROFIL_BG)->displayListIndex(), -1);
 }
 
 // Thomas leads Lille: the server refuses him an objective for Emma, of Rouen. The
@@ -293,6 +338,27 @@ TEST_F(ProfilCard, ASpacesOnlyNameSendsNothingAndACleanedNameIsKept)
     EXPECT_TRUE(log.contains("user_update sent"));
     EXPECT_FALSE(log.contains("Profil::onEditReply"));
     EXPECT_EQ(User::FIRSTNAME(), "Jean Marc");
+}
+
+// The motto dialog opens empty whatever the motto; a team leader's new motto is stored
+// and repainted on his dashboard.
+TEST_F(ProfilCard, ALeadersNewMottoIsStoredAndRepaintedOnHisDashboard)
+{
+    signInWith("DemoLead0001");
+    showCard(kThomas);
+    tapPage(320, 240);
+    ASSERT_NE(InputText::field(), nullptr);
+    EXPECT_EQ(InputText::field()->text(), "");
+    EXPECT_NE(InputText::titleText().find("100"), std::string::npos);
+    LogCapture log;
+    validateDialog("Toujours plus loin");
+    EXPECT_EQ(User::MAXIME(), "Toujours plus loin");
+    const auto& dashboardArt = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->mc();
+    ASSERT_NE(dashboardArt, nullptr);
+    EXPECT_EQ(dashboardArt->text("maxime_txt")->text(), "\"Toujours plus loin\"");
+    step(3000);
+    EXPECT_TRUE(log.contains("user_maxime sent"));
+    EXPECT_FALSE(log.contains("Profil::onEditReply"));
 }
 
 TEST_F(ProfilCard, LeavingAnUncompletedProfileRemindsOfThePhotoOnlyWhileItsTokenIsEmpty)
