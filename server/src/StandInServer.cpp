@@ -14,6 +14,7 @@
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
 #include "actions/ObjectifActions.h"
+#include "actions/ProfileActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
 #include "actions/UserActions.h"
@@ -89,6 +90,7 @@ bool StandInServer::Impl::openData()
     // One line per family of actions.
     const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures, *pollFeeds, *liveFigures};
     addUserActions(*router, context);
+    addProfileActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);

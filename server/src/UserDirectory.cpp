@@ -3,6 +3,8 @@
 #include "Database.h"
 #include "RequestSignature.h"
 
+#include <QStringList>
+
 namespace server {
 
 namespace {
@@ -83,6 +85,19 @@ std::optional<QByteArray> UserDirectory::signingValue(const QString& userToken) 
     if (!member || (member->accessCode.isEmpty() && member->strongHash.isEmpty()))
         return std::nullopt;
     return signedInSigningValue(member->accessCode, member->strongHash);
+}
+
+bool UserDirectory::setProfileField(const QString& userToken, const QString& column, const QVariant& value) const
+{
+    // The column names an SQL identifier: only these may be written.
+    static const QStringList writable = {QStringLiteral("email"),  QStringLiteral("firstname"),
+                                         QStringLiteral("lastname"), QStringLiteral("tel"),
+                                         QStringLiteral("maxime"), QStringLiteral("objectif"),
+                                         QStringLiteral("profile_updated")};
+    if (!writable.contains(column))
+        return false;
+    auto query = database_.run(QStringLiteral("UPDATE users SET %1 = ? WHERE user_token = ?").arg(column), {value, userToken});
+    return query && query->numRowsAffected() == 1;
 }
 
 Json UserDirectory::userRecord(const QString& userToken) const

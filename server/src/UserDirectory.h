@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -35,6 +36,11 @@ public:
     // user-infos replies carry it. Never holds the access code or the strong hash.
     // Null for an unknown token.
     Json userRecord(const QString& userToken) const;
+
+    // Writes one of the member's own profile fields (email, firstname, lastname, tel,
+    // maxime, objectif, profile_updated); false for another column, an unknown
+    // member or an SQL error.
+    bool setProfileField(const QString& userToken, const QString& column, const QVariant& value) const;
 
     // Every member of the circle as a person list row (upper-case role, team, group
     // and circle names, `activated`), ordered by user token.

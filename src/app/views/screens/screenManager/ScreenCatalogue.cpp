@@ -9,6 +9,7 @@
 #include "views/screens/objectifs/PctObjectifs.h"
 #include "views/screens/objectifs/SelectObjectifType.h"
 #include "views/screens/parametres/Parametres.h"
+#include "views/screens/profil/Profil.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -51,6 +52,7 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<PctObjectifs>("PctObjectifs", kNoPoolClip, {}, Awaited::No),
         screen<SelectObjectifType>("SelectObjectifType", kNoPoolClip, {}, Awaited::Yes),
         screen<FonctionList>("FonctionList", kNoPoolClip, {}, Awaited::Yes),
+        screen<Profil>("Profil", FenrowClipPooler::PROFIL_BG, {}, Awaited::Yes),
     };
     return screens;
 }
