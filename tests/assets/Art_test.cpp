@@ -174,6 +174,12 @@ const std::vector<SymbolShape> kShapes = {
     {"OffsetScoreGraph", 200, 60, 1, {"sales_txt", "offset_txt"}, {}},
     {"MyPositionGraph", 526, 40, 1, {"texte_txt"}, {}},
     {"RepsInTeamsGraph", 526, 40, 1, {"nbr_reps_txt", "reps_in_txt", "nbr_teams_txt", "teams_txt"}, {}},
+    {"SendMessageHeaderGraph", 640, 100, 1, {"title_txt"}, {}},
+    {"SendMessageBgBmpData", 640, 1136, 1, {}, {}},
+    {"UpdatePhotoButtonsGraph", 640, 300, 1, {}, {}},
+    {"SnapshopButtonGraph", 160, 160, 2, {}, {}},
+    {"RotationButtonGraph", 120, 120, 1, {}, {}},
+    {"UpdatePhotoMasqueGraph", 640, 1136, 2, {}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -316,6 +322,7 @@ const std::vector<LongestText> kLongestTexts = {
     {"LargeButtonGraph", "texte_txt", "VALIDER: 30 SEPTEMBRE 2025"},
     {"LargeButtonGraph", "texte_txt", "CHALLENGE BEVESTIGEN"},
     {"InputTextGraph", "title_txt", "TITEL VAN DE CHALLENGE (40)"},
+    {"SendMessageHeaderGraph", "title_txt", "MIJN FOTO WIJZIGEN"},
     {"InputTextGraph", "title_txt", "NIEUWE FUNCTIE (15)"},
     {"CalendarGraph", "title_txt", "DATUM VAN INDIENSTTREDING", "background_mc"},
     {"CalendarGraph", "mois_annee_txt", "SEPTEMBRE 2025", "calendarContainer_mc"},
