@@ -119,7 +119,6 @@ private:
     // The returned token when the reply is a successful one that carries it.
     static std::optional<std::string> postedToken(const ServerReply& reply);
 
-    ComponentCallback callback_;
     std::string imageType_ = IMAGE_TYPE_AVATAR;
     std::string source_ = FROM_NOTHING;
 
