@@ -87,11 +87,6 @@ UpdatePhoto::UpdatePhoto(int, ComponentCallback callback)
     scheduleReady();
 }
 
-UpdatePhoto::~UpdatePhoto()
-{
-    framing_.stop();
-}
-
 void UpdatePhoto::setImageType(const std::string& type)
 {
     imageType_ = type;

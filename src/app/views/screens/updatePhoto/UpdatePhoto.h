@@ -49,7 +49,7 @@ public:
 
     // The pool index is not used: the screen builds its own background.
     UpdatePhoto(int bgClip, ComponentCallback callback);
-    ~UpdatePhoto() override;
+    ~UpdatePhoto() override = default;
 
     // Setting it moves the mask to the frame of that use.
     const std::string& imageType() const { return imageType_; }

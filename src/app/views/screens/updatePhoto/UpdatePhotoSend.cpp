@@ -17,11 +17,14 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/image/ImageCodec.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+// PROFILE_UPDATED of a new avatar that the profile card has yet to report.
+constexpr std::int32_t kAvatarNotReported = 2;
 
 }  // namespace
 
@@ -103,7 +106,7 @@ void UpdatePhoto::imagePostedHandler(const ServerReply& reply)
             (*callbackData)["pict_token"] = *token;
         if (imageType_ == IMAGE_TYPE_AVATAR) {
             User::setPICT_TOKEN(*token);
-            User::setPROFILE_UPDATED(2);
+            User::setPROFILE_UPDATED(kAvatarNotReported);
             // The own pictures cached so far show the old face.
             PictureCache::emptyFolder(User::USER_TOKEN());
         }

@@ -24,6 +24,7 @@ public:
     virtual bool select(const std::string& name) = 0;
     // The device in use: the one selected, else the first listed; empty without any.
     virtual std::string selected() const = 0;
+    // Where the user's answer stands: Denied means refused before, not asked again.
     virtual Permission permission() const = 0;
     // Asks the user for the camera; `done` gets the answer later from the event loop.
     virtual void requestPermission(Callback<bool> done) = 0;
