@@ -96,6 +96,15 @@ CREATE TABLE pictures (
     format     TEXT NOT NULL CHECK (format IN ('png', 'jpeg'))
 );
 
+-- Pictures uploaded with image_post: a member's new avatar or the photo of a sold
+-- product, as the JPEG file sent.
+CREATE TABLE uploaded_pictures (
+    pict_token TEXT PRIMARY KEY,
+    user_token TEXT NOT NULL REFERENCES users(user_token),
+    image_type TEXT NOT NULL CHECK (image_type IN ('avatar', 'photo')),
+    jpeg       BLOB NOT NULL
+);
+
 -- A rep's figures per period and measure, as the boards of the poll read them.
 CREATE TABLE scores (
     user_token TEXT NOT NULL REFERENCES users(user_token),

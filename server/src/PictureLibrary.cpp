@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,11 @@ namespace {
 const QString kPictureSql = QStringLiteral(R"(
     SELECT p.background, p.figure, p.format
     FROM pictures p JOIN users u ON u.user_token = p.user_token
+    WHERE p.pict_token = ? AND u.circle_token = ?)");
+
+const QString kUploadSql = QStringLiteral(R"(
+    SELECT p.jpeg
+    FROM uploaded_pictures p JOIN users u ON u.user_token = p.user_token
     WHERE p.pict_token = ? AND u.circle_token = ?)");
 
 // How much of a pixel a shape covers, from its signed distance to the edge (inside < 0).
@@ -52,6 +59,8 @@ PictureLibrary::PictureLibrary(const Database& database) : database_(database) {
 
 std::optional<PictureFile> PictureLibrary::picture(const QString& pictToken, const QString& circleToken) const
 {
+    if (auto upload = database_.run(kUploadSql, {pictToken, circleToken}); upload && upload->next())
+        return PictureFile{upload->value(0).toByteArray(), QByteArrayLiteral("image/jpeg")};
     auto query = database_.run(kPictureSql, {pictToken, circleToken});
     if (!query || !query->next())
         return std::nullopt;
@@ -72,6 +81,41 @@ std::optional<PictureFile> PictureLibrary::picture(const QString& pictToken, con
         return std::nullopt;
     file.contentType = QByteArrayLiteral("image/png");
     return file;
+}
+
+QString PictureLibrary::uploadRefusal(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("no picture sent");
+    if (bytes.size() > kMaxUploadBytes)
+        return QStringLiteral("picture too large");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header is read alone first: a huge picture is refused before it is decoded.
+    if (reader.format() != "jpeg")
+        return QStringLiteral("not a JPEG picture");
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return QStringLiteral("not a JPEG picture");
+    if (size.width() > kMaxUploadSide || size.height() > kMaxUploadSide)
+        return QStringLiteral("picture too large");
+    if (reader.read().isNull())
+        return QStringLiteral("not a JPEG picture");
+    return {};
+}
+
+QString PictureLibrary::store(const QString& userToken, const QString& imageType, const QByteArray& jpeg) const
+{
+    const QString token = QStringLiteral("pict-") + QUuid::createUuid().toString(QUuid::Id128);
+    if (!database_.run(QStringLiteral("INSERT INTO uploaded_pictures (pict_token, user_token, image_type, jpeg) VALUES (?, ?, ?, ?)"),
+                       {token, userToken, imageType, jpeg}))
+        return {};
+    if (imageType == u"avatar"
+        && !database_.run(QStringLiteral("UPDATE users SET pict_token = ? WHERE user_token = ?"), {token, userToken}))
+        return {};
+    return token;
 }
 
 }  // namespace server

@@ -179,7 +179,6 @@ const std::vector<SymbolShape> kShapes = {
     {"OffsetScoreGraph", 200, 60, 1, {"sales_txt", "offset_txt"}, {}},
     {"MyPositionGraph", 526, 40, 1, {"texte_txt"}, {}},
     {"RepsInTeamsGraph", 526, 40, 1, {"nbr_reps_txt", "reps_in_txt", "nbr_teams_txt", "teams_txt"}, {}},
-    {"SendMessageHeaderGraph", 640, 100, 1, {"title_txt"}, {}},
     {"SendMessageBgBmpData", 640, 1136, 1, {}, {}},
     {"GroseillesParametresGraph", 640, 120, 1, {"groseilles_title_txt", "groseilles_value_txt"}, {{"selector_mc", 2}}},
     {"GreyButtonParamsGraph", 560, 96, 1, {"texte_txt"}, {}},
@@ -193,6 +192,10 @@ const std::vector<SymbolShape> kShapes = {
     {"Btn5SelectRankingV2Graph", 640, 200, 1, {"nbr_txt", "text_txt"}, {}},
     {"ListFonctionItemGraph", 640, 100, 1, {"label_txt"}, {{"delete_mc", 1}}},
     {"RankingBodyBmpData", 640, 1136, 1, {}, {}},
+    {"UpdatePhotoButtonsGraph", 640, 300, 1, {}, {}},
+    {"SnapshopButtonGraph", 160, 160, 2, {}, {}},
+    {"RotationButtonGraph", 120, 120, 1, {}, {}},
+    {"UpdatePhotoMasqueGraph", 640, 1136, 2, {}, {}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -335,6 +338,7 @@ const std::vector<LongestText> kLongestTexts = {
     {"LargeButtonGraph", "texte_txt", "VALIDER: 30 SEPTEMBRE 2025"},
     {"LargeButtonGraph", "texte_txt", "CHALLENGE BEVESTIGEN"},
     {"InputTextGraph", "title_txt", "TITEL VAN DE CHALLENGE (40)"},
+    {"SendMessageHeaderGraph", "title_txt", "MIJN FOTO WIJZIGEN"},
     {"InputTextGraph", "title_txt", "NIEUWE FUNCTIE (15)"},
     {"CalendarGraph", "title_txt", "DATUM VAN INDIENSTTREDING", "background_mc"},
     {"CalendarGraph", "mois_annee_txt", "SEPTEMBRE 2025", "calendarContainer_mc"},

@@ -89,8 +89,8 @@ HttpReply ServerFixture::post(const QByteArray& encodedQuery, const QByteArray& 
     return send(network_->post(request, body));
 }
 
-HttpReply ServerFixture::postAction(const QString& action, const QString& userToken, const QByteArray& hash,
-                                    const Fields& params, const Json& data, const QString& labelsChecksum)
+QByteArray ServerFixture::actionQuery(const QString& action, const QString& userToken, const QByteArray& hash,
+                                      const Fields& params, const QString& labelsChecksum) const
 {
     Fields query{{QStringLiteral("as"), server::editionName(edition_)},
                  {QStringLiteral("v"), QStringLiteral("1.0.0")},
@@ -100,9 +100,27 @@ HttpReply ServerFixture::postAction(const QString& action, const QString& userTo
                  {QStringLiteral("group_token"), QStringLiteral("null")}};
     query += params;
     query += Fields{{QStringLiteral("hash"), QString::fromLatin1(hash)}, {QStringLiteral("lcs"), labelsChecksum}};
+    return encodedFields(query);
+}
+
+HttpReply ServerFixture::postAction(const QString& action, const QString& userToken, const QByteArray& hash,
+                                    const Fields& params, const Json& data, const QString& labelsChecksum)
+{
     const QByteArray body =
         data.is_null() ? QByteArray() : encodedFields({{QStringLiteral("data"), QString::fromStdString(data.dump())}});
-    return post(encodedFields(query), body);
+    return post(actionQuery(action, userToken, hash, params, labelsChecksum), body);
+}
+
+HttpReply ServerFixture::postUpload(const QString& action, const QString& userToken, const QByteArray& signingValue,
+                                    const Fields& params, const QByteArray& bytes)
+{
+    QUrl url = server_->rootUrl();
+    url.setQuery(QString::fromLatin1(actionQuery(action, userToken, requestHash(edition_, action, userToken, signingValue),
+                                                 params, QStringLiteral("..."))),
+                 QUrl::StrictMode);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    return send(network_->post(request, bytes));
 }
 
 HttpReply ServerFixture::postSignedIn(const QString& action, const QString& userToken, const QByteArray& signingValue,

@@ -84,6 +84,11 @@ protected:
     HttpReply postSignedIn(const QString& action, const QString& userToken, const QByteArray& signingValue,
                            const Fields& params = {});
 
+    // A signed-in member's upload: the envelope as postSignedIn's, `bytes` as the body
+    // with the content type "application/octet-stream".
+    HttpReply postUpload(const QString& action, const QString& userToken, const QByteArray& signingValue,
+                         const Fields& params, const QByteArray& bytes);
+
     // user_access with the code placed where the running edition puts it, signed the
     // way the app signs it unless `hash` is given.
     HttpReply signIn(const QString& code, const std::optional<QByteArray>& hash = std::nullopt);
@@ -92,6 +97,8 @@ protected:
 
 private:
     HttpReply send(QNetworkReply* reply);
+    QByteArray actionQuery(const QString& action, const QString& userToken, const QByteArray& hash,
+                           const Fields& params, const QString& labelsChecksum) const;
 
     QTemporaryDir dataDirectory_;
     std::unique_ptr<QNetworkAccessManager> network_;

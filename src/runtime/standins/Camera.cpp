@@ -62,7 +62,8 @@ void drawTestPattern(QImage& target, std::uint64_t frame)
 
 struct FolderCamera::Impl {
     Options options;
-    bool permitted = false;
+    Permission permission = Permission::Unknown;
+    std::string selected;
     BitmapDataPtr preview;
     std::vector<QImage> frames;
     std::uint64_t frameIndex = 0;
@@ -104,13 +105,13 @@ FolderCamera::~FolderCamera() = default;
 void FolderCamera::requestPermission(Callback<bool> done)
 {
     const bool granted = impl_->options.permissionAnswer;
-    impl_->permitted = granted;
+    impl_->permission = granted ? Permission::Granted : Permission::Denied;
     callLater([done = std::move(done), granted] { done(granted); });
 }
 
 BitmapDataPtr FolderCamera::start()
 {
-    if (!impl_->permitted) {
+    if (impl_->permission != Permission::Granted) {
         log::warn("FolderCamera::start", "camera permission not granted");
         return nullptr;
     }
@@ -140,6 +141,35 @@ void FolderCamera::stop()
 bool FolderCamera::running() const { return impl_->preview != nullptr; }
 
 void FolderCamera::setPermissionAnswer(bool granted) { impl_->options.permissionAnswer = granted; }
+
+void FolderCamera::setPermission(Permission permission) { impl_->permission = permission; }
+
+Permission FolderCamera::permission() const { return impl_->permission; }
+
+std::vector<std::string> FolderCamera::names() const { return impl_->options.names; }
+
+void FolderCamera::setNames(std::vector<std::string> names)
+{
+    impl_->options.names = std::move(names);
+    if (!select(impl_->selected))
+        impl_->selected.clear();
+}
+
+bool FolderCamera::select(const std::string& name)
+{
+    const auto& names = impl_->options.names;
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        return false;
+    impl_->selected = name;
+    return true;
+}
+
+std::string FolderCamera::selected() const
+{
+    if (!impl_->selected.empty())
+        return impl_->selected;
+    return impl_->options.names.empty() ? std::string() : impl_->options.names.front();
+}
 
 void FolderCamera::advanceFrame()
 {

@@ -17,14 +17,14 @@ FolderPhotoLibrary::FolderPhotoLibrary(std::string folder, bool permissionAnswer
 
 void FolderPhotoLibrary::requestPermission(Callback<bool> done)
 {
-    permitted_ = permissionAnswer_;
-    callLater([done = std::move(done), granted = permitted_] { done(granted); });
+    permission_ = permissionAnswer_ ? Permission::Granted : Permission::Denied;
+    callLater([done = std::move(done), granted = permissionAnswer_] { done(granted); });
 }
 
 void FolderPhotoLibrary::browse(Callback<std::optional<MediaItem>> done)
 {
     std::optional<MediaItem> picked;
-    if (!permitted_) {
+    if (permission_ != Permission::Granted) {
         log::warn("FolderPhotoLibrary::browse", "photo library permission not granted");
     } else if (choiceSet_) {
         picked = choice_;

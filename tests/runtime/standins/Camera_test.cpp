@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,36 @@ TEST_F(CameraTest, PreviewNeedsPermission)
     EXPECT_EQ(camera.start(), preview) << "a running camera keeps its preview";
     EXPECT_EQ(preview->width(), 40);
     EXPECT_EQ(preview->height(), 30);
+}
+
+TEST_F(CameraTest, PermissionStandsWhereTheLastAnswerLeftIt)
+{
+    rt::FolderCamera camera(options());
+    EXPECT_EQ(camera.permission(), rt::Permission::Unknown);
+    camera.setPermissionAnswer(false);
+    permission(camera);
+    EXPECT_EQ(camera.permission(), rt::Permission::Denied);
+    camera.setPermissionAnswer(true);
+    permission(camera);
+    EXPECT_EQ(camera.permission(), rt::Permission::Granted);
+
+    camera.setPermission(rt::Permission::Denied);
+    EXPECT_EQ(camera.start(), nullptr) << "started after the user refused";
+}
+
+TEST_F(CameraTest, OnlyListedDevicesCanBeSelected)
+{
+    rt::FolderCamera camera(options());
+    EXPECT_EQ(camera.names(), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(camera.selected(), "0") << "the first listed is the default";
+    EXPECT_TRUE(camera.select("1"));
+    EXPECT_FALSE(camera.select("front"));
+    EXPECT_EQ(camera.selected(), "1");
+
+    camera.setNames({"front", "back"});
+    EXPECT_EQ(camera.selected(), "front") << "a device no longer listed is not kept";
+    camera.setNames({});
+    EXPECT_EQ(camera.selected(), "");
 }
 
 TEST_F(CameraTest, TestPatternMovesAndCapturesStayStill)

@@ -79,8 +79,20 @@ TEST_F(PhotoLibraryTest, EmptyFolderOrRefusalGivesNothing)
     EXPECT_EQ(browse(nothingThere), std::nullopt);
 
     rt::FolderPhotoLibrary refused(folder.path().toStdString(), false);
+    EXPECT_EQ(refused.permission(), rt::Permission::Unknown);
     allow(refused);
+    EXPECT_EQ(refused.permission(), rt::Permission::Denied);
     EXPECT_EQ(browse(refused), std::nullopt);
+}
+
+TEST_F(PhotoLibraryTest, RefusedBeforeBrowsesNothingUntilGranted)
+{
+    rt::FolderPhotoLibrary library(folder.path().toStdString());
+    library.setPermission(rt::Permission::Denied);
+    EXPECT_EQ(browse(library), std::nullopt);
+    allow(library);
+    EXPECT_EQ(library.permission(), rt::Permission::Granted);
+    EXPECT_EQ(browse(library), rt::MediaItem{path("a.PNG")});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "views/screens/objectifs/SelectObjectifType.h"
 #include "views/screens/parametres/Parametres.h"
 #include "views/screens/profil/Profil.h"
+#include "views/screens/updatePhoto/UpdatePhoto.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -53,6 +54,7 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<SelectObjectifType>("SelectObjectifType", kNoPoolClip, {}, Awaited::Yes),
         screen<FonctionList>("FonctionList", kNoPoolClip, {}, Awaited::Yes),
         screen<Profil>("Profil", FenrowClipPooler::PROFIL_BG, {}, Awaited::Yes),
+        screen<UpdatePhoto>("UpdatePhoto", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
     };
     return screens;
 }

@@ -2,9 +2,11 @@
 
 #include "runtime/core/Callback.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/standins/Permission.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -14,6 +16,16 @@ public:
     virtual ~Camera() = default;
 
     virtual bool isSupported() const = 0;
+    // The devices' names ("0", "1", "front", "back" ... as the platform calls them);
+    // empty when none is listed.
+    virtual std::vector<std::string> names() const = 0;
+    // Uses the named device from the next start; false (nothing changes) for a name
+    // not listed.
+    virtual bool select(const std::string& name) = 0;
+    // The device in use: the one selected, else the first listed; empty without any.
+    virtual std::string selected() const = 0;
+    // Where the user's answer stands: Denied means refused before, not asked again.
+    virtual Permission permission() const = 0;
     // Asks the user for the camera; `done` gets the answer later from the event loop.
     virtual void requestPermission(Callback<bool> done) = 0;
     // Starts the preview: a bitmap that the camera redraws in place while it runs,
@@ -37,20 +49,28 @@ public:
         int height = 480;
         double frameSeconds = 1.0 / 15;
         bool permissionAnswer = true;  // what the "user" answers to a permission request
+        std::vector<std::string> names{"0", "1"};  // back and front, as a phone lists them
     };
 
     explicit FolderCamera(Options options);
     ~FolderCamera() override;
 
     bool isSupported() const override { return true; }
+    std::vector<std::string> names() const override;
+    bool select(const std::string& name) override;
+    std::string selected() const override;
+    Permission permission() const override;
     void requestPermission(Callback<bool> done) override;
     BitmapDataPtr start() override;
     BitmapDataPtr captureFrame() const override;
     void stop() override;
     bool running() const override;
 
-    // Test driver: the answer to later permission requests.
+    // Test drivers: the answer to later permission requests, where the permission
+    // stands now (Denied: refused before), and the devices listed.
     void setPermissionAnswer(bool granted);
+    void setPermission(Permission permission);
+    void setNames(std::vector<std::string> names);
     // Draws the next frame now, as the frame timer does while running.
     void advanceFrame();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Callback.h"
+#include "runtime/standins/Permission.h"
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ public:
     virtual ~PhotoLibrary() = default;
 
     virtual bool isSupported() const = 0;
+    virtual Permission permission() const = 0;
     // Asks the user for the library; `done` gets the answer later from the event loop.
     virtual void requestPermission(Callback<bool> done) = 0;
     // Lets the user pick one picture; `done` gets it later from the event loop, or
@@ -38,6 +40,7 @@ public:
     explicit FolderPhotoLibrary(std::string folder, bool permissionAnswer = true);
 
     bool isSupported() const override { return true; }
+    Permission permission() const override { return permission_; }
     void requestPermission(Callback<bool> done) override;
     void browse(Callback<std::optional<MediaItem>> done) override;
     std::optional<std::string> readBytes(const MediaItem& item) const override;
@@ -45,15 +48,17 @@ public:
     // The folder's pictures, by name (see pictureFiles).
     std::vector<MediaItem> items() const;
 
-    // Test drivers: the answer to later permission requests, and what later browses
-    // give (nothing: the user cancels).
+    // Test drivers: the answer to later permission requests, where the permission
+    // stands now (Denied: refused before), and what later browses give (nothing: the
+    // user cancels).
     void setPermissionAnswer(bool granted) { permissionAnswer_ = granted; }
+    void setPermission(Permission permission) { permission_ = permission; }
     void setChoice(std::optional<MediaItem> choice);
 
 private:
     std::string folder_;
     bool permissionAnswer_;
-    bool permitted_ = false;
+    Permission permission_ = Permission::Unknown;
     bool choiceSet_ = false;
     std::optional<MediaItem> choice_;
 };

@@ -1,0 +1,118 @@
+// The photo screen's output: the window's content cut to a 900-pixel square, encoded
+// and uploaded, and the returned token handed on.
+#include "views/screens/updatePhoto/UpdatePhoto.h"
+
+#include "Main.h"
+#include "data/NetworkDataManager.h"
+#include "data/PictureCache.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "utils/Pastille.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/preloader/Preloader.h"
+#include "views/screens/dashboard/Dashboard.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/image/ImageCodec.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+// PROFILE_UPDATED of a new avatar that the profile card has yet to report.
+constexpr std::int32_t kAvatarNotReported = 2;
+
+}  // namespace
+
+void UpdatePhoto::takeSnapshot()
+{
+    if (!image_)
+        return;
+    for (const ClipPtr& clip : {header_, mask_, snapshot_, cancel_, validate_, rotation_})
+        clip->removeFromDisplayList();
+    camera_.stopRefresh();  // the picture is cut as it stands now
+    rt::juggler().killTweensOf(*image_);
+    const double s = Main::scale();
+    const double perPixel = static_cast<double>(OUTPUT_SIDE) / (PhotoFraming::WINDOW_SIDE * s);
+    const double offsetX = (image_->x() - PhotoFraming::WINDOW_LEFT * s) * perPixel;
+    const double offsetY = (image_->y() - PhotoFraming::WINDOW_LEFT * s) * perPixel;
+    framing_.stop();
+    image_->removeFromDisplayList();
+
+    // Whatever part of the window the picture does not cover stays white.
+    output_ = rt::BitmapData::create(OUTPUT_SIDE, OUTPUT_SIDE, false, kWhite);
+    const auto picture = std::make_shared<rt::Bitmap>(image_->bmp()->bitmapData(), true);
+    const rt::Matrix place = rt::Matrix::scaling(image_->scaleX() * perPixel, image_->scaleY() * perPixel)
+                                 .followedBy(rt::Matrix::translation(offsetX, offsetY));
+    output_->draw(*picture, place, true);
+    if (imageType_ == IMAGE_TYPE_AVATAR)
+        Dashboard::updateAvatar(Pastille::getPastille(std::make_shared<rt::Bitmap>(output_, true), AVATAR_SIDE, AVATAR_SIDE));
+    rt::juggler().delayedCall(SEND_DELAY, rt::bind(this, &UpdatePhoto::encodeAndSend));
+}
+
+void UpdatePhoto::encodeAndSend()
+{
+    encoded_ = output_ ? rt::encodeJpeg(*output_, JPEG_QUALITY) : std::string();
+    if (encoded_.empty()) {
+        rt::log::error("UpdatePhoto::encodeAndSend", "the picture could not be encoded");
+        cleanScreen();
+        AlertBox::toast(Label::label("error-send-data"));
+        backSoon();
+        return;
+    }
+    Preloader::show();
+    NetworkDataManager::request(NetworkDataManager::POST, NetworkDataManager::IMAGE_POST,
+                                rt::bind(this, &UpdatePhoto::imagePostedHandler), std::nullopt,
+                                rt::Record{{"image_type", imageType_}}, PostParams::bytes(encoded_));
+    rt::juggler().delayedCall(CLEAN_DELAY, rt::bind(this, &UpdatePhoto::cleanScreen));
+}
+
+void UpdatePhoto::cleanScreen()
+{
+    std::string().swap(encoded_);
+    output_.reset();
+    releaseCapture();
+    header_->removeFromDisplayList();
+    if (background())
+        background()->removeFromDisplayList();
+}
+
+std::optional<std::string> UpdatePhoto::postedToken(const ServerReply& reply)
+{
+    if (!reply.isJson() || !reply.record.is_object())
+        return std::nullopt;
+    if (auto success = reply.record.find("success"); success != reply.record.end() && *success == false)
+        return std::nullopt;
+    const rt::Record* response = reply.response();
+    if (!response || !response->is_object())
+        return std::nullopt;
+    const auto token = response->find("pict_token");
+    if (token == response->end() || !token->is_string() || token->get<std::string>().empty())
+        return std::nullopt;
+    return token->get<std::string>();
+}
+
+// A failed upload writes nothing: the user keeps the previous picture token and
+// profile state, and is told.
+void UpdatePhoto::imagePostedHandler(const ServerReply& reply)
+{
+    Preloader::hide();
+    if (const std::optional<std::string> token = postedToken(reply)) {
+        if (callbackData)
+            (*callbackData)["pict_token"] = *token;
+        if (imageType_ == IMAGE_TYPE_AVATAR) {
+            User::setPICT_TOKEN(*token);
+            User::setPROFILE_UPDATED(kAvatarNotReported);
+            // The own pictures cached so far show the old face.
+            PictureCache::emptyFolder(User::USER_TOKEN());
+        }
+    } else {
+        rt::log::warn("UpdatePhoto::imagePostedHandler", reply.isIOError() ? "upload failed: I/O error" : "upload refused");
+        AlertBox::toast(Label::label("error-send-data"));
+    }
+    backSoon();
+}
