@@ -16,6 +16,7 @@ namespace server {
 class LabelPatches;
 class PictureLibrary;
 class LiveFigures;
+class MessageStore;
 class PollFeeds;
 class UserDirectory;
 
@@ -27,6 +28,7 @@ struct ActionContext {
     const PictureLibrary& pictures;
     const PollFeeds& pollFeeds;
     LiveFigures& liveFigures;  // moved by each poll
+    const MessageStore& messages;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.
