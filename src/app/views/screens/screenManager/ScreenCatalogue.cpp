@@ -5,6 +5,7 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/sendMessage/SendMessage.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -31,6 +32,8 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
+        {"SendMessage", FenrowClipPooler::SEND_MESSAGE_BG, {}, true, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<SendMessage>(poolIndex, std::move(callback)); }},
     };
     return screens;
 }
