@@ -162,7 +162,7 @@ const std::vector<SymbolShape> kShapes = {
     {"TransparentScreenGraph", 640, 1136, 1, {}, {}},
     {"MessageItemGraph", 640, 130, 1, {"nom_txt", "date_txt", "texte_txt"}, {}},
     {"MessageViewGraph", 640, 400, 1, {"nom_txt", "date_txt", "texte_txt"}, {}},
-    {"MessageAreaGraph", 640, 280, 1, {"title_txt"}, {}},
+    {"MessageAreaGraph", 640, 340, 1, {"title_txt"}, {}},
     {"SendMessageHeaderGraph", 640, 100, 1, {"title_txt"}, {}},
     {"SendMessageBgBmpData", 640, 1136, 1, {}, {}},
     {"TopCounterGraph", 500, 380, 1, {"recordLabel_txt", "recordCount_txt", "score_txt"},
