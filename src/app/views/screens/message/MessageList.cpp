@@ -4,6 +4,7 @@
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
@@ -165,6 +166,7 @@ void MessageList::buildRows()
 void MessageList::onRowsIn()
 {
     scroller_.registerSlidingEvents();
+    setTouchDownStops(true);
     listComplete_ = true;
     giveBadgeTheCount();
     scroller_.doMooveItems();
@@ -217,6 +219,28 @@ void MessageList::enableTapsLater(const ClipPtr& entry, void (MessageList::*hand
 }
 
 // ---- taps
+
+// Any touch-down stops a coasting list where it stands (a coast stays within the
+// limits, so nothing needs springing back); a spring-back under way goes on.
+void MessageList::setTouchDownStops(bool on)
+{
+    Gesture* gesture = Gesture::gesture();
+    if (!gesture)
+        return;
+    const auto handler = rt::bind(this, &MessageList::onTouchDown);
+    if (on)
+        gesture->registerTouchType(handler, GestureEvent::MOUSE_DOWN);
+    else
+        gesture->unregisterTouchType(handler.key(), GestureEvent::MOUSE_DOWN);
+}
+
+void MessageList::onTouchDown(GestureData&)
+{
+    if (!scroller_.isCoasting() || scroller_.isSpringingBack())
+        return;
+    scroller_.stop();
+    scroller_.registerSlidingEvents();
+}
 
 void MessageList::onRowTap(GestureData& tap)
 {
@@ -321,10 +345,8 @@ void MessageList::restack()
         const bool moved = std::isnan(entry->offsetY) || entry->offsetY != offset;
         entry->offsetY = offset;
         entry->addToDisplayList(stage);
-        if (moved) {
-            rt::TweenOptions options;
-            rt::juggler().tween(*entry, RESTACK_SECONDS, {{"y", top + offset}}, std::move(options));
-        }
+        if (moved)
+            rt::juggler().tween(*entry, RESTACK_SECONDS, {{"y", top + offset}});
         offset += entry->height();
     }
     if (bottomCap_)
@@ -364,6 +386,7 @@ void MessageList::close()
         return;
     state_ = State::Closing;
     ++opening_;
+    setTouchDownStops(false);
     scroller_.stop();
     rt::juggler().killDelayedCallsOf(*this);
     rt::juggler().killTweensOf(scroller_);
@@ -420,6 +443,7 @@ void MessageList::releaseEntries()
 
 void MessageList::destroy()
 {
+    setTouchDownStops(false);
     if (rt::Runtime::exists()) {
         scroller_.stop();
         rt::juggler().killDelayedCallsOf(*this);

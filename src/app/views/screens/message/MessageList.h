@@ -87,6 +87,8 @@ private:
     ClipPtr buildOpenMessage(const Clip& row);
     void enableTapsLater(const ClipPtr& entry, void (MessageList::*handler)(GestureData&));
 
+    void setTouchDownStops(bool on);
+    void onTouchDown(GestureData& touch);
     void onRowTap(GestureData& tap);
     void onOpenMessageTap(GestureData& tap);
     // By value: each replaces or erases its entry in entries_.

@@ -118,6 +118,25 @@ TEST_F(MessageListTest, OpensWithThirtyNumberedRowsTheRestWaitingAndTheBadgeRidi
     EXPECT_EQ(badge->value(), 30);
 }
 
+TEST_F(MessageListTest, DraggedListCoastsWithTheBadgeAndATouchDownStopsIt)
+{
+    openWith(30);
+    const double x = u(320), y = u(900);
+    drag({x, y}, {x, y - u(400)}, 4, 16);
+    step(100);
+    const double coasting = inbox()->listTop();
+    step(50);
+    ASSERT_LT(inbox()->listTop(), coasting) << "the list coasts on after the release";
+    EXPECT_DOUBLE_EQ(badgeClip().y(), inbox()->listTop() - u(120) - badgeClip().height() / 2);
+
+    press(x, y);
+    step(20);
+    const double stopped = inbox()->listTop();
+    step(500);
+    EXPECT_DOUBLE_EQ(inbox()->listTop(), stopped);
+    release(x, y);
+}
+
 TEST_F(MessageListTest, OpeningAMessageTakesItsRowsPlaceAndLeavesTheCountAlone)
 {
     openWith(3);
