@@ -128,6 +128,14 @@ CREATE TABLE messages (
     is_read       INTEGER NOT NULL DEFAULT 0
 );
 
+-- The client message ids already stored, by sender: a resent message_post whose
+-- reply was lost is recognised and stored once.
+CREATE TABLE message_posts (
+    from_user         TEXT NOT NULL REFERENCES users(user_token),
+    client_message_id TEXT NOT NULL,
+    PRIMARY KEY (from_user, client_message_id)
+);
+
 -- Alerts waiting for a member; the poll lists the open ones, oldest first.
 CREATE TABLE notifications (
     notification_token TEXT PRIMARY KEY,

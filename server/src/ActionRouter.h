@@ -17,6 +17,7 @@ class FonctionBook;
 class LabelPatches;
 class PictureLibrary;
 class LiveFigures;
+class MessageStore;
 class PollFeeds;
 class UserDirectory;
 
@@ -29,6 +30,7 @@ struct ActionContext {
     const PictureLibrary& pictures;
     const PollFeeds& pollFeeds;
     LiveFigures& liveFigures;  // moved by each poll
+    const MessageStore& messages;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

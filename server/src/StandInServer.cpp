@@ -8,9 +8,11 @@
 #include "LabelPatches.h"
 #include "PictureLibrary.h"
 #include "LiveFigures.h"
+#include "MessageStore.h"
 #include "PollFeeds.h"
 #include "UserDirectory.h"
 #include "actions/FonctionActions.h"
+#include "actions/MessageActions.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
 #include "actions/ObjectifActions.h"
@@ -63,6 +65,7 @@ struct StandInServer::Impl {
     std::unique_ptr<PictureLibrary> pictures;
     std::unique_ptr<PollFeeds> pollFeeds;
     std::unique_ptr<LiveFigures> liveFigures;
+    std::unique_ptr<MessageStore> messages;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -85,10 +88,12 @@ bool StandInServer::Impl::openData()
     pictures = std::make_unique<PictureLibrary>(*database);
     pollFeeds = std::make_unique<PollFeeds>(*database);
     liveFigures = std::make_unique<LiveFigures>();
+    messages = std::make_unique<MessageStore>(*database);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
     const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures, *pollFeeds, *liveFigures};
+    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures, *messages};
     addUserActions(*router, context);
     addProfileActions(*router, context);
     addPictureActions(*router, context);
@@ -97,6 +102,7 @@ bool StandInServer::Impl::openData()
     addSettingsActions(*router, context);
     addObjectifActions(*router, context, *database);
     addFonctionActions(*router, context);
+    addMessageActions(*router, context);
     return true;
 }
 

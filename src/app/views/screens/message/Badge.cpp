@@ -8,6 +8,7 @@
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/list/TapTolerance.h"
+#include "views/screens/menu/Menu.h"
 #include "views/screens/dashboard/DashboardPresence.h"
 #include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/TopCounter.h"
@@ -78,7 +79,7 @@ const rt::Record& Badge::teamLeaderInfos()
 
 void Badge::setBadgeValue(const rt::Record& value, const rt::Trackable* sender)
 {
-    if (!acceptsCount())
+    if (!acceptsCount(sender))
         return;
     // The count's bounce must not run over a dashboard counter's animation.
     if (TopCounter::updating() || DashboardRanking::updating()) {
@@ -90,10 +91,11 @@ void Badge::setBadgeValue(const rt::Record& value, const rt::Trackable* sender)
     showCount(value);
 }
 
-bool Badge::acceptsCount() const
+bool Badge::acceptsCount(const rt::Trackable* sender) const
 {
-    // While the inbox is open only its own counts will pass, once it exists.
-    return clip_ && !locked_ && !listOpened_ && DashboardPresence::atRest();
+    // While the inbox is open only its own counts pass.
+    const bool fromInbox = messageList_ && sender == messageList_.get();
+    return clip_ && !locked_ && (!listOpened_ || fromInbox) && DashboardPresence::atRest();
 }
 
 void Badge::showCount(const rt::Record& value)
@@ -218,7 +220,44 @@ void Badge::onTap(GestureData& tap)
 {
     if (locked_ || !TapTolerance::STRAIGHT_TO_CURRENT.accepts(tap))
         return;
-    rt::log::warn("Badge::onTap", "no inbox yet");
+    if (listOpened_)
+        messageList_->close();
+    else
+        openInbox();
+}
+
+void Badge::openInbox()
+{
+    listOpened_ = true;
+    rt::juggler().killTweensOf(*clip_);
+    tweenY(INBOX_TOP * Main::scale() - clip_->height() / 2, INBOX_MOVE_SECONDS, rt::Ease::ExpoOut, 0);
+    if (!messageList_)
+        messageList_ = std::make_unique<MessageList>(*this, callback_);
+    messageList_->open(rt::bind(this, &Badge::onInboxOpened), rt::bind(this, &Badge::onInboxClosed));
+    Menu::visible(false);
+    clip_->addToDisplayList(Main::requireStage("Badge::openInbox"));
+}
+
+void Badge::onInboxOpened()
+{
+    if (clip_)
+        clip_->addToDisplayList(Main::requireStage("Badge::onInboxOpened"));
+}
+
+void Badge::onInboxClosed()
+{
+    listOpened_ = false;
+    if (!clip_)
+        return;
+    Menu::visible(true);
+    double target = restY();
+    if (value_ == 0) {
+        clip_->unregisterTouchType(rt::bind(this, &Badge::onTap).key(), GestureEvent::TAP_AND_UP);
+        target = screenHeight() + clip_->height();
+    }
+    rt::juggler().killTweensOf(*clip_);
+    tweenY(target, INBOX_MOVE_SECONDS, rt::Ease::ExpoOut, 0);
+    clip_->addToDisplayList(Main::requireStage("Badge::onInboxClosed"));
 }
 
 void Badge::moveWith(double px, double py)
@@ -232,6 +271,8 @@ void Badge::moveWith(double px, double py)
 
 void Badge::close()
 {
+    if (listOpened_)
+        messageList_->close();
     value_ = 0;
     senderPicture_.reset();
     if (!clip_)
@@ -252,6 +293,10 @@ void Badge::destroy()
 {
     if (rt::Runtime::exists())
         rt::juggler().killDelayedCallsOf(*this);
+    if (messageList_) {
+        messageList_->destroy();
+        messageList_.reset();
+    }
     if (clip_) {
         clip_->unregisterTouchType(rt::bind(this, &Badge::onTap).key(), GestureEvent::TAP_AND_UP);
         clip_->removeFromDisplayList();

@@ -5,6 +5,7 @@
 #include "interfaces/CallbackData.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
+#include "views/screens/message/MessageList.h"
 
 #include "runtime/anim/Easing.h"
 #include "runtime/core/Callback.h"
@@ -37,6 +38,10 @@ public:
     static constexpr double REST_MARGIN = 8;
     // Pixels below the screen's bottom edge where the badge waits for its first count.
     static constexpr double START_BELOW = 10;
+    // Seconds of the badge's moves as the inbox opens and closes.
+    static constexpr double INBOX_MOVE_SECONDS = 0.4;
+    // Design units: the badge's centre while the inbox opens.
+    static constexpr double INBOX_TOP = 140;
     // Seconds between two tries of a count that came while a dashboard counter counts.
     static constexpr double COUNTER_RETRY_SECONDS = 1;
     static constexpr double PICTURE_TO_DISPLAY_SECONDS = 0.1;
@@ -50,7 +55,7 @@ public:
 
     // Shows the count of a BadgeValue {nbr, user_token, pict_token}, with the picture
     // of user_token when it names a sender. Dropped while locked, while the inbox is
-    // open and while no dashboard stands at rest on screen; tried again every
+    // open (but the inbox's own) and while no dashboard stands at rest on screen; tried again every
     // COUNTER_RETRY_SECONDS while a dashboard counter counts.
     // `sender` is the caller, compared and never read.
     void setBadgeValue(const rt::Record& value, const rt::Trackable* sender);
@@ -63,9 +68,9 @@ public:
     // Places the badge `px` pixels right of its rest place. `py` (the inbox's list
     // top) is followed only while the inbox is open.
     void moveWith(double px, double py = 0);
-    // Count 0, taps off; the badge drops below the screen and leaves the display list
-    // until the next accepted count. Counts waiting for a counter and a sender's
-    // picture still on its way are dropped.
+    // Closes the inbox when it is open; then count 0, taps off; the badge drops below
+    // the screen and leaves the display list until the next accepted count. Counts
+    // waiting for a counter and a sender's picture still on its way are dropped.
     void close();
     // Frees the symbol, the clip and the inbox and clears the lock; a second call
     // does nothing.
@@ -81,9 +86,12 @@ public:
     const std::shared_ptr<rt::MovieClip>& symbol() const { return symbol_; }
     // The count last accepted.
     int value() const { return value_; }
+    // The inbox, built at the first tap; nullptr before.
+    MessageList* messageList() const { return messageList_.get(); }
+    bool listOpened() const { return listOpened_; }
 
 private:
-    bool acceptsCount() const;
+    bool acceptsCount(const rt::Trackable* sender) const;
     void showCount(const rt::Record& value);
     void draw();
     void display(int previousCount);
@@ -94,6 +102,9 @@ private:
     void onTeamLeaderPicture(const ImageRequestPtr& request);
     void onSenderPicture(const ImageRequestPtr& request);
     void onTap(GestureData& tap);
+    void openInbox();
+    void onInboxOpened();
+    void onInboxClosed();
 
     double restY() const;
     double screenHeight() const;
@@ -108,5 +119,6 @@ private:
     ImageRequestPtr senderPicture_;  // the sender's picture on its way, if any
     int value_ = 0;
     bool locked_ = false;
-    bool listOpened_ = false;  // the inbox is not built yet: stays false
+    bool listOpened_ = false;
+    std::unique_ptr<MessageList> messageList_;
 };

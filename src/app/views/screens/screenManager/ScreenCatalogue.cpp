@@ -10,6 +10,7 @@
 #include "views/screens/objectifs/SelectObjectifType.h"
 #include "views/screens/parametres/Parametres.h"
 #include "views/screens/profil/Profil.h"
+#include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
 #include "runtime/text/TextCase.h"
@@ -49,12 +50,13 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
-        screen<Parametres>("Parametres", kNoPoolClip, {"CEO"}, Awaited::Yes),
+        screen<Parametres>("Parametres", kNoPoolClip, {}, Awaited::Yes),
         screen<PctObjectifs>("PctObjectifs", kNoPoolClip, {}, Awaited::No),
         screen<SelectObjectifType>("SelectObjectifType", kNoPoolClip, {}, Awaited::Yes),
         screen<FonctionList>("FonctionList", kNoPoolClip, {}, Awaited::Yes),
         screen<Profil>("Profil", FenrowClipPooler::PROFIL_BG, {}, Awaited::Yes),
         screen<UpdatePhoto>("UpdatePhoto", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
+        screen<SendMessage>("SendMessage", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
     };
     return screens;
 }

@@ -80,7 +80,16 @@ protected:
         return highest;
     }
     void tapBadge() { tap(clip().x() + clip().width() / 2, clip().y() + clip().height() / 2); }
-    int inboxTaps() const { return log.count("no inbox yet"); }
+    // How often a tap opened the inbox; an open inbox is closed again here.
+    int inboxTaps()
+    {
+        if (badge->listOpened()) {
+            ++inboxOpenings;
+            badge->messageList()->close();
+        }
+        return inboxOpenings;
+    }
+    int inboxOpenings = 0;
 
     CannedHttpServer server;
     LogCapture log;
