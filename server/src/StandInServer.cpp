@@ -92,8 +92,8 @@ bool StandInServer::Impl::openData()
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures, *pollFeeds, *liveFigures};
-    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures, *messages};
+    const ActionContext context{options.edition, *users, *fonctions, *labelPatches,
+                                *pictures, *pollFeeds, *liveFigures, *messages};
     addUserActions(*router, context);
     addProfileActions(*router, context);
     addPictureActions(*router, context);
