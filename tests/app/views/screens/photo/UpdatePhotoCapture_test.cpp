@@ -3,6 +3,8 @@
 
 #include "PhotoScreenFixture.h"
 
+#include "harness/PictureBytes.h"
+
 #include "views/alertBox/AlertBox.h"
 
 #include <functional>
@@ -284,6 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                              const std::string png = rt::encodePng(*rt::BitmapData::create(400, 400, false, 0xFF00FF00));
                              BackToTheChoice::picksFile(f, png.substr(0, 60), "cut.png");
                          },
+                         true},
+        // Refused from its header: nothing of its size is ever allocated.
+        BackToChoiceCase{"aHugePicture",
+                         [](PhotoScreenFixture& f) { BackToTheChoice::picksFile(f, bmpHeader(30'000, 30'000), "huge.bmp"); },
                          true}),
     [](const testing::TestParamInfo<BackToChoiceCase>& row) { return row.param.name; });
 
