@@ -13,6 +13,7 @@
 
 namespace server {
 
+class Database;
 class LabelPatches;
 class PictureLibrary;
 class LiveFigures;
@@ -27,6 +28,7 @@ struct ActionContext {
     const PictureLibrary& pictures;
     const PollFeeds& pollFeeds;
     LiveFigures& liveFigures;  // moved by each poll
+    const Database& database;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

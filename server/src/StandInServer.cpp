@@ -11,6 +11,7 @@
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
+#include "actions/RankingActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/UserActions.h"
 
@@ -81,11 +82,12 @@ bool StandInServer::Impl::openData()
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures};
+    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures, *database};
     addUserActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
+    addRankingActions(*router, context);
     return true;
 }
 
