@@ -14,6 +14,10 @@
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
 class AppFixture : public ServerRuntimeFixture {
 protected:
+    AppFixture() = default;
+    // On a stage of that size (the default is the design canvas).
+    AppFixture(int stageWidth, int stageHeight) : ServerRuntimeFixture(stageWidth, stageHeight) {}
+
     // The app speaks the edition the server fixture serves, whatever the build's.
     void SetUp() override
     {

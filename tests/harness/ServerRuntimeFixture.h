@@ -15,6 +15,8 @@ class StandInServer;
 class ServerRuntimeFixture : public RuntimeFixture {
 protected:
     ServerRuntimeFixture();
+    // On a stage of that size (the default is the design canvas).
+    ServerRuntimeFixture(int stageWidth, int stageHeight);
     ~ServerRuntimeFixture() override;
     void SetUp() override;
     void TearDown() override;

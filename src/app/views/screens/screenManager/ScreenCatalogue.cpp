@@ -5,6 +5,7 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/rankingOne/RankingOne.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -21,6 +22,14 @@ ScreenSpec dashboardOf(const char* name, const char* role)
             [](int poolIndex, ComponentCallback callback) { return std::make_shared<Role>(poolIndex, std::move(callback)); }};
 }
 
+// A screen of every role, awaited before the app counts as ready.
+template <class Kind>
+ScreenSpec screenOf(const char* name, int poolIndex)
+{
+    return {name, poolIndex, {}, true, false,
+            [](int index, ComponentCallback callback) { return std::make_shared<Kind>(index, std::move(callback)); }};
+}
+
 }  // namespace
 
 const std::vector<ScreenSpec>& signedInScreens()
@@ -31,6 +40,7 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
+        screenOf<RankingOne>("RankingOne", FenrowClipPooler::RANKING_BODY),
     };
     return screens;
 }
