@@ -5,6 +5,8 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/TLDashboard.h"
+#include "views/screens/rankingChooser/SelectRankingOneType.h"
+#include "views/screens/rankingChooser/SelectRankingTwoType.h"
 #include "views/screens/rankingOne/RankingOne.h"
 
 #include "runtime/text/TextCase.h"
@@ -41,6 +43,8 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
         screenOf<RankingOne>("RankingOne", FenrowClipPooler::RANKING_BODY),
+        screenOf<SelectRankingOneType>("SelectRankingOneType", FenrowClipPooler::SEND_MESSAGE_BG),
+        screenOf<SelectRankingTwoType>("SelectRankingTwoType", FenrowClipPooler::SEND_MESSAGE_BG),
     };
     return screens;
 }
