@@ -12,6 +12,7 @@
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
+#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/userBadge/ActionBadge.h"
@@ -71,7 +72,9 @@ void RankingScreen::buildOnce()
         headerSymbol_->text(TAB_FIELDS[i])->setText(label == kPeriodLabels.end() ? std::string()
                                                                                  : rt::upperCase(Label::label(label->second)));
     }
-    headerSymbol_->text("title_txt")->setText(rt::upperCase(Label::label("ranking-title")));
+    titleFormat_ = headerSymbol_->text("title_txt")->defaultTextFormat();
+    titleY_ = headerSymbol_->text("title_txt")->y();
+    writeTitle(rt::upperCase(Label::label("ranking-title")));
     writeTabs();
     header_ = ClipPooler::clip(FenrowClipPooler::RANKING_HEADER);
     if (!header_)
@@ -86,6 +89,17 @@ void RankingScreen::selectMode(const std::string& mode)
         if (modeButtons_[i])
             modeButtons_[i]->stopAtFrame(mode == MODES[i] ? 1 : 2);
     }
+}
+
+// A long title shrinks to the header's width, from the art's size each time.
+void RankingScreen::writeTitle(const std::string& text)
+{
+    const auto field = headerSymbol_->text("title_txt");
+    field->setDefaultTextFormat(titleFormat_);
+    field->setTextFormat(titleFormat_);
+    field->setY(titleY_);
+    field->setText(text);
+    shrinkToFit(*field, titleY_);
 }
 
 void RankingScreen::writeTabs()
@@ -144,7 +158,7 @@ void RankingScreen::show(const std::string& from)
         measureMenu_->destroy();
     }
     measureMenu_ = makeMeasureMenu();
-    headerSymbol_->text("title_txt")->setText(rt::upperCase(title()));
+    writeTitle(rt::upperCase(title()));
     drawHeader();
     makeBar();
     list_ = std::make_unique<RankingList>(

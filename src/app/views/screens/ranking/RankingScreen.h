@@ -11,6 +11,7 @@
 
 #include "runtime/core/Record.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 #include <array>
@@ -163,6 +164,7 @@ protected:
 
 private:
     void buildOnce();
+    void writeTitle(const std::string& text);
     void writeTabs();
     void load();
     void onReply(const ServerReply& reply, unsigned generation);
@@ -183,6 +185,8 @@ private:
     ClipPtr header_;
     std::array<ClipPtr, 3> modeButtons_;
     std::array<std::string, 4> tabCodes_;
+    rt::TextFormat titleFormat_;
+    double titleY_ = 0;
     std::unique_ptr<PointsActionsMenu> measureMenu_;
     std::unique_ptr<RankingSearchBar> bar_;
     std::unique_ptr<RankingList> list_;

@@ -8,6 +8,7 @@
 #include "views/screens/rankingChooser/SelectRankingOneType.h"
 #include "views/screens/rankingChooser/SelectRankingTwoType.h"
 #include "views/screens/rankingOne/RankingOne.h"
+#include "views/screens/rankingTwo/RankingTwo.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -45,6 +46,7 @@ const std::vector<ScreenSpec>& signedInScreens()
         screenOf<RankingOne>("RankingOne", FenrowClipPooler::RANKING_BODY),
         screenOf<SelectRankingOneType>("SelectRankingOneType", FenrowClipPooler::SEND_MESSAGE_BG),
         screenOf<SelectRankingTwoType>("SelectRankingTwoType", FenrowClipPooler::SEND_MESSAGE_BG),
+        screenOf<RankingTwo>("RankingTwo", FenrowClipPooler::RANKING_BODY),
     };
     return screens;
 }
