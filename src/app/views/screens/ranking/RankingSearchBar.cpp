@@ -137,13 +137,14 @@ void RankingSearchBar::makeField()
 void RankingSearchBar::lock(bool on)
 {
     locked_ = on;
+    lockedText_ = on && field_ ? field_->text() : std::string();
 }
 
-// A locked field is read-only: an edit puts the text of the search in force back.
+// A locked field is read-only: an edit puts the text it held back.
 void RankingSearchBar::onFieldChange(rt::Event&)
 {
-    if (locked_ && field_ && field_->text() != state_.text)
-        field_->setText(state_.text);
+    if (locked_ && field_ && field_->text() != lockedText_)
+        field_->setText(lockedText_);
 }
 
 void RankingSearchBar::followBar()

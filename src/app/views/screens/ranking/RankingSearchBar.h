@@ -102,4 +102,5 @@ private:
     std::unique_ptr<rt::NativeTextField> field_;
     bool selected_ = false;
     bool locked_ = false;
+    std::string lockedText_;
 };
