@@ -21,7 +21,6 @@ namespace {
 
 constexpr double kRowHeightUnits = 134;
 constexpr const char* kDrawn = "drawn";
-constexpr const char* kKey = "key";
 
 const rt::Record& userOf(const rt::Record& entry)
 {
@@ -48,7 +47,17 @@ double RankingList::rowHeight() const
     return std::round(kRowHeightUnits * Main::scale());
 }
 
-void RankingList::build(const rt::Record& rankingList, double top)
+std::string RankingList::userTokenOf(const Clip& row)
+{
+    return RankingEntry::textOf(userOf(row.data), "user_token");
+}
+
+int RankingList::positionOf(const Clip& row)
+{
+    return static_cast<int>(RankingEntry::numberOf(row.data, "position").value_or(0));
+}
+
+void RankingList::build(rt::Record rankingList, double top)
 {
     clear();
     if (!rt::hasShape(rankingList, rt::Shape::Object))
@@ -57,23 +66,19 @@ void RankingList::build(const rt::Record& rankingList, double top)
     placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(Main::stage()->fullScreenWidth())),
                                           static_cast<int>(height), true, 0);
     std::size_t refused = 0;
-    for (const auto& [key, entry] : rankingList.items()) {
+    for (auto& [key, entry] : rankingList.items()) {
         const auto position = RankingEntry::numberOf(entry, "position");
         if (!rt::hasShape(entry, rt::Shape::Object) || !position || *position < 1) {
             ++refused;
             continue;
         }
         auto row = std::make_shared<Clip>(placeholder_, Main::stage());
-        row->data = entry;
-        row->setField<std::string>(kKey, key);
-        row->setField<int>("position", static_cast<int>(*position));
-        row->setField<std::string>("user_token", RankingEntry::textOf(userOf(entry), "user_token"));
-        row->setField<std::string>("pict_token", RankingEntry::textOf(userOf(entry), "pict_token"));
+        row->data = std::move(entry);
         row->offsetX = 28 * Main::scale();
         row->offsetY = (*position - 1) * height;
         row->setX(row->offsetX);
         ordered_.push_back(row);
-        rows_[key] = std::move(row);
+        rows_.emplace(key, std::move(row));
     }
     if (refused)
         rt::log::warn("RankingList::build", std::to_string(refused) + " entries without a position left out");
@@ -178,8 +183,8 @@ void RankingList::draw(Clip& row)
 void RankingList::requestPicture(Clip& row)
 {
     auto request = std::make_shared<ImageRequest>();
-    request->user_token = *row.field<std::string>("user_token");
-    request->pict_token = *row.field<std::string>("pict_token");
+    request->user_token = userTokenOf(row);
+    request->pict_token = RankingEntry::textOf(userOf(row.data), "pict_token");
     request->size = ImageRequest::SMALL;
     // Owned by the row: a row freed before its picture came drops that picture alone,
     // and the loader goes on with the pictures of the rows that live.

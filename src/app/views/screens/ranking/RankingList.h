@@ -53,7 +53,10 @@ public:
     // Replaces the rows with those of `rankingList` (an object of entries; anything
     // else gives none), the list top at `top`. Entries that are not objects or have no
     // position are left out with one log line.
-    void build(const rt::Record& rankingList, double top);
+    void build(rt::Record rankingList, double top);
+    // A row's person (the entry's `user.user_token`) and slot (`position`).
+    static std::string userTokenOf(const Clip& row);
+    static int positionOf(const Clip& row);
     // Frees every row and stops the scrolling.
     void clear();
     bool empty() const { return rows_.empty(); }

@@ -308,9 +308,8 @@ void RankingScreen::later(double seconds, const char* tag, std::function<void()>
 
 void RankingScreen::buildRows(const rt::Record& response)
 {
-    static const rt::Record none = rt::Record::object();
     const rt::Record* entries = rt::fieldOf(response, "rankingList", rt::Shape::Object);
-    list_->build(entries ? *entries : none, BOTTOM());
+    list_->build(entries ? *entries : rt::Record::object(), BOTTOM());
     list_->place();
     raiseControls();
 }

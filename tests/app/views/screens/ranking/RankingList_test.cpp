@@ -41,7 +41,7 @@ TEST_F(RankingListTest, RowsStandAtTheirServerSlotsAndOnlyRowsInViewAreDrawn)
     const auto& rows = list->ordered();
     ASSERT_EQ(rows.size(), 5000u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(*rows[i]->field<int>("position"), static_cast<int>(i) + 1);
+        EXPECT_EQ(RankingList::positionOf(*rows[i]), static_cast<int>(i) + 1);
     EXPECT_DOUBLE_EQ(rows[2]->y(), u(400) + 2 * list->rowHeight());
     const std::size_t inView = static_cast<std::size_t>((stage().fullScreenHeight() - u(400)) / list->rowHeight()) + 1;
     EXPECT_EQ(list->drawnCount(), inView);

@@ -35,7 +35,7 @@ protected:
     static bool hasRow(const RankingOne& ranking, const std::string& userToken)
     {
         for (const ClipPtr& row : ranking.list()->ordered())
-            if (*row->field<std::string>("user_token") == userToken)
+            if (RankingList::userTokenOf(*row) == userToken)
                 return true;
         return false;
     }

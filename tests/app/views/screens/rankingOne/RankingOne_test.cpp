@@ -26,7 +26,7 @@ protected:
     static const Clip& rowOf(const RankingOne& ranking, const std::string& userToken)
     {
         for (const ClipPtr& row : ranking.list()->ordered())
-            if (*row->field<std::string>("user_token") == userToken)
+            if (RankingList::userTokenOf(*row) == userToken)
                 return *row;
         throw std::runtime_error("no row for " + userToken);
     }

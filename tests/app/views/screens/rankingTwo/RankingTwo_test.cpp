@@ -26,7 +26,7 @@ protected:
     static const Clip* rowOf(const RankingTwo& ranking, const std::string& userToken)
     {
         for (const ClipPtr& row : ranking.list()->ordered())
-            if (*row->field<std::string>("user_token") == userToken)
+            if (RankingList::userTokenOf(*row) == userToken)
                 return row.get();
         return nullptr;
     }
