@@ -47,8 +47,6 @@ RankingScreen::RankingScreen(ComponentCallback callback, RankingList::Style rowS
 
 RankingScreen::~RankingScreen() = default;
 
-// The mode buttons, the tabs and the header: once, by the derived constructor's call to
-// `show`'s first need (the tabs read a virtual).
 void RankingScreen::buildOnce()
 {
     if (headerSymbol_)

@@ -155,6 +155,9 @@ protected:
     const ClipPtr& header() const { return header_; }
     // Stops the header taps and the drags, or starts them again.
     void setControls(bool on);
+    // The mode buttons, the tabs (from `periodTabs`) and the header symbol, once: the
+    // derived constructors call it.
+    void buildOnce();
     // Destroys the rows and loads again after `delay` seconds (0: now).
     void reload(double delay = 0);
 
@@ -163,7 +166,6 @@ protected:
     std::vector<ClipPtr> parts() const override;
 
 private:
-    void buildOnce();
     void writeTitle(const std::string& text);
     void writeTabs();
     void load();

@@ -39,6 +39,7 @@ RankingOne::RankingOne(int, ComponentCallback callback)
     : RankingScreen(std::move(callback), {RankingEntry::SubtitleStyle::UpperCaseTitle, false})
 {
     theInstance = this;
+    buildOnce();
     scheduleReady();
 }
 

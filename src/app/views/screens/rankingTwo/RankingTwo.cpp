@@ -47,6 +47,7 @@ RankingTwo::RankingTwo(int, ComponentCallback callback)
     : RankingScreen(std::move(callback), {RankingEntry::SubtitleStyle::TitleAsReceived, true})
 {
     theInstance = this;
+    buildOnce();
     if (!pendingMode_.empty())
         selectMode(pendingMode_);
     scheduleReady();
