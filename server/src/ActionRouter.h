@@ -14,6 +14,7 @@
 namespace server {
 
 class FonctionBook;
+class Database;
 class LabelPatches;
 class PictureLibrary;
 class LiveFigures;
@@ -31,6 +32,7 @@ struct ActionContext {
     const PollFeeds& pollFeeds;
     LiveFigures& liveFigures;  // moved by each poll
     const MessageStore& messages;
+    const Database& database;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

@@ -17,6 +17,7 @@
 #include "actions/PollActions.h"
 #include "actions/ObjectifActions.h"
 #include "actions/ProfileActions.h"
+#include "actions/RankingActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
 #include "actions/UserActions.h"
@@ -92,8 +93,8 @@ bool StandInServer::Impl::openData()
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *fonctions, *labelPatches,
-                                *pictures, *pollFeeds, *liveFigures, *messages};
+    const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures,
+                                *pollFeeds, *liveFigures, *messages, *database};
     addUserActions(*router, context);
     addProfileActions(*router, context);
     addPictureActions(*router, context);
@@ -103,6 +104,7 @@ bool StandInServer::Impl::openData()
     addObjectifActions(*router, context, *database);
     addFonctionActions(*router, context);
     addMessageActions(*router, context);
+    addRankingActions(*router, context);
     return true;
 }
 

@@ -10,6 +10,10 @@
 #include "views/screens/objectifs/SelectObjectifType.h"
 #include "views/screens/parametres/Parametres.h"
 #include "views/screens/profil/Profil.h"
+#include "views/screens/rankingChooser/SelectRankingOneType.h"
+#include "views/screens/rankingChooser/SelectRankingTwoType.h"
+#include "views/screens/rankingOne/RankingOne.h"
+#include "views/screens/rankingTwo/RankingTwo.h"
 #include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
@@ -57,6 +61,10 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<Profil>("Profil", FenrowClipPooler::PROFIL_BG, {}, Awaited::Yes),
         screen<UpdatePhoto>("UpdatePhoto", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
         screen<SendMessage>("SendMessage", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
+        screen<RankingOne>("RankingOne", FenrowClipPooler::RANKING_BODY, {}, Awaited::Yes),
+        screen<SelectRankingOneType>("SelectRankingOneType", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
+        screen<SelectRankingTwoType>("SelectRankingTwoType", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
+        screen<RankingTwo>("RankingTwo", FenrowClipPooler::RANKING_BODY, {}, Awaited::Yes),
     };
     return screens;
 }

@@ -1,0 +1,93 @@
+// Figures for a ranking of 5,000 rows on a 1080 x 1920 stage: opening it (the rows
+// made from the reply's entries, those in view drawn and placed, one frame composed)
+// and one frame of a drag through it (the list moved, the rows placed with culling,
+// newly seen rows drawn, the stage composed into a bitmap). Avatars load beside
+// the frames, as on a phone. The budget of a 60 Hz frame is 16.7 ms.
+
+#include "BenchRuntime.h"
+#include "Main.h"
+#include "toolkit/gestureAPI/Gesture.h"
+#include "views/list/ScrollRules.h"
+#include "views/screens/ranking/RankingList.h"
+
+#include "runtime/app/Runtime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t FRAME_MS = 16;
+constexpr int ROWS = 5000;
+
+rt::Record reply()
+{
+    rt::Record list = rt::Record::object();
+    for (int i = 0; i < ROWS; ++i) {
+        const std::string token = "u-" + std::to_string(i);
+        list[token] = {{"position", i + 1},
+                       {"real_position", i + 1},
+                       {"value", 10 * (ROWS - i)},
+                       {"user",
+                        {{"user_token", token}, {"firstname", "Rep"}, {"lastname", std::to_string(i)},
+                         {"role", "DC"}, {"poste", "Commercial"}, {"team_name", "Lille"}}}};
+    }
+    return list;
+}
+
+std::unique_ptr<RankingList> makeList()
+{
+    static const bool gestures = [] {
+        Gesture::init(bench::phoneRuntime().stage(), bench::PHONE_WIDTH, bench::PHONE_HEIGHT);
+        // Avatars load beside the frames on a phone: a frame does not wait for them.
+        bench::phoneRuntime().setAwaitLoads(false);
+        return true;
+    }();
+    (void)gestures;
+    return std::make_unique<RankingList>(
+        ScrollRules::RANKED_ROWS, RankingList::Style{}, [] { return -1; }, [](const Clip&, double) {},
+        [] { return true; });
+}
+
+void openRanking(benchmark::State& state)
+{
+    rt::Runtime& runtime = bench::phoneRuntime();
+    const rt::Record entries = reply();
+    auto list = makeList();
+    for (auto _ : state) {
+        list->build(entries, 400 * Main::scale());
+        list->place();
+        runtime.advance(FRAME_MS);
+        benchmark::DoNotOptimize(runtime.renderStage());
+    }
+    list->clear();
+}
+BENCHMARK(openRanking)->Unit(benchmark::kMillisecond);
+
+void scrollFrame(benchmark::State& state)
+{
+    rt::Runtime& runtime = bench::phoneRuntime();
+    auto list = makeList();
+    list->build(reply(), 400 * Main::scale());
+    list->place();
+    const double bottom = -static_cast<double>(ROWS) * list->rowHeight() + Main::stage()->fullScreenHeight();
+    double top = 400 * Main::scale();
+    for (auto _ : state) {
+        top -= static_cast<double>(state.range(0));  // pixels a frame, through rows never seen before
+        if (top < bottom)
+            top = 400 * Main::scale();
+        list->scroller().setTopOfListPosition(top);
+        list->place();
+        runtime.advance(FRAME_MS);
+        benchmark::DoNotOptimize(runtime.renderStage());
+    }
+    list->clear();
+}
+// A still list, a slow drag and a fast one.
+BENCHMARK(scrollFrame)->Arg(0)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

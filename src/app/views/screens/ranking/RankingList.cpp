@@ -1,0 +1,216 @@
+#include "views/screens/ranking/RankingList.h"
+
+#include "Main.h"
+#include "data/ImageLoader.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/list/TapTolerance.h"
+#include "views/screens/dashboard/ShrinkToFit.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Guard.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kRowHeightUnits = 134;
+constexpr const char* kDrawn = "drawn";
+
+const rt::Record& userOf(const rt::Record& entry)
+{
+    static const rt::Record none = rt::Record::object();
+    const rt::Record* user = rt::fieldOf(entry, "user", rt::Shape::Object);
+    return user ? *user : none;
+}
+
+}  // namespace
+
+RankingList::RankingList(const ScrollRule& rule, Style style, EntryIndex entryIndex, RowTap rowTap, InPlace inPlace)
+    : style_(style), entryIndex_(std::move(entryIndex)), rowTap_(std::move(rowTap)), inPlace_(std::move(inPlace)),
+      scroller_(rule, this)
+{
+}
+
+RankingList::~RankingList()
+{
+    clear();
+}
+
+double RankingList::rowHeight() const
+{
+    return std::round(kRowHeightUnits * Main::scale());
+}
+
+std::string RankingList::userTokenOf(const Clip& row)
+{
+    return RankingEntry::textOf(userOf(row.data), "user_token");
+}
+
+int RankingList::positionOf(const Clip& row)
+{
+    return static_cast<int>(RankingEntry::numberOf(row.data, "position").value_or(0));
+}
+
+void RankingList::build(rt::Record rankingList, double top)
+{
+    clear();
+    if (!rt::hasShape(rankingList, rt::Shape::Object))
+        return;
+    const double height = rowHeight();
+    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(Main::stage()->fullScreenWidth())),
+                                          static_cast<int>(height), true, 0);
+    std::size_t refused = 0;
+    for (auto& [key, entry] : rankingList.items()) {
+        const auto position = RankingEntry::numberOf(entry, "position");
+        if (!rt::hasShape(entry, rt::Shape::Object) || !position || *position < 1) {
+            ++refused;
+            continue;
+        }
+        auto row = std::make_shared<Clip>(placeholder_, Main::stage());
+        row->data = std::move(entry);
+        row->offsetX = 28 * Main::scale();
+        row->offsetY = (*position - 1) * height;
+        row->setX(row->offsetX);
+        ordered_.push_back(row);
+        rows_.emplace(key, std::move(row));
+    }
+    if (refused)
+        rt::log::warn("RankingList::build", std::to_string(refused) + " entries without a position left out");
+    std::stable_sort(ordered_.begin(), ordered_.end(),
+                     [](const ClipPtr& a, const ClipPtr& b) { return a->offsetY < b->offsetY; });
+    scroller_.setElements(ordered_);
+    scroller_.setTopOfListPosition(top);
+    rt::juggler().delayedCall(ROW_TAP_DELAY, rt::Callback<>(*this, "RankingList::rowTaps", [this] { tapsOn_ = true; }));
+}
+
+void RankingList::clear()
+{
+    rt::Juggler& scheduler = rt::juggler();
+    scheduler.killDelayedCallsOf(*this);
+    scheduler.killTweensOf(scroller_);
+    scroller_.stop();
+    scroller_.setElements({});
+    for (const ClipPtr& row : ordered_) {
+        if (row->hasField(kDrawn)) {
+            row->unregisterTouchType(rt::bind(this, &RankingList::onRowTap).key(), GestureEvent::TAP_AND_UP);
+            row->destroy();  // its own picture; the placeholder is shared
+        } else {
+            row->removeFromDisplayList();
+        }
+    }
+    rows_.clear();
+    ordered_.clear();
+    placeholder_.reset();
+    drawn_ = 0;
+    tapsOn_ = false;
+}
+
+void RankingList::slideIn(double from, double rest, double seconds, std::function<void()> done)
+{
+    rt::Juggler& scheduler = rt::juggler();
+    scheduler.killTweensOf(scroller_);
+    scroller_.setTopLimit(rest);
+    scroller_.setTopOfListPosition(from);
+    place();
+    rt::TweenOptions options;
+    options.ease = rt::Ease::ExpoOut;
+    options.onUpdate = rt::Callback<>(*this, "RankingList::slideStep", [this] {
+        if (inPlace_())
+            place();
+    });
+    options.onComplete = rt::Callback<>(*this, "RankingList::slid", [this, done = std::move(done)] {
+        place();
+        if (done)
+            done();
+    });
+    scheduler.tween(scroller_, seconds, {{ListScroller::TOP, rest}}, std::move(options));
+}
+
+void RankingList::putBack(Clip& row)
+{
+    if (!row.hasField(kDrawn))
+        draw(row);
+    row.addToDisplayList(*Main::stage(), entryIndex_());
+}
+
+void RankingList::firstSeen(Clip& row)
+{
+    requestPicture(row);
+}
+
+void RankingList::draw(Clip& row)
+{
+    const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
+    symbol->setScaleX(Main::scale());
+    symbol->setScaleY(Main::scale());
+    symbol->child("deleteButton_mc")->setVisible(false);
+    symbol->child("circleTL_mc")->setVisible(false);
+    const rt::Record& user = userOf(row.data);
+    symbol->text("name_txt")->setText(RankingEntry::textOf(user, "firstname") + " " +
+                                      RankingEntry::textOf(user, "lastname"));
+    if (const auto subtitle = RankingEntry::subtitle(user, style_.subtitle))
+        symbol->text("maxime_txt")->setText(*subtitle);
+    const auto points = symbol->text("points_txt");
+    points->setText(RankingEntry::shownFigure(row.data));
+    shrinkToFit(*points, points->y());
+    const auto rank = symbol->text("rank_txt");
+    rank->setText(RankingEntry::textOf(row.data, "real_position"));
+    const auto realPosition = RankingEntry::numberOf(row.data, "real_position");
+    if (style_.smallBigRanks && realPosition && *realPosition > LARGEST_FULL_SIZE_RANK) {
+        rt::TextFormat format = rank->defaultTextFormat();
+        format.size *= BIG_RANK_SCALE;
+        rank->setDefaultTextFormat(format);
+        rank->setTextFormat(format);
+        rank->setY(rank->y() + BIG_RANK_DOWN);
+        rank->setX(rank->x() - BIG_RANK_LEFT);
+    }
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(symbol);
+    row.injectBitmapData(Clip::getBitmapData(*holder), 1);
+    row.setMc(symbol);
+    row.setSpr(holder);
+    row.setField<bool>(kDrawn, true);
+    row.registerTouchType(rt::bind(this, &RankingList::onRowTap), GestureEvent::TAP_AND_UP);
+    ++drawn_;
+}
+
+void RankingList::requestPicture(Clip& row)
+{
+    auto request = std::make_shared<ImageRequest>();
+    request->user_token = userTokenOf(row);
+    request->pict_token = RankingEntry::textOf(userOf(row.data), "pict_token");
+    request->size = ImageRequest::SMALL;
+    // Owned by the row: a row freed before its picture came drops that picture alone,
+    // and the loader goes on with the pictures of the rows that live.
+    Clip* target = &row;
+    ImageLoader::loadImage(ImageCallback(row, "RankingList::picture", [target](const ImageRequestPtr& loaded) {
+                               if (!target->mc() || !loaded->bitmap)
+                                   return;
+                               rt::guarded("RankingList::picture", [&] {
+                                   const auto holder = target->mc()->clip("container_mc");
+                                   holder->removeChildren();
+                                   holder->addChild(loaded->bitmap);
+                                   loaded->bitmap->setWidth(PICTURE_SIZE);
+                                   loaded->bitmap->setHeight(PICTURE_SIZE);
+                                   target->forceRender();
+                                   target->setField<bool>("image_loaded", true);
+                               });
+                           }),
+                           request);
+}
+
+void RankingList::onRowTap(GestureData& gesture)
+{
+    if (!tapsOn_ || !TapTolerance::STRAIGHT.accepts(gesture))
+        return;
+    const auto* row = dynamic_cast<const Clip*>(gesture.target);
+    if (!row || !rowTap_)
+        return;
+    rowTap_(*row, (gesture.actualTouchPositionX - row->x()) / Main::scale());
+}

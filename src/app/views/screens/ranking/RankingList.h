@@ -1,0 +1,100 @@
+#pragma once
+
+#include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/gestureAPI/data/GestureData.h"
+#include "views/list/ListScroller.h"
+#include "views/list/ScrollHost.h"
+#include "views/screens/ranking/RankingEntry.h"
+
+#include "runtime/core/Lifetime.h"
+#include "runtime/core/Record.h"
+#include "runtime/display/BitmapData.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The rows of a ranking: one `RankingItemGraph` row per entry of the server's
+// `rankingList`, at the slot the entry's `position` gives, scrolled by a ListScroller.
+//
+// Rows keep their entries apart from their pictures: a row is drawn the first time it
+// comes into view (and only then asks for its avatar), so a list of thousands of rows
+// costs the rows in view. Rows out of view leave the display.
+class RankingList : public rt::Trackable, private ScrollHost {
+public:
+    static constexpr const char* ROW_SYMBOL = "RankingItemGraph";
+    static constexpr double PICTURE_SIZE = 110;  // symbol units
+    // Row taps count this long after the rows are built (s).
+    static constexpr double ROW_TAP_DELAY = 0.5;
+    // A rank above this prints smaller, lower and further left (the second ranking).
+    static constexpr int LARGEST_FULL_SIZE_RANK = 99;
+    static constexpr double BIG_RANK_SCALE = 0.7;
+    static constexpr double BIG_RANK_DOWN = 6;
+    static constexpr double BIG_RANK_LEFT = 2;
+
+    struct Style {
+        RankingEntry::SubtitleStyle subtitle = RankingEntry::SubtitleStyle::UpperCaseTitle;
+        bool smallBigRanks = false;
+    };
+    // Where the screen wants a row that comes into view: its index in the stage.
+    using EntryIndex = std::function<int()>;
+    // A row tap that passed the row's tap tolerance: the row, and the touch x from the
+    // row's left edge in design units.
+    using RowTap = std::function<void(const Clip& row, double designX)>;
+    // Whether the list may be placed (its screen stands still).
+    using InPlace = std::function<bool()>;
+
+    RankingList(const ScrollRule& rule, Style style, EntryIndex entryIndex, RowTap rowTap, InPlace inPlace);
+    ~RankingList() override;
+    RankingList(const RankingList&) = delete;
+    RankingList& operator=(const RankingList&) = delete;
+
+    // Replaces the rows with those of `rankingList` (an object of entries; anything
+    // else gives none), the list top at `top`. Entries that are not objects or have no
+    // position are left out with one log line.
+    void build(rt::Record rankingList, double top);
+    // A row's person (the entry's `user.user_token`) and slot (`position`).
+    static std::string userTokenOf(const Clip& row);
+    static int positionOf(const Clip& row);
+    // Frees every row and stops the scrolling.
+    void clear();
+    bool empty() const { return rows_.empty(); }
+    // The rows under their keys in the reply.
+    const std::map<std::string, ClipPtr>& rows() const { return rows_; }
+    // The rows top to bottom.
+    const std::vector<ClipPtr>& ordered() const { return ordered_; }
+    // The row height in stage pixels (the symbol's height at the design scale).
+    double rowHeight() const;
+
+    ListScroller& scroller() { return scroller_; }
+    // Puts every row at the list top + its offset, with culling.
+    void place() { scroller_.doMooveItems(); }
+    // The list top moves from `from` to `rest`, which becomes the top limit, in
+    // `seconds` (exponential ease-out), the rows placed at each step; `done` at the end.
+    void slideIn(double from, double rest, double seconds, std::function<void()> done);
+    // Rows already drawn.
+    std::size_t drawnCount() const { return drawn_; }
+
+private:
+    // ScrollHost
+    bool inPlace() const override { return inPlace_(); }
+    void putBack(Clip& row) override;
+    void firstSeen(Clip& row) override;
+
+    void draw(Clip& row);
+    void requestPicture(Clip& row);
+    void onRowTap(GestureData& gesture);
+
+    Style style_;
+    EntryIndex entryIndex_;
+    RowTap rowTap_;
+    InPlace inPlace_;
+    ListScroller scroller_;
+    std::map<std::string, ClipPtr> rows_;
+    std::vector<ClipPtr> ordered_;
+    // What undrawn rows show: nothing, at the row's size.
+    rt::BitmapDataPtr placeholder_;
+    std::size_t drawn_ = 0;
+    bool tapsOn_ = false;
+};

@@ -1,0 +1,34 @@
+#include "views/screens/rankingChooser/SelectRankingTwoType.h"
+
+#include "Main.h"
+#include "models/User.h"
+
+#include <cmath>
+
+SelectRankingTwoType::SelectRankingTwoType(int, ComponentCallback callback) : RankingChooser(std::move(callback)) {}
+
+std::vector<RankingChooser::Choice> SelectRankingTwoType::choices() const
+{
+    std::vector<Choice> offered{{"Btn1SelectRankingV2Graph", "rankingtypev2-ensembledesdelegues", CLICK_ALL_DELEGUES}};
+    if (User::USE_GROUP() != 0)
+        offered.push_back({"Btn2SelectRankingV2Graph", "rankingtypev2-deleguesparregion", CLICK_BY_REGION});
+    offered.push_back({"Btn3SelectRankingV2Graph", "rankingtypev2-deleguesparequipe", CLICK_BY_TEAM});
+    offered.push_back({"Btn4SelectRankingV2Graph", "rankingtypev2-partypedaction", CLICK_BY_TYPE});
+    // Only for circles that rank by job function, as the first chooser.
+    if (User::USE_BY_FONCTION() != 0)
+        offered.push_back({"Btn5SelectRankingV2Graph", "rankingtypev2-parfonction", CLICK_BY_FONCTION});
+    return offered;
+}
+
+std::vector<double> SelectRankingTwoType::buttonTops(std::size_t count, double h, double H) const
+{
+    const double gap = std::floor((H - HEADER_HEIGHT * Main::scale() - static_cast<double>(count) * h) /
+                                  static_cast<double>(count + 1));
+    std::vector<double> tops;
+    double top = HEADER_HEIGHT * Main::scale() + gap;
+    for (std::size_t i = 0; i < count; ++i) {
+        tops.push_back(top);
+        top += h + gap;
+    }
+    return tops;
+}

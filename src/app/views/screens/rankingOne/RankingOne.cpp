@@ -1,0 +1,240 @@
+#include "views/screens/rankingOne/RankingOne.h"
+
+#include "Main.h"
+#include "data/NetworkDataManager.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "views/list/ScrollRules.h"
+#include "views/screens/ranking/RankingRowTap.h"
+#include "views/screens/rankingOne/RankingOnePointsActionsMenu.h"
+#include "views/userBadge/ActionBadge.h"
+
+#include "runtime/app/Runtime.h"
+#include "runtime/text/TextCase.h"
+
+#include <cmath>
+
+namespace {
+
+RankingOne* theInstance = nullptr;
+
+// Seconds of the steps from a reply to the rows at rest.
+constexpr double kBuildDelay = 0.2;
+constexpr double kSlideDelay = 0.1;
+constexpr double kSlideTime = 1;
+constexpr double kControlsDelay = 0.1;
+constexpr double kBadgeDelay = 0.2;
+constexpr double kActionBadgeDepthDelay = 0.8;
+constexpr double kActionBadgeDelay = 0.6;
+constexpr double kActionBadgeY = 250;
+
+std::string tokenOrNull(const std::optional<std::string>& token)
+{
+    return token.value_or("null");
+}
+
+}  // namespace
+
+RankingOne::RankingOne(int, ComponentCallback callback)
+    : RankingScreen(std::move(callback), {RankingEntry::SubtitleStyle::UpperCaseTitle, false})
+{
+    theInstance = this;
+    buildOnce();
+    scheduleReady();
+}
+
+RankingOne::~RankingOne()
+{
+    if (theInstance == this)
+        theInstance = nullptr;
+}
+
+RankingOne* RankingOne::instance()
+{
+    return theInstance;
+}
+
+std::string RankingOne::rankingMode()
+{
+    return theInstance ? theInstance->mode() : SCORE;
+}
+
+void RankingOne::setRankingMode(const std::string& mode)
+{
+    if (theInstance)
+        theInstance->selectMode(mode);
+}
+
+void RankingOne::setRankingMode(double positionX)
+{
+    if (!theInstance)
+        return;
+    const auto index = static_cast<long>(std::floor(positionX / (RIGHT() / 3)));
+    if (index < 0 || index >= static_cast<long>(MODES.size()))
+        return;
+    theInstance->selectMode(MODES[static_cast<std::size_t>(index)]);
+    theInstance->reload();
+}
+
+void RankingOne::destroy()
+{
+    groupToken.reset();
+    fonctionToken.clear();
+    RankingScreen::destroy();
+    if (theInstance == this)
+        theInstance = nullptr;
+}
+
+std::string RankingOne::title() const
+{
+    if (context == BY_FONCTION)
+        return Label::label("ranking-fonction");
+    if (context == BY_TYPE_ACTION)
+        return Label::label("ranking-types-action");
+    if (level >= 3)
+        return Label::label("ranking-resp-grp");
+    return Label::label(level == 2 ? "ranking-superviseur" : "ranking-delegue");
+}
+
+std::array<std::string, 4> RankingOne::periodTabs() const
+{
+    std::array<std::string, 4> tabs;
+    const auto codes = User::PERIOD_CODES();
+    for (std::size_t i = 0; i < tabs.size() && i < codes.size(); ++i)
+        tabs[i] = codes[i];
+    return tabs;
+}
+
+std::unique_ptr<PointsActionsMenu> RankingOne::makeMeasureMenu()
+{
+    if (context == BY_TYPE_ACTION)
+        return nullptr;
+    const bool extended = context == BY_POINTS_OR_ACTIONS && level > 1;
+    RankingOnePointsActionsMenu::setContext(extended ? PointsActionsMenu::CONTEXT_EXTENDED
+                                                     : RankingOnePointsActionsMenu::CONTEXT_NOTMAL);
+    return std::make_unique<RankingOnePointsActionsMenu>(measureCallback(), measure());
+}
+
+std::optional<RankingSearchBar::Kind> RankingOne::barKind() const
+{
+    if (context != BY_FONCTION)
+        return std::nullopt;
+    const bool rep = RankingRowTap::Viewer::signedIn().role == "DC";
+    if (!rep && level > 1)
+        return RankingSearchBar::Kind::Search;
+    if (rep && level > 2)
+        return RankingSearchBar::Kind::MyPosition;
+    return std::nullopt;
+}
+
+const ScrollRule& RankingOne::scrollRule() const
+{
+    return context == BY_FONCTION ? ScrollRules::RANKED_ROWS_TALL : ScrollRules::RANKED_ROWS;
+}
+
+double RankingOne::restTop() const
+{
+    if (rt::hasShape(userBadgeData, rt::Shape::Object))
+        return 450;
+    return context == BY_POINTS_OR_ACTIONS ? 400 : 430;
+}
+
+std::string RankingOne::rankingAction() const
+{
+    return NetworkDataManager::RANKING_LIST;
+}
+
+rt::Record RankingOne::rankingParams() const
+{
+    return {{"rankingMode", mode()},
+            {"type", context == BY_TYPE_ACTION ? std::string(PointsActionsMenu::ACTIONS) : measureCode()},
+            {"period", period()},
+            {"teamToken", tokenOrNull(teamToken)},
+            {"circleToken", tokenOrNull(circleToken)},
+            {"destUserToken", tokenOrNull(destUserToken)},
+            {"groupToken", tokenOrNull(groupToken)},
+            {"context", context},
+            {"produitToken", produitToken},
+            {"fonctionToken", fonctionToken},
+            {"level", level},
+            {"search_criteria", search().criteria}};
+}
+
+std::string RankingOne::searchAction() const
+{
+    return context == BY_FONCTION ? NetworkDataManager::USER_SEARCH_USER_BY_FONCTION
+                                  : NetworkDataManager::USER_SEARCH_USER;
+}
+
+rt::Record RankingOne::searchParams(const std::string& text) const
+{
+    rt::Record params{{"search_team_token", tokenOrNull(teamToken)},
+                      {"search_group_token", tokenOrNull(groupToken)},
+                      {"search_circle_token", tokenOrNull(circleToken)},
+                      {"search_value", text},
+                      {"search_level", context == BY_FONCTION ? 4 : level}};
+    if (context == BY_FONCTION)
+        params["search_fonction_token"] = fonctionToken;
+    return params;
+}
+
+void RankingOne::arrived()
+{
+    if (context == BY_POINTS_OR_ACTIONS)
+        return;
+    later(kActionBadgeDelay, "RankingOne::actionBadge", [this] {
+        const int index = header() ? header()->displayListIndex() : -1;
+        ActionBadge::show({{"label", actionLabel}}, index < 0 ? -1 : index + 1, kActionBadgeY * Main::scale());
+    });
+}
+
+void RankingOne::rowsArrived(const rt::Record& response)
+{
+    later(kBuildDelay, "RankingOne::rows", [this, response] {
+        const bool badge = rt::hasShape(userBadgeData, rt::Shape::Object);
+        if (badge)
+            setRestTop(context == BY_TYPE_ACTION ? 500 : 450);
+        buildRows(response);
+        const int headerIndex = header() ? header()->displayListIndex() : -1;
+        later(kSlideDelay, "RankingOne::slide", [this] { slideRowsIn(BOTTOM(), kSlideTime, kControlsDelay); });
+        later(kActionBadgeDepthDelay, "RankingOne::actionBadgeDepth", [headerIndex] {
+            if (ActionBadge::existing() && headerIndex >= 0)
+                ActionBadge::addToDisplayList(*Main::stage(), headerIndex);
+        });
+        if (badge) {
+            later(kBadgeDelay, "RankingOne::userBadge",
+                  [this] { showUserBadge(context == BY_TYPE_ACTION ? 300 : USER_BADGE_Y); });
+            dropBar(BAR_Y_UNDER_BADGE, context == BY_TYPE_ACTION ? 0.2 : 0.4);
+        } else {
+            dropBar(BAR_Y, 0.4);
+        }
+    });
+}
+
+CallbackData RankingOne::rowResult(const Clip& row, double designX) const
+{
+    rt::Record data = row.data;
+    rt::Record user = rt::hasShape(data["user"], rt::Shape::Object) ? data["user"] : rt::Record::object();
+    user["poste"] = RankingEntry::textOf(user, "poste");
+    data["user"] = user;
+    data["period"] = period();
+    data["mode"] = measureMenu() ? measureCode() : std::string(PointsActionsMenu::ACTIONS);
+
+    CallbackData result;
+    result.type = RankingRowTap::rankingOneType(RankingRowTap::Viewer::signedIn(), user, designX);
+    result.fields = {{"type", result.type},
+                     {"user_token", RankingEntry::textOf(user, "user_token")},
+                     {"group_name", RankingEntry::textOf(row.data, "group_name")}};
+    const bool repBeyondAvatar = designX >= RankingRowTap::AVATAR_ZONE &&
+                                 rt::upperCase(RankingEntry::textOf(user, "role")) == "DC";
+    if (context == BY_TYPE_ACTION && repBeyondAvatar)
+        result.fields["produitToken"] = produitToken;
+    result.fields["data"] = std::move(data);
+    return result;
+}
+
+void RankingOne::forgetDrillDown()
+{
+    RankingScreen::forgetDrillDown();
+    fonctionToken.clear();
+}

@@ -1,0 +1,138 @@
+// The two ranking choosers: the buttons offered by the circle's settings, their
+// numbers and layout, and what each tap reports.
+
+#include "harness/SignedInWidgetsFixture.h"
+
+#include "views/screens/rankingChooser/SelectRankingOneType.h"
+#include "views/screens/rankingChooser/SelectRankingTwoType.h"
+
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+
+#include <cmath>
+
+namespace {
+
+class RankingChooserTest : public SignedInWidgetsFixture {
+protected:
+    void TearDown() override
+    {
+        if (chooser_)
+            chooser_->destroy();
+        chooser_.reset();
+        SignedInWidgetsFixture::TearDown();
+    }
+    // A chooser of class `Kind` for a circle of these settings, shown and at rest.
+    template <class Kind>
+    Kind& shown(int useGroup, int useByFonction)
+    {
+        User::setUSE_GROUP(useGroup);
+        User::setUSE_BY_FONCTION(useByFonction);
+        auto chooser = std::make_shared<Kind>(23, recorder(calls));
+        chooser_ = chooser;
+        chooser->show(Screen::DIRECTION_RIGHT);
+        EXPECT_TRUE(stepUntil([this] { return !calls.empty() && calls.back().type == "showed"; }, 3000));
+        return *chooser;
+    }
+    std::vector<std::string> numbers() const
+    {
+        std::vector<std::string> out;
+        for (const ClipPtr& button : chooser_->buttons())
+            out.push_back(textOf(*button->mc(), "nbr_txt"));
+        return out;
+    }
+    // The report of a tap at (x, y) stage pixels, "" for none.
+    std::string reportOfTap(double x, double y)
+    {
+        const std::size_t before = calls.size();
+        tap(x, y);
+        step(50);
+        return calls.size() > before ? calls.back().type : std::string();
+    }
+    std::string reportOfButton(std::size_t index)
+    {
+        const Clip& button = *chooser_->buttons().at(index);
+        return reportOfTap(button.x() + button.width() / 2, button.y() + button.height() / 2);
+    }
+    void expectEqualGaps(double headerBottom)
+    {
+        const auto& buttons = chooser_->buttons();
+        const double gap = buttons.front()->y() - headerBottom;
+        for (std::size_t i = 1; i < buttons.size(); ++i)
+            EXPECT_NEAR(buttons[i]->y() - buttons[i - 1]->bottom(), gap, 1) << "gap above button " << i + 1;
+        EXPECT_NEAR(stage().fullScreenHeight() - buttons.back()->bottom(), gap, static_cast<double>(buttons.size()) + 1);
+    }
+
+    std::vector<CallbackData> calls;
+    std::shared_ptr<RankingChooser> chooser_;
+};
+
+TEST_F(RankingChooserTest, TheFirstChooserOffersByFunctionOnlyWhenTheCircleRanksByFunction)
+{
+    SelectRankingOneType& two = shown<SelectRankingOneType>(1, 0);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(two.reports(), (std::vector<std::string>{"click_general", "click_by_type"}));
+    EXPECT_EQ(reportOfButton(0), "click_general");
+    EXPECT_EQ(reportOfButton(1), "click_by_type");
+    two.hide(Screen::DIRECTION_RIGHT);
+    step(700);
+
+    User::setUSE_BY_FONCTION(1);
+    two.show(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([&] { return calls.back().type == "showed"; }, 3000));
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(reportOfButton(2), "click_by_fonction");
+    const auto& buttons = two.buttons();
+    const double gap = std::floor((stage().fullScreenHeight() - u(100) - 4 * buttons[0]->height()) / 5);
+    EXPECT_NEAR(buttons[0]->y(), stage().fullScreenHeight() / 2 - buttons[0]->height() - 2 * gap, 1);
+    saveStage("select-ranking-one-type");
+}
+
+TEST_F(RankingChooserTest, TheHeadersLeftHundredUnitsGoBackAndATapThatMovedDoesNothing)
+{
+    SelectRankingOneType& chooser = shown<SelectRankingOneType>(1, 1);
+    EXPECT_EQ(reportOfTap(u(100), u(95)), "click_back");
+    EXPECT_EQ(reportOfTap(u(101) + 1, u(50)), "");
+    const Clip& button = *chooser.buttons().front();
+    const double x = button.x() + button.width() / 2;
+    const double y = button.y() + button.height() / 2;
+    const std::size_t before = calls.size();
+    press(x, y);
+    step(20);
+    move(x, y + 16);
+    step(20);
+    release(x, y + 16);
+    step(50);
+    EXPECT_EQ(calls.size(), before);
+}
+
+TEST_F(RankingChooserTest, TheSecondChooserFollowsGroupsAndJobFunctionsWithEqualGaps)
+{
+    const struct {
+        int useGroup;
+        int useByFonction;
+        std::vector<std::string> reports;
+    } rows[] = {
+        {0, 1, {"click_all_delegues", "click_by_team", "click_by_type", "click_by_fonction"}},
+        {2, 1, {"click_all_delegues", "click_by_region", "click_by_team", "click_by_type", "click_by_fonction"}},
+        {1, 0, {"click_all_delegues", "click_by_region", "click_by_team", "click_by_type"}},
+    };
+    for (const auto& row : rows) {
+        SelectRankingTwoType& chooser = shown<SelectRankingTwoType>(row.useGroup, row.useByFonction);
+        EXPECT_EQ(chooser.reports(), row.reports) << row.useGroup << row.useByFonction;
+        std::vector<std::string> expected;
+        for (std::size_t i = 1; i <= row.reports.size(); ++i)
+            expected.push_back(std::to_string(i));
+        EXPECT_EQ(numbers(), expected);
+        expectEqualGaps(u(100));
+        for (std::size_t i = 0; i < row.reports.size(); ++i)
+            EXPECT_EQ(reportOfButton(i), row.reports[i]);
+        if (row.useGroup == 2)
+            saveStage("select-ranking-two-type");
+        chooser.destroy();
+        chooser_.reset();
+        calls.clear();
+    }
+}
+
+}  // namespace
