@@ -17,6 +17,7 @@ class LabelPatches;
 class PictureLibrary;
 class LiveFigures;
 class PollFeeds;
+class SalesBook;
 class UserDirectory;
 
 // What the handlers of every family of actions may use.
@@ -27,6 +28,7 @@ struct ActionContext {
     const PictureLibrary& pictures;
     const PollFeeds& pollFeeds;
     LiveFigures& liveFigures;  // moved by each poll
+    const SalesBook& sales;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

@@ -15,7 +15,7 @@ namespace server {
 namespace {
 
 // Raise with every change of data/schema.sql.
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 const QString kFileName = QStringLiteral("circle.sqlite");
 

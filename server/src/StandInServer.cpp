@@ -8,9 +8,11 @@
 #include "PictureLibrary.h"
 #include "LiveFigures.h"
 #include "PollFeeds.h"
+#include "SalesBook.h"
 #include "UserDirectory.h"
 #include "actions/PictureActions.h"
 #include "actions/PollActions.h"
+#include "actions/SalesActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/UserActions.h"
 
@@ -57,6 +59,7 @@ struct StandInServer::Impl {
     std::unique_ptr<PictureLibrary> pictures;
     std::unique_ptr<PollFeeds> pollFeeds;
     std::unique_ptr<LiveFigures> liveFigures;
+    std::unique_ptr<SalesBook> sales;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -78,14 +81,16 @@ bool StandInServer::Impl::openData()
     pictures = std::make_unique<PictureLibrary>(*database);
     pollFeeds = std::make_unique<PollFeeds>(*database);
     liveFigures = std::make_unique<LiveFigures>();
+    sales = std::make_unique<SalesBook>(*database);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
-    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures};
+    const ActionContext context{options.edition, *users, *labelPatches, *pictures, *pollFeeds, *liveFigures, *sales};
     addUserActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
+    addSalesActions(*router, context);
     return true;
 }
 
