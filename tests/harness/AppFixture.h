@@ -14,6 +14,8 @@
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
 class AppFixture : public ServerRuntimeFixture {
 protected:
+    explicit AppFixture(int stageWidth = 640, int stageHeight = 1136) : ServerRuntimeFixture(stageWidth, stageHeight) {}
+
     // The app speaks the edition the server fixture serves, whatever the build's.
     void SetUp() override
     {

@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-ServerRuntimeFixture::ServerRuntimeFixture() = default;
+ServerRuntimeFixture::ServerRuntimeFixture(int stageWidth, int stageHeight) : RuntimeFixture(stageWidth, stageHeight) {}
 ServerRuntimeFixture::~ServerRuntimeFixture() = default;
 
 void ServerRuntimeFixture::SetUp()

@@ -14,7 +14,7 @@ class StandInServer;
 // `stopServer()` and `startServer()` take it down and bring it back on the same port.
 class ServerRuntimeFixture : public RuntimeFixture {
 protected:
-    ServerRuntimeFixture();
+    explicit ServerRuntimeFixture(int stageWidth = 640, int stageHeight = 1136);
     ~ServerRuntimeFixture() override;
     void SetUp() override;
     void TearDown() override;

@@ -1,6 +1,7 @@
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "views/screens/addVente/AddVente.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
@@ -31,6 +32,8 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<TLDashboard>("TLDashboard", "TL"),
         dashboardOf<GRPDashboard>("GRPDashboard", "GRP"),
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
+        {"AddVente", FenrowClipPooler::ADD_VENTE_BOTTOM, {}, true, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<AddVente>(poolIndex, std::move(callback)); }},
     };
     return screens;
 }

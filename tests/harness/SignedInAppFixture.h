@@ -1,0 +1,88 @@
+#pragma once
+
+#include "harness/AppFixture.h"
+
+#include "display/clipPooler/FenrowClipPooler.h"
+#include "interfaces/CallbackData.h"
+#include "utils/LocalDateTime.h"
+#include "views/screens/screenManager/ScreenManager.h"
+
+#include "runtime/core/Lifetime.h"
+
+#include <string>
+#include <vector>
+
+// The app signed in against the stand-in server on a 1080 x 1920 phone, its
+// dashboard moved off to the left, for a test to drive a screen of its own over it.
+class SignedInAppFixture : public AppFixture {
+protected:
+    SignedInAppFixture() : AppFixture(1080, 1920) {}
+
+    // The device's clock stands at 18 March 2026, 14:25:30 local time.
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        LocalDateTime::setClock([] { return LocalDateTime{2026, 3, 18, 14, 25, 30}; });
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        LocalDateTime::setClock(nullptr);
+    }
+
+    // Signs in with a demo code and waits for the dashboard to stand, then hides it.
+    void signInAndClear(const std::string& code)
+    {
+        launch();
+        signIn(code);
+        ASSERT_TRUE(stepUntil(signedIn, 15'000));
+        Screen* dashboard = ScreenManager::screenManager()->dashboard();
+        ASSERT_TRUE(dashboard);
+        ASSERT_TRUE(stepUntil([dashboard] { return dashboard->status() == Screen::VISIBLE; }, 5000));
+        dashboard->hide(Screen::DIRECTION_LEFT);
+        ASSERT_TRUE(stepUntil([dashboard] { return dashboard->status() == Screen::HIDDED; }, 5000));
+    }
+
+    // Design units to stage pixels.
+    static double u(double designUnits) { return designUnits * Main::scale(); }
+    void tapDesign(double x, double y) { tap(u(x), u(y)); }
+    void tapOn(const Clip& clip, double dx = 0.5, double dy = 0.5)
+    {
+        tap(clip.x() + clip.width() * dx, clip.y() + clip.height() * dy);
+    }
+
+    // The modal's clips above the dim layer, bottom first.
+    std::vector<rt::DisplayObjectPtr> overDimLayer()
+    {
+        const auto& all = stage().children();
+        const ClipPtr layer = ClipPooler::clip(FenrowClipPooler::OCCULTATION);
+        const int depth = layer && layer->bmp()->parent() ? stage().getChildIndex(*layer->bmp()) : -1;
+        return depth < 0 ? std::vector<rt::DisplayObjectPtr>{}
+                         : std::vector<rt::DisplayObjectPtr>(all.begin() + depth + 1, all.end());
+    }
+    // Types into the open text entry and taps its Validate (the second clip above the layer).
+    void typeAndValidate(const std::string& text)
+    {
+        runtime().typeText(text);
+        const auto clips = overDimLayer();
+        ASSERT_GE(clips.size(), 2u);
+        const auto& button = *clips.at(1);
+        tap(button.x() + button.width() / 2, button.y() + button.height() / 2);
+        step(400);
+    }
+
+    // A callback that keeps the type and fields of every report.
+    ComponentCallback recorder(std::vector<CallbackData>& into)
+    {
+        return ComponentCallback(owner_, "SignedInAppFixture::record", [&into](const CallbackData& d) { into.push_back(d); });
+    }
+    static bool reported(const std::vector<CallbackData>& reports, const std::string& type)
+    {
+        for (const CallbackData& report : reports)
+            if (report.type == type)
+                return true;
+        return false;
+    }
+
+    rt::Trackable owner_;
+};
