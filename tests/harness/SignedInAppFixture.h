@@ -2,6 +2,7 @@
 
 #include "harness/AppFixture.h"
 
+#include "data/NetworkDataManager.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "interfaces/CallbackData.h"
 #include "utils/LocalDateTime.h"
@@ -69,6 +70,38 @@ protected:
         const auto& button = *clips.at(1);
         tap(button.x() + button.width() / 2, button.y() + button.height() / 2);
         step(400);
+    }
+
+    // A request as the signed-in user, answered: the reply's record (null when none came).
+    rt::Record askServer(const std::string& mode, const std::string& action, const rt::Record& query,
+                         const rt::Record& body = nullptr)
+    {
+        std::optional<rt::Record> answer;
+        NetworkDataManager::request(mode, action,
+                                    NetworkDataManager::ReplyCallback(owner_, "SignedInAppFixture::answer",
+                                                                      [&answer](const ServerReply& reply) { answer = reply.record; }),
+                                    std::nullopt, query, body);
+        EXPECT_TRUE(waitFor([&answer] { return answer.has_value(); })) << action;
+        return answer.value_or(rt::Record());
+    }
+    // The seller's recorded actions, as the server lists them.
+    rt::Record actionsOf(const std::string& seller)
+    {
+        const rt::Record reply = askServer(NetworkDataManager::GET, NetworkDataManager::VENTE_GET_TYPES_ACTIONS_BY_USER,
+                                           {{"dest_user_token", seller}, {"produit_token", ""}});
+        const rt::Record* response = rt::fieldOf(reply, "response", rt::Shape::Object);
+        return response ? response->value("actions", rt::Record::array()) : rt::Record::array();
+    }
+    // Records one action of one line for a rep of the user's scope.
+    void recordSale(const std::string& seller, const std::string& team, const std::string& product, int quantity,
+                    const std::string& comment = "", const std::string& pict = "none")
+    {
+        const rt::Record line{{"produit_token", product}, {"quantity", std::to_string(quantity)}, {"remise", 0},
+                              {"pict_token", pict}, {"description", comment}};
+        const rt::Record reply = askServer(NetworkDataManager::POST, NetworkDataManager::VENTE_POST, nullptr,
+                                           {{"produits", rt::Record::array({line})}, {"seller", seller}, {"team_token", team},
+                                            {"date", "2026-03-10 10:00:00"}});
+        ASSERT_TRUE(reply.value("success", false)) << reply.dump();
     }
 
     // A callback that keeps the type and fields of every report.

@@ -106,7 +106,7 @@ std::vector<ClipPtr> AddVente::parts() const
 
 bool AddVente::validateShown() const
 {
-    return validate_ && validate_->onStage();
+    return validate_ && validate_->displayListIndex() >= 0;
 }
 
 // ---- showing and hiding

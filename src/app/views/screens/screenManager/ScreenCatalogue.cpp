@@ -2,6 +2,7 @@
 
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "views/screens/addVente/AddVente.h"
+#include "views/screens/ventes/Ventes.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
@@ -34,6 +35,8 @@ const std::vector<ScreenSpec>& signedInScreens()
         dashboardOf<CEODashboard>("CEODashboard", "CEO"),
         {"AddVente", FenrowClipPooler::ADD_VENTE_BOTTOM, {}, true, false,
          [](int poolIndex, ComponentCallback callback) { return std::make_shared<AddVente>(poolIndex, std::move(callback)); }},
+        {"Ventes", 23, {}, true, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<Ventes>(poolIndex, std::move(callback)); }},
     };
     return screens;
 }

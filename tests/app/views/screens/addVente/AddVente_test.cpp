@@ -5,7 +5,6 @@
 
 #include "harness/SignedInAppFixture.h"
 
-#include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "views/calendar/Calendar.h"
 #include "views/screens/addVente/AddVente.h"
@@ -63,20 +62,6 @@ protected:
     std::string toastText() { return TextFieldTool::textField().text(); }
     std::string valueOf(const ClipPtr& part, const char* field) { return part->mc()->text(field)->text(); }
 
-    // The seller's recorded actions, as the server lists them.
-    rt::Record actionsOf(const std::string& seller)
-    {
-        std::optional<rt::Record> rows;
-        NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::VENTE_GET_TYPES_ACTIONS_BY_USER,
-                                    NetworkDataManager::ReplyCallback(owner_, "AddVenteTest::actions", [&rows](const ServerReply& reply) {
-                                        const rt::Record* response = reply.response();
-                                        rows = response ? response->value("actions", rt::Record::array()) : rt::Record::array();
-                                    }),
-                                    std::nullopt, rt::Record{{"dest_user_token", seller}, {"produit_token", ""}});
-        EXPECT_TRUE(waitFor([&rows] { return rows.has_value(); }));
-        return rows.value_or(rt::Record::array());
-    }
-
     std::vector<CallbackData> reports;
     std::shared_ptr<AddVente> form;
 };
@@ -104,6 +89,7 @@ TEST_F(AddVenteTest, AFilledLinePostsWithItsTypedValuesAndTheFormGoesBack)
 
     tapOn(*form->validateButton());
     EXPECT_EQ(form->dropDown().boxText(), DropDownList::NO_PRODUCT);
+    EXPECT_FALSE(form->validateShown());
     ASSERT_TRUE(stepUntil([this] { return reported(reports, AddVente::CLICK_BACK); }, 5000));
     EXPECT_EQ(form->lineInProgress(), nullptr);
     EXPECT_TRUE(form->seller.empty());
