@@ -14,6 +14,7 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
+#include "views/screens/PlainBackground.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/userBadge/ActionBadge.h"
@@ -21,7 +22,6 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/TextField.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
@@ -35,7 +35,6 @@ constexpr double kBadgeY = 100;
 constexpr double kTlMarkGap = 20;
 constexpr double kDeleteFromX = 550, kDeleteTop = 60, kDeleteBottom = 135;
 constexpr double kCornerFromX = 570, kCornerBand = 60;
-constexpr std::uint32_t kBackgroundColour = 0xF4F6F6;
 
 std::string textOf(const rt::Record& record, const char* key)
 {
@@ -87,11 +86,7 @@ bool Ventes::buildShowPart()
 {
     if (background())
         return false;
-    rt::Stage& stage = Screen::stage();
-    auto clip = std::make_shared<Clip>(
-        rt::BitmapData::create(stage.fullScreenWidth(), stage.fullScreenHeight(), false, kBackgroundColour), &stage);
-    clip->offsetX = 0;
-    setBackground(std::move(clip));
+    setBackground(makePlainBackground(Screen::stage()));
     return true;
 }
 
