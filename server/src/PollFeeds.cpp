@@ -415,4 +415,12 @@ Json PollFeeds::podium(const QString& circleToken, const QString& period) const
     return podium;
 }
 
+QHash<QString, qint64> PollFeeds::repPoints(const QString& circleToken, const QString& period) const
+{
+    QHash<QString, qint64> points;
+    for (const Rep& rep : repsOf(database_, circleToken, period))
+        points.insert(rep.userToken, rep.figures[kPoints].current);
+    return points;
+}
+
 }  // namespace server

@@ -151,4 +151,17 @@ bool SalesBook::remove(const QString& venteToken) const
         && database_.run(QStringLiteral("DELETE FROM ventes WHERE vente_token = ?"), {venteToken});
 }
 
+QHash<QString, qint64> SalesBook::actionsWithProduct(const QString& circleToken, const QString& produitToken) const
+{
+    QHash<QString, qint64> counts;
+    auto query = database_.run(QStringLiteral(R"(
+        SELECT v.seller, COUNT(DISTINCT v.vente_token) FROM ventes v
+        JOIN vente_lines l ON l.vente_token = v.vente_token
+        WHERE v.circle_token = ? AND l.produit_token = ? GROUP BY v.seller)"),
+                               {circleToken, produitToken});
+    while (query && query->next())
+        counts.insert(query->value(0).toString(), query->value(1).toLongLong());
+    return counts;
+}
+
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include "Replies.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -51,6 +52,8 @@ public:
     // The seller of a stored sale of the circle, or nothing.
     std::optional<QString> sellerOf(const QString& venteToken, const QString& circleToken) const;
     bool remove(const QString& venteToken) const;
+    // How many actions of the circle's reps hold a line of the product, by seller.
+    QHash<QString, qint64> actionsWithProduct(const QString& circleToken, const QString& produitToken) const;
 
 private:
     const Database& database_;

@@ -182,6 +182,46 @@ Json exportSales(const ActionContext& context, const ActionRequest& request)
     return successReply(Json{{"email", text(viewer, "email")}});
 }
 
+// Who recorded a product: the managers' people at `level` (1 reps, 2 team leaders, of
+// `groupToken` when given, 3 group managers) within the caller's scope, each with
+// `actions`, the actions holding the product of the reps under that person.
+Json usersByAction(const ActionContext& context, const ActionRequest& request)
+{
+    const Json viewer = context.users.userRecord(request.userToken);
+    if (!viewer.is_object())
+        return errorReply("unknown user");
+    if (!isManager(viewer))
+        return errorReply("managers only");
+    const QString circle = qtext(viewer, "circle_token");
+    const int level = param(request, "level").toInt();
+    const char* levelRole = level == 1 ? "DC" : level == 2 ? "TL" : level == 3 ? "GRP" : nullptr;
+    if (!levelRole)
+        return errorReply("level not allowed");
+    const std::string group = param(request, "groupToken").toStdString();
+    const QHash<QString, qint64> counts = context.sales.actionsWithProduct(circle, param(request, "produitToken"));
+    const Json members = context.users.circleMembers(circle);
+    const std::string role = text(viewer, "role");
+    const auto inScope = [&](const Json& member) {
+        return role == "ceo" || (role == "grp" && text(member, "group_token") == text(viewer, "group_token"))
+               || (role == "tl" && text(member, "team_token") == text(viewer, "team_token"));
+    };
+    Json list = Json::array();
+    for (Json member : members) {
+        if (text(member, "role") != levelRole || !inScope(member) || (!group.empty() && text(member, "group_token") != group))
+            continue;
+        qint64 actions = 0;
+        for (const Json& rep : members)
+            if (text(rep, "role") == "DC"
+                && (level == 1 ? text(rep, "user_token") == text(member, "user_token")
+                    : level == 2 ? text(rep, "team_token") == text(member, "team_token")
+                                 : text(rep, "group_token") == text(member, "group_token")))
+                actions += counts.value(qtext(rep, "user_token"));
+        member["actions"] = actions;
+        list.push_back(std::move(member));
+    }
+    return successReply(Json{{"list", std::move(list)}});
+}
+
 }  // namespace
 
 void addSalesActions(ActionRouter& router, const ActionContext& context)
@@ -199,6 +239,8 @@ void addSalesActions(ActionRouter& router, const ActionContext& context)
                }});
     router.add(QStringLiteral("vente_delete"),
                {.handle = [context](const ActionRequest& request) { return deleteSale(context, request); }});
+    router.add(QStringLiteral("user_listbyaction"),
+               {.handle = [context](const ActionRequest& request) { return usersByAction(context, request); }});
     router.add(QStringLiteral("vente_export"),
                {.handle = [context](const ActionRequest& request) { return exportSales(context, request); }});
 }

@@ -3,6 +3,9 @@
 
 #include "harness/ServerFixture.h"
 
+#include <map>
+#include <set>
+
 namespace server_test {
 namespace {
 
@@ -157,6 +160,49 @@ TEST_F(SalesActionsTest, TheExportGoesOnlyToTheCallersOwnAddressInTheOwnCircle)
     EXPECT_EQ(exportAs("circle-demo", "julie.petit@demo-circle.test")["success"], true);
     EXPECT_EQ(exportAs("circle-demo", "someone@elsewhere.test")["success"], false);
     EXPECT_EQ(exportAs("circle-other", "julie.petit@demo-circle.test")["success"], false);
+}
+
+TEST_F(SalesActionsTest, WhoRecordedAProductCountsTheActionsUnderEachPersonOfTheCallersScope)
+{
+    ASSERT_EQ(post(kEmma, sale("u-dc-emma", "team-rouen", Json::array({line("prod-rdv", "1")})))["success"], true);
+    ASSERT_EQ(post(kEmma, sale("u-dc-emma", "team-rouen", Json::array({line("prod-rdv", "2")})))["success"], true);
+    const auto byAction = [&](const Member& member, const char* level) {
+        return ask(QStringLiteral("user_listbyaction"), member,
+                   {{QStringLiteral("byProduitToken"), QStringLiteral("1")}, {QStringLiteral("produitToken"), QStringLiteral("prod-rdv")},
+                    {QStringLiteral("groupToken"), QString()}, {QStringLiteral("level"), QString::fromLatin1(level)},
+                    {QStringLiteral("getAllUsers"), QStringLiteral("2")}, {QStringLiteral("circleToken"), QStringLiteral("circle-demo")}});
+    };
+    std::map<std::string, long long> leaders;
+    const Json leadersReply = byAction(kInes, "2");
+    for (const Json& row : leadersReply["response"]["list"])
+        leaders[row["user_token"].get<std::string>()] = row["actions"].get<long long>();
+    EXPECT_EQ(leaders, (std::map<std::string, long long>{{"u-tl-ines", 2}}));  // her own team only
+    std::map<std::string, long long> reps;
+    const Json repsReply = byAction(kLouis, "1");
+    for (const Json& row : repsReply["response"]["list"])
+        reps[row["user_token"].get<std::string>()] = row["actions"].get<long long>();
+    EXPECT_EQ(reps, (std::map<std::string, long long>{{"u-dc-lea", 0}, {"u-dc-lucas", 0}, {"u-dc-paul", 0}}));  // the south's reps
+    EXPECT_EQ(byAction(kEmma, "1")["success"], false);  // managers only
+}
+
+TEST_F(SalesActionsTest, TheDrillDownListGivesEachPersonOfTheLevelWithThePointsUnderIt)
+{
+    const auto drill = [&](const Member& member, const char* level, const char* team, Fields roles) {
+        Fields params{{QStringLiteral("level"), QString::fromLatin1(level)}, {QStringLiteral("teamToken"), QString::fromLatin1(team)},
+                      {QStringLiteral("circleToken"), QStringLiteral("circle-demo")}, {QStringLiteral("groupToken"), QString()},
+                      {QStringLiteral("period"), QStringLiteral("s")}};
+        params.append(roles);
+        std::map<std::string, long long> rows;
+        const Json reply = ask(QStringLiteral("user_listv3"), member, params);
+        for (const Json& row : reply["response"]["list"])
+            rows[row["user_token"].get<std::string>()] = row["score"].get<long long>();
+        return rows;
+    };
+    const Fields reps{{QStringLiteral("withDC"), QStringLiteral("1")}};
+    const Fields leadersOnly{{QStringLiteral("withTL"), QStringLiteral("1")}};
+    EXPECT_EQ(drill(kThomas, "1", "team-lille", reps), (std::map<std::string, long long>{{"u-dc-hugo", 60}, {"u-dc-julie", 85}}));
+    EXPECT_TRUE(drill(kThomas, "1", "team-rouen", reps).empty());  // not his team
+    EXPECT_EQ(drill(kLouis, "2", "", leadersOnly), (std::map<std::string, long long>{{"u-tl-marc", 25}, {"u-tl-sophie", 40}, {"u-tl-vacancy", 0}}));
 }
 
 }  // namespace
