@@ -3,6 +3,7 @@
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/selectActionsType/SelectActionsType.h"
+#include "views/screens/userList/UserList.h"
 #include "views/screens/ventes/Ventes.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
@@ -40,6 +41,8 @@ const std::vector<ScreenSpec>& signedInScreens()
          [](int poolIndex, ComponentCallback callback) { return std::make_shared<Ventes>(poolIndex, std::move(callback)); }},
         {"SelectActionsType", -1, {}, true, false,
          [](int poolIndex, ComponentCallback callback) { return std::make_shared<SelectActionsType>(poolIndex, std::move(callback)); }},
+        {"UserList", 14, {"TL", "GRP", "CEO"}, true, false,
+         [](int poolIndex, ComponentCallback callback) { return std::make_shared<UserList>(poolIndex, std::move(callback)); }},
     };
     return screens;
 }
