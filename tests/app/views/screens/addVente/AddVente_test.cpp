@@ -173,6 +173,41 @@ TEST_F(AddVenteTest, ABackTapJustAfterValidationPostsForTheTeamChosenBeforeIt)
     EXPECT_EQ(actionsOf("u-dc-emma").size(), 2u);
 }
 
+TEST_F(AddVenteTest, TheOpenListScrollsFromAnywhereSpringsBackAndTakesOnlyStillTaps)
+{
+    openForm("DemoRep00003");
+    openDropDown();
+    const ClipPtr& box = form->dropDown().box();
+    const ClipPtr first = form->dropDown().rows().front();
+    drag({u(320), u(1000)}, {u(320), u(700)}, 6, 16);  // below the list, across the form
+    step(100);
+    EXPECT_LT(first->y(), box->bottom() - u(100));  // the list followed
+    step(1500);
+    EXPECT_NEAR(first->y(), box->bottom(), 1);  // a list that fits springs back
+
+    const ClipPtr row = form->dropDown().rows().at(kPremium);
+    const double x = row->x() + row->width() / 2, y = row->y() + row->height() / 2;
+    drag({x, y}, {x, y + 20}, 2, 16);  // moved 20 pixels down: no pick
+    step(1500);
+    EXPECT_EQ(form->lineInProgress(), nullptr);
+    drag({x, y}, {x + 20, y}, 2, 16);  // 20 pixels sideways: a pick
+    step(500);
+    ASSERT_NE(form->lineInProgress(), nullptr);
+    EXPECT_EQ((*form->lineInProgress())["produit_token"], "prod-premium");
+}
+
+TEST_F(AddVenteTest, ACatalogueTheServerRefusesGivesNoRowsAndSaysSo)
+{
+    signInAndClear("DemoRep00003");
+    form = std::make_shared<AddVente>(FenrowClipPooler::ADD_VENTE_BOTTOM, recorder(reports));
+    step(300);
+    form->team_token = "team-elsewhere";  // no team of Emma's circle
+    form->show();
+    ASSERT_TRUE(stepUntil([this] { return toastText() == Label::label("error-load-data"); }, 5000));
+    step(500);
+    EXPECT_TRUE(form->dropDown().rows().empty());
+}
+
 TEST_F(AddVenteTest, TheQuantityKeepsSixDigitsSoTheTotalsStayNumbers)
 {
     openForm("DemoRep00003");

@@ -8,6 +8,7 @@
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "views/alertBox/AlertBox.h"
+#include "views/commentsViewer/CommentsViewer.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/ventes/Ventes.h"
 #include "views/textFieldTool/TextFieldTool.h"
@@ -160,6 +161,14 @@ TEST_F(VentesTest, ThePhotoOpensFullScreenAndAPictureThatNeverComesEndsTheWait)
     tapOn(*picture);
     step(200);
     EXPECT_EQ(list->pictureViewer().shown(), nullptr);
+
+    // A comment of 50 characters or more opens in the viewer from the line's last 60 units.
+    tap(u(600), photoLine->bottom() - u(20));
+    step(600);
+    EXPECT_TRUE(CommentsViewer::isShowing());
+    tap(u(320), u(600));
+    step(600);
+    EXPECT_FALSE(CommentsViewer::isShowing());
 
     // The server has no such picture: the loader drops it and the viewer gives up.
     const ClipPtr lostLine = lineWithPicture("pict-lost");
