@@ -146,3 +146,8 @@ INSERT INTO account_states (user_token, activated) VALUES
 -- A job function nobody holds yet: the job-function selector leaves it out.
 INSERT INTO fonctions (fonction_token, circle_token, name) VALUES
     ('fonction-store', 'circle-demo', 'Magasin');
+
+-- A photo Emma took of a shop window, for the lines of her actions (none are recorded
+-- in the demo data: the boards count recorded actions).
+INSERT INTO pictures (pict_token, user_token, background, figure, format) VALUES
+    ('pict-vitrine-emma', 'u-dc-emma', '#E9C46A', '#264653', 'png');

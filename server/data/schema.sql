@@ -77,6 +77,32 @@ CREATE TABLE produits (
     pellum_product INTEGER NOT NULL DEFAULT 0
 );
 
+-- Recorded sales actions: one head per action, one line per product. Totals are the
+-- server's own, from the catalogue, whatever the app computed.
+CREATE TABLE ventes (
+    vente_token      TEXT PRIMARY KEY,
+    circle_token     TEXT NOT NULL REFERENCES circles(circle_token),
+    seller           TEXT NOT NULL REFERENCES users(user_token),
+    team_token       TEXT NOT NULL REFERENCES teams(team_token),
+    recorded_by      TEXT NOT NULL REFERENCES users(user_token),
+    creation_date    INTEGER NOT NULL,      -- Unix seconds of the action's date
+    total_points     REAL NOT NULL,
+    total_groseilles REAL NOT NULL,
+    tl_only          INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE vente_lines (
+    vente_token   TEXT NOT NULL REFERENCES ventes(vente_token) ON DELETE CASCADE,
+    position      INTEGER NOT NULL,
+    produit_token TEXT NOT NULL REFERENCES produits(produit_token),
+    description   TEXT NOT NULL DEFAULT '',
+    quantite      INTEGER NOT NULL,
+    pict_token    TEXT NOT NULL DEFAULT 'none',
+    points_total  REAL NOT NULL,
+    prix_total    REAL NOT NULL,
+    PRIMARY KEY (vente_token, position)
+);
+
 -- Label patches a circle sends its members, applied in `position` order.
 CREATE TABLE label_patches (
     circle_token TEXT NOT NULL REFERENCES circles(circle_token),

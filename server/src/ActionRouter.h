@@ -20,6 +20,7 @@ class PictureLibrary;
 class LiveFigures;
 class MessageStore;
 class PollFeeds;
+class SalesBook;
 class UserDirectory;
 
 // What the handlers of every family of actions may use.
@@ -33,6 +34,7 @@ struct ActionContext {
     LiveFigures& liveFigures;  // moved by each poll
     const MessageStore& messages;
     const Database& database;
+    const SalesBook& sales;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

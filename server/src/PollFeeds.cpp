@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <iterator>
@@ -66,6 +67,11 @@ const QString kScoresSql = QStringLiteral(R"(
     WHERE u.circle_token = ? AND s.period = ?
     ORDER BY u.user_token)");
 
+// Each rep's recorded actions, counted into the current period of every period.
+const QString kStoredSalesSql = QStringLiteral(R"(
+    SELECT seller, COUNT(*), SUM(total_points), SUM(total_groseilles)
+    FROM ventes WHERE circle_token = ? GROUP BY seller)");
+
 const QString kTeamsSql = QStringLiteral(R"(
     SELECT t.team_token, t.name, t.group_token,
            (SELECT l.user_token FROM users l WHERE l.team_token = t.team_token AND l.role = 'tl'
@@ -117,6 +123,8 @@ int barsOf(const QString& period)
     return 3;
 }
 
+void gain(MeasureFigures& figures, const MeasureFigures& gains);
+
 std::vector<Rep> repsOf(const Database& database, const QString& circleToken, const QString& period)
 {
     std::vector<Rep> reps;
@@ -133,6 +141,17 @@ std::vector<Rep> repsOf(const Database& database, const QString& circleToken, co
         reps.back().figures[static_cast<std::size_t>(at - kMeasures.begin())] =
             Figures{query->value(6).toLongLong(), query->value(7).toLongLong(), query->value(8).toLongLong(),
                     query->value(9).toLongLong(), query->value(10).toLongLong()};
+    }
+    auto sales = database.run(kStoredSalesSql, {circleToken});
+    while (sales && sales->next()) {
+        const QString seller = sales->value(0).toString();
+        const auto rep = std::find_if(reps.begin(), reps.end(), [&](const Rep& r) { return r.userToken == seller; });
+        if (rep == reps.end())
+            continue;
+        const MeasureFigures stored{Figures{.current = sales->value(1).toLongLong()},
+                                    Figures{.current = std::llround(sales->value(2).toDouble())},
+                                    Figures{.current = std::llround(sales->value(3).toDouble())}};
+        gain(rep->figures, stored);
     }
     return reps;
 }
@@ -404,6 +423,14 @@ Json PollFeeds::podium(const QString& circleToken, const QString& period) const
                           {"lastname", text(reps[i].lastname)},
                           {"points", reps[i].figures[kPoints].current}});
     return podium;
+}
+
+QHash<QString, qint64> PollFeeds::repPoints(const QString& circleToken, const QString& period) const
+{
+    QHash<QString, qint64> points;
+    for (const Rep& rep : repsOf(database_, circleToken, period))
+        points.insert(rep.userToken, rep.figures[kPoints].current);
+    return points;
 }
 
 }  // namespace server

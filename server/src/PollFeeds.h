@@ -2,6 +2,7 @@
 
 #include "Replies.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -60,6 +61,8 @@ public:
                              const QString& periods) const;
     // The three best reps of the circle by points for the period, best first.
     Json podium(const QString& circleToken, const QString& period) const;
+    // Each rep's points of the period so far, recorded actions included, by user token.
+    QHash<QString, qint64> repPoints(const QString& circleToken, const QString& period) const;
 
 private:
     const Database& database_;

@@ -10,6 +10,7 @@
 #include "LiveFigures.h"
 #include "MessageStore.h"
 #include "PollFeeds.h"
+#include "SalesBook.h"
 #include "UserDirectory.h"
 #include "actions/FonctionActions.h"
 #include "actions/MessageActions.h"
@@ -18,6 +19,7 @@
 #include "actions/ObjectifActions.h"
 #include "actions/ProfileActions.h"
 #include "actions/RankingActions.h"
+#include "actions/SalesActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
 #include "actions/UserActions.h"
@@ -67,6 +69,7 @@ struct StandInServer::Impl {
     std::unique_ptr<PollFeeds> pollFeeds;
     std::unique_ptr<LiveFigures> liveFigures;
     std::unique_ptr<MessageStore> messages;
+    std::unique_ptr<SalesBook> sales;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -90,11 +93,12 @@ bool StandInServer::Impl::openData()
     pollFeeds = std::make_unique<PollFeeds>(*database);
     liveFigures = std::make_unique<LiveFigures>();
     messages = std::make_unique<MessageStore>(*database);
+    sales = std::make_unique<SalesBook>(*database);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
     const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures,
-                                *pollFeeds, *liveFigures, *messages, *database};
+                                *pollFeeds, *liveFigures, *messages, *database, *sales};
     addUserActions(*router, context);
     addProfileActions(*router, context);
     addPictureActions(*router, context);
@@ -105,6 +109,7 @@ bool StandInServer::Impl::openData()
     addFonctionActions(*router, context);
     addMessageActions(*router, context);
     addRankingActions(*router, context);
+    addSalesActions(*router, context);
     return true;
 }
 

@@ -122,4 +122,11 @@ Json UserDirectory::circleFonctions(const QString& circleToken) const
     return rows(database_.run(kCircleFonctionsSql, {circleToken}));
 }
 
+bool UserDirectory::teamInCircle(const QString& teamToken, const QString& circleToken) const
+{
+    auto query = database_.run(QStringLiteral("SELECT 1 FROM teams WHERE team_token = ? AND circle_token = ?"),
+                               {teamToken, circleToken});
+    return query && query->next();
+}
+
 }  // namespace server

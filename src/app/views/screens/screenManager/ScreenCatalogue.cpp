@@ -1,6 +1,7 @@
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "views/screens/addVente/AddVente.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
@@ -14,8 +15,11 @@
 #include "views/screens/rankingChooser/SelectRankingTwoType.h"
 #include "views/screens/rankingOne/RankingOne.h"
 #include "views/screens/rankingTwo/RankingTwo.h"
+#include "views/screens/selectActionsType/SelectActionsType.h"
 #include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
+#include "views/screens/userList/UserList.h"
+#include "views/screens/ventes/Ventes.h"
 
 #include "runtime/text/TextCase.h"
 
@@ -65,6 +69,10 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<SelectRankingOneType>("SelectRankingOneType", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
         screen<SelectRankingTwoType>("SelectRankingTwoType", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
         screen<RankingTwo>("RankingTwo", FenrowClipPooler::RANKING_BODY, {}, Awaited::Yes),
+        screen<AddVente>("AddVente", FenrowClipPooler::ADD_VENTE_BOTTOM, {}, Awaited::Yes),
+        screen<Ventes>("Ventes", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
+        screen<SelectActionsType>("SelectActionsType", kNoPoolClip, {}, Awaited::Yes),
+        screen<UserList>("UserList", kNoPoolClip, {}, Awaited::Yes),
     };
     return screens;
 }

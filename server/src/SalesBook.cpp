@@ -1,0 +1,167 @@
+#include "SalesBook.h"
+
+#include "Database.h"
+
+#include <QUuid>
+
+namespace server {
+
+namespace {
+
+const QString kCatalogueSql = QStringLiteral(R"(
+    SELECT produit_token, label, description, points, groseilles, prix,
+           avec_photo, avec_remise, tl_only, pellum_product
+    FROM produits WHERE circle_token = ? AND (tl_only = 0 OR ? = 1)
+    ORDER BY label)");
+
+const QString kProductSql = QStringLiteral(R"(
+    SELECT produit_token, label, description, points, groseilles, prix,
+           avec_photo, avec_remise, tl_only, pellum_product
+    FROM produits WHERE circle_token = ? AND produit_token = ?)");
+
+const QString kInsertSaleSql = QStringLiteral(R"(
+    INSERT INTO ventes (vente_token, circle_token, seller, team_token, recorded_by, creation_date,
+                        total_points, total_groseilles, tl_only)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))");
+
+const QString kInsertLineSql = QStringLiteral(R"(
+    INSERT INTO vente_lines (vente_token, position, produit_token, description, quantite, pict_token,
+                             points_total, prix_total)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
+
+// Each action of the seller with its lines, newest first, numbered as the list shows
+// them: the oldest action is position total - 1.
+const QString kActionsSql = QStringLiteral(R"(
+    SELECT v.vente_token, v.creation_date, v.total_points, v.total_groseilles, v.tl_only,
+           l.description, l.quantite, l.pict_token, p.label, v.seller,
+           (SELECT COUNT(*) FROM ventes o WHERE o.seller = v.seller) AS total_actions,
+           (SELECT COUNT(*) FROM ventes n WHERE n.seller = v.seller
+              AND (n.creation_date > v.creation_date
+                   OR (n.creation_date = v.creation_date AND n.vente_token > v.vente_token))) AS position_action
+    FROM ventes v
+    JOIN vente_lines l ON l.vente_token = v.vente_token
+    JOIN produits p ON p.produit_token = l.produit_token
+    WHERE v.seller = ? AND (? = '' OR l.produit_token = ?)
+    ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)");
+
+const QString kSellerSql = QStringLiteral("SELECT seller FROM ventes WHERE vente_token = ? AND circle_token = ?");
+
+std::string text(const Json& record, const char* key)
+{
+    const auto value = record.find(key);
+    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+bool coversSeller(const Json& actor, const Json& seller)
+{
+    if (!actor.is_object() || !seller.is_object() || text(actor, "circle_token") != text(seller, "circle_token"))
+        return false;
+    const std::string role = text(actor, "role");
+    if (role == "ceo")
+        return true;
+    if (text(seller, "role") != "dc")
+        return false;
+    if (role == "grp")
+        return !text(actor, "group_token").empty() && text(actor, "group_token") == text(seller, "group_token");
+    if (role == "tl")
+        return !text(actor, "team_token").empty() && text(actor, "team_token") == text(seller, "team_token");
+    return text(actor, "user_token") == text(seller, "user_token");
+}
+
+SalesBook::SalesBook(const Database& database) : database_(database) {}
+
+Json SalesBook::catalogue(const QString& circleToken, bool withTlOnly) const
+{
+    Json products = Json::array();
+    auto query = database_.run(kCatalogueSql, {circleToken, withTlOnly ? 1 : 0});
+    while (query && query->next())
+        products.push_back(rowObject(query->record()));
+    return products;
+}
+
+Json SalesBook::product(const QString& circleToken, const QString& produitToken) const
+{
+    auto query = database_.run(kProductSql, {circleToken, produitToken});
+    return query && query->next() ? rowObject(query->record()) : Json();
+}
+
+std::optional<QString> SalesBook::record(const NewSale& sale) const
+{
+    const QString token = QStringLiteral("vente-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    double points = 0, groseilles = 0;
+    for (const NewLine& line : sale.lines) {
+        points += line.points;
+        groseilles += line.groseilles;
+    }
+    if (!database_.run(kInsertSaleSql, {token, sale.circleToken, sale.seller, sale.teamToken, sale.recordedBy,
+                                        sale.creationDate, points, groseilles, sale.tlOnly ? 1 : 0}))
+        return std::nullopt;
+    int position = 0;
+    for (const NewLine& line : sale.lines)
+        if (!database_.run(kInsertLineSql, {token, ++position, line.produitToken, line.description, line.quantity,
+                                            line.pictToken, line.points, line.prix})) {
+            remove(token);
+            return std::nullopt;
+        }
+    return token;
+}
+
+Json SalesBook::actionsOf(const QString& seller, const QString& produitToken) const
+{
+    Json rows = Json::array();
+    auto query = database_.run(kActionsSql, {seller, produitToken, produitToken});
+    QString lastSale;
+    while (query && query->next()) {
+        const QString sale = query->value(0).toString();
+        if (sale != lastSale) {
+            rows.push_back({{"type", "head"},
+                            {"vente_token", sale.toStdString()},
+                            {"creation_date", query->value(1).toLongLong()},
+                            {"total_actions", query->value(10).toLongLong()},
+                            {"position_action", query->value(11).toLongLong()},
+                            {"total_points", query->value(2).toDouble()},
+                            {"total_groseilles", query->value(3).toDouble()},
+                            {"tl_only", query->value(4).toInt()}});
+            lastSale = sale;
+        }
+        rows.push_back({{"type", "body"},
+                        {"label", query->value(8).toString().toStdString()},
+                        {"description", query->value(5).toString().toStdString()},
+                        {"quantite", query->value(6).toLongLong()},
+                        {"pict_token", query->value(7).toString().toStdString()},
+                        {"user_token", query->value(9).toString().toStdString()},
+                        {"vente_token", sale.toStdString()}});
+    }
+    return rows;
+}
+
+std::optional<QString> SalesBook::sellerOf(const QString& venteToken, const QString& circleToken) const
+{
+    auto query = database_.run(kSellerSql, {venteToken, circleToken});
+    if (!query || !query->next())
+        return std::nullopt;
+    return query->value(0).toString();
+}
+
+bool SalesBook::remove(const QString& venteToken) const
+{
+    return database_.run(QStringLiteral("DELETE FROM vente_lines WHERE vente_token = ?"), {venteToken})
+        && database_.run(QStringLiteral("DELETE FROM ventes WHERE vente_token = ?"), {venteToken});
+}
+
+QHash<QString, qint64> SalesBook::actionsWithProduct(const QString& circleToken, const QString& produitToken) const
+{
+    QHash<QString, qint64> counts;
+    auto query = database_.run(QStringLiteral(R"(
+        SELECT v.seller, COUNT(DISTINCT v.vente_token) FROM ventes v
+        JOIN vente_lines l ON l.vente_token = v.vente_token
+        WHERE v.circle_token = ? AND l.produit_token = ? GROUP BY v.seller)"),
+                               {circleToken, produitToken});
+    while (query && query->next())
+        counts.insert(query->value(0).toString(), query->value(1).toLongLong());
+    return counts;
+}
+
+}  // namespace server

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Replies.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+// Who may act on whose sales: a rep on the rep's own, a team leader on the team's
+// reps, a group manager on the group's, the head on the whole circle's. Members are
+// user records of the directory (lower-case role).
+bool coversSeller(const Json& actor, const Json& seller);
+
+// The circle's catalogue and its recorded sales actions.
+class SalesBook {
+public:
+    explicit SalesBook(const Database& database);
+
+    // The circle's products as the add-action form lists them; the products reserved
+    // to team leaders only when `withTlOnly`.
+    Json catalogue(const QString& circleToken, bool withTlOnly) const;
+    // One product of the circle, or null.
+    Json product(const QString& circleToken, const QString& produitToken) const;
+
+    struct NewLine {
+        QString produitToken;
+        QString description;
+        qint64 quantity = 0;
+        QString pictToken;
+        double points = 0;
+        double groseilles = 0;
+        double prix = 0;
+    };
+    struct NewSale {
+        QString circleToken, seller, teamToken, recordedBy;
+        qint64 creationDate = 0;
+        bool tlOnly = false;
+        std::vector<NewLine> lines;
+    };
+    // Stores the sale; its token, or nothing on an SQL error.
+    std::optional<QString> record(const NewSale& sale) const;
+
+    // The seller's actions, newest first, as flat head and body rows; only the lines
+    // of `produitToken` when it is not empty.
+    Json actionsOf(const QString& seller, const QString& produitToken) const;
+    // The seller of a stored sale of the circle, or nothing.
+    std::optional<QString> sellerOf(const QString& venteToken, const QString& circleToken) const;
+    bool remove(const QString& venteToken) const;
+    // How many actions of the circle's reps hold a line of the product, by seller.
+    QHash<QString, qint64> actionsWithProduct(const QString& circleToken, const QString& produitToken) const;
+
+private:
+    const Database& database_;
+};
+
+}  // namespace server

@@ -1,0 +1,214 @@
+#include "views/screens/selectActionsType/SelectActionsType.h"
+
+#include "Main.h"
+#include "data/NetworkDataManager.h"
+#include "data/ServerUpdate.h"
+#include "models/Label.h"
+#include "models/User.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/largeButton/LargeButton.h"
+#include "views/list/HeaderBackZone.h"
+#include "views/list/TapTolerance.h"
+#include "views/preloader/Preloader.h"
+#include "views/screens/PlainBackground.h"
+#include "views/screens/menu/HomeButton.h"
+#include "views/screens/menu/Menu.h"
+
+#include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
+
+#include <cmath>
+
+namespace {
+
+// Design units.
+constexpr double kAddTop = 110, kExportAboveBottom = 20, kHeaderHeight = 100;
+
+std::string role()
+{
+    return rt::lowerCase(User::ROLE().value_or(""));
+}
+
+}  // namespace
+
+SelectActionsType::SelectActionsType(int, ComponentCallback callback) : Screen(-1, callback), callback_(std::move(callback))
+{
+    const double scale = Main::scale();
+    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
+    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("ventes-title")));
+    header_->forceRender();
+    header_->offsetX = 0;
+    add_ = LargeButton::make(rt::upperCase(Label::label("select-actions-type-add-action")));
+    add_->offsetX = 0;
+    add_->setY(kAddTop * scale);
+    export_ = LargeButton::make(rt::upperCase(Label::label("select-actions-type-export")));
+    export_->offsetX = 0;
+    export_->setBottom(BOTTOM() - kExportAboveBottom * scale);
+    scheduleReady();
+}
+
+SelectActionsType::~SelectActionsType() = default;
+
+bool SelectActionsType::isRep() const
+{
+    return role() == "dc";
+}
+
+std::vector<ClipPtr> SelectActionsType::parts() const
+{
+    std::vector<ClipPtr> clips;
+    for (const ClipPtr& clip : {background(), header_, button1_, button2_, export_})
+        if (clip)
+            clips.push_back(clip);
+    if (!isRep())
+        clips.push_back(add_);
+    return clips;
+}
+
+ClipPtr SelectActionsType::makeSelector(const char* symbol, const std::string& number, const std::string& text) const
+{
+    ClipPtr clip = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(symbol));
+    clip->mc()->text("nbr_txt")->setText(number);
+    clip->mc()->text("text_txt")->setText(text);
+    clip->forceRender();
+    clip->offsetX = 0;
+    return clip;
+}
+
+// The background first, then both numbered buttons, placed about the screen's middle.
+bool SelectActionsType::buildShowPart()
+{
+    if (!background()) {
+        setBackground(makePlainBackground(stage()));
+        return true;
+    }
+    if (button1_)
+        return false;
+    const std::string first = isRep() ? "select-actions-type-my-actions" : "select-actions-type-by-delegue";
+    button1_ = makeSelector(BUTTON1_SYMBOL, "1", rt::upperCase(Label::label(first)));
+    button2_ = makeSelector(BUTTON2_SYMBOL, "2", rt::upperCase(Label::label("select-actions-type-by-type")));
+    const double gap = std::trunc((BOTTOM() - kHeaderHeight * Main::scale() - 4 * button1_->height()) / 5);
+    button1_->setBottom(BOTTOM() / 2 - gap);
+    button2_->setY(BOTTOM() / 2 + gap);
+    return true;
+}
+
+void SelectActionsType::releaseShowParts()
+{
+    for (ClipPtr* clip : {&button1_, &button2_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
+    if (const ClipPtr bg = background()) {
+        bg->destroy();
+        setBackground(nullptr);
+    }
+}
+
+void SelectActionsType::show(const std::string& from)
+{
+    ServerUpdate::setPause(true);
+    Menu::visible(false);
+    slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
+}
+
+void SelectActionsType::hide(const std::string& to)
+{
+    slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
+}
+
+// The add and export buttons do not follow the side menu.
+void SelectActionsType::moveWith(double x, double)
+{
+    if (!isShowed())
+        return;
+    for (const ClipPtr& clip : {background(), header_, button1_, button2_})
+        if (clip)
+            clip->setX(x + clip->offsetX);
+}
+
+void SelectActionsType::destroy()
+{
+    removeTouchHandlers();
+    releaseShowParts();
+    for (const ClipPtr& clip : {header_, add_, export_})
+        clip->destroy();
+    callback_ = {};
+    previousScreen = nullptr;
+    Screen::destroy();
+}
+
+// ---- taps
+
+void SelectActionsType::addTouchHandlers()
+{
+    HomeButton::show(header_);
+    for (const ClipPtr& clip : {header_, button1_, button2_, add_, export_})
+        if (clip)
+            clip->registerTouchType(rt::bind(this, &SelectActionsType::onTap), GestureEvent::TAP_AND_UP);
+}
+
+void SelectActionsType::removeTouchHandlers()
+{
+    for (const ClipPtr& clip : {header_, button1_, button2_, add_, export_})
+        if (clip)
+            clip->unregisterTouchType(rt::bind(this, &SelectActionsType::onTap).key(), GestureEvent::TAP_AND_UP);
+}
+
+void SelectActionsType::report(const char* type)
+{
+    const ComponentCallback callback = callback_;
+    callback(CallbackData{type, this});
+}
+
+void SelectActionsType::onTap(GestureData& gesture)
+{
+    if (!TapTolerance::STANDARD.accepts(gesture))
+        return;
+    const rt::Trackable* target = gesture.target;
+    if (target == header_.get()) {
+        if (HeaderBackZone::STANDARD.contains(gesture, *header_))
+            report(CLICK_BACK);
+    } else if (target == button1_.get()) {
+        report(CLICK_BY_DELEGUE);
+    } else if (target == button2_.get()) {
+        report(CLICK_BY_TYPE);
+    } else if (target == add_.get()) {
+        if (!isRep())
+            report(CLICK_ADD_ACTION);
+    } else if (target == export_.get()) {
+        confirmExport();
+    }
+}
+
+// ---- the export
+
+void SelectActionsType::confirmExport()
+{
+    AlertBox::alertTwoButtons(Label::label("export-data-body") + User::EMAIL().value_or(""),
+                              rt::upperCase(Label::label("export-data-button")),
+                              rt::upperCase(Label::label("generic-button-cancel")),
+                              ComponentCallback(*this, "SelectActionsType::export", [this](const CallbackData&) { sendExport(); }));
+}
+
+void SelectActionsType::sendExport()
+{
+    Preloader::show();
+    const std::string who = role();
+    NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::VENTE_EXPORT,
+                                rt::bind(this, &SelectActionsType::onExported), std::nullopt,
+                                rt::Record{{"circle_token", User::CIRCLE_TOKEN().value_or("")},
+                                           {"team_token", User::TEAM_TOKEN().value_or("")},
+                                           {"email", User::EMAIL().value_or("")},
+                                           {"byTeam", who == "tl" ? 1 : 0},
+                                           {"byUser", who == "dc" ? 1 : 0}});
+}
+
+void SelectActionsType::onExported(const ServerReply& reply)
+{
+    Preloader::hide();
+    AlertBox::toast(Label::label(reply.succeeded() ? "ventes-data-exported" : "error-send-data"));
+}

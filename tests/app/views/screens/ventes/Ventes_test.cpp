@@ -1,0 +1,184 @@
+// The action list against the stand-in server: its window of live rows and the
+// refills at both ends, the delete that the server must accept, the photo viewer and
+// its way out when the picture never comes. The stage is saved with a photo line and
+// a long comment.
+
+#include "harness/SignedInAppFixture.h"
+
+#include "models/Label.h"
+#include "models/UserRecord.h"
+#include "views/alertBox/AlertBox.h"
+#include "views/commentsViewer/CommentsViewer.h"
+#include "views/preloader/Preloader.h"
+#include "views/screens/ventes/Ventes.h"
+#include "views/textFieldTool/TextFieldTool.h"
+
+#include <memory>
+
+namespace {
+
+const std::string kLongComment =
+    "Vitrine posée à l'entrée du magasin, bien visible depuis la rue ; le gérant demande un second présentoir.";
+
+class VentesTest : public SignedInAppFixture {
+protected:
+    void TearDown() override
+    {
+        if (list)
+            list->destroy();
+        list.reset();
+        SignedInAppFixture::TearDown();
+    }
+
+    // Shows Emma's actions and waits until the rows have risen and touch is on.
+    void showEmmasActions()
+    {
+        list = std::make_shared<Ventes>(23, recorder(reports));
+        step(300);
+        list->context = Ventes::CONTEXT_BY_USER;
+        list->destUserToken = "u-dc-emma";
+        list->period = "s";
+        list->show();
+        ASSERT_TRUE(stepUntil([this] { return !list->liveRows().empty(); }, 5000));
+        step(3000);
+    }
+    std::vector<int> livePositions() const
+    {
+        std::vector<int> positions;
+        for (const ClipPtr& row : list->liveRows())
+            positions.push_back(UserRecord(row->data).integer("position"));
+        return positions;
+    }
+    // Drags the list by `dy` pixels and lets it settle.
+    void dragBy(double dy)
+    {
+        const double x = stage().fullScreenWidth() / 2.0, y = stage().fullScreenHeight() / 2.0;
+        drag({x, y}, {x, y + dy}, 10, 16);
+        step(2000);
+    }
+    // Both test actions share one date: their order is the server's.
+    ClipPtr lineWithPicture(const std::string& pict) const
+    {
+        for (const ClipPtr& row : list->liveRows())
+            if (row->data.value("pict_token", "") == pict)
+                return row;
+        ADD_FAILURE() << "no line with " << pict;
+        return list->liveRows().front();
+    }
+    std::string toastText() { return TextFieldTool::textField().text(); }
+    void tapCross(const ClipPtr& head) { tap(u(587), head->y() + u(97)); }
+
+    std::vector<CallbackData> reports;
+    std::shared_ptr<Ventes> list;
+};
+
+TEST_F(VentesTest, AWindowOfThirtyRowsGrowsByFifteenAtTheEndAndTradesRowsAtBothEnds)
+{
+    signInAndClear("DemoRep00003");
+    for (int sale = 0; sale < 50; ++sale)
+        recordSale("u-dc-emma", "team-rouen", "prod-rdv", 1 + sale);
+    showEmmasActions();
+    ASSERT_EQ(list->rows().size(), 100u);
+    const auto range = [](int first, int count) {
+        std::vector<int> positions;
+        for (int p = first; p < first + count; ++p)
+            positions.push_back(p);
+        return positions;
+    };
+    EXPECT_EQ(livePositions(), range(0, 30));
+    EXPECT_NEAR(list->liveRows().front()->y(), list->restTop(), 1);
+
+    dragBy(-3 * u(140) * 30);  // past the last live row
+    EXPECT_EQ(livePositions(), range(0, 45));
+    EXPECT_NEAR(list->liveRows().at(29)->y(), stage().fullScreenHeight() / 2.0, 1);  // sprang back to mid-screen
+
+    dragBy(-3 * u(140) * 30);
+    EXPECT_EQ(livePositions(), range(15, 45));  // 15 dropped at the top first
+
+    dragBy(3 * u(140) * 60);  // back above the first live row
+    EXPECT_EQ(livePositions(), range(0, 45));
+    EXPECT_NEAR(list->liveRows().at(15)->y(), list->restTop(), 1);
+
+    dragBy(3 * u(140) * 60);
+    EXPECT_EQ(livePositions().front(), 0);  // nothing above row 0
+    EXPECT_NEAR(list->liveRows().front()->y(), list->restTop(), 1);
+}
+
+TEST_F(VentesTest, ADeleteTheServerRefusesKeepsTheRowsAndOneItAcceptsTakesTheActionAway)
+{
+    signInAndClear("DemoLead0002");  // Inès, leader of Emma's team
+    recordSale("u-dc-emma", "team-rouen", "prod-rdv", 1);
+    recordSale("u-dc-emma", "team-rouen", "prod-vitrine", 1, kLongComment, "pict-vitrine-emma");
+    showEmmasActions();
+    ASSERT_EQ(list->rows().size(), 4u);
+    const std::string newest = list->rows().front()["vente_token"];
+    saveStage("ventes-action-list");
+
+    // Gone meanwhile: the server refuses the delete.
+    ASSERT_TRUE(askServer("delete", "vente_delete", nullptr, {{"vente_token", newest}}).value("success", false));
+    tapCross(list->liveRows().front());
+    step(500);
+    ASSERT_TRUE(AlertBox::isShowing());
+    const auto clips = overDimLayer();
+    ASSERT_GE(clips.size(), 3u);
+    const auto& confirm = *clips.at(clips.size() - 2);
+    tap(confirm.x() + confirm.width() / 2, confirm.y() + confirm.height() / 2);
+    step(1500);
+    EXPECT_EQ(toastText(), Label::label("error-send-data"));
+    EXPECT_EQ(list->rows().size(), 4u);
+    EXPECT_EQ(list->liveRows().size(), 4u);
+    EXPECT_FALSE(Preloader::instance() && Preloader::instance()->status() == Screen::VISIBLE);
+    step(3000);
+
+    // The older action goes; the rows close the gap from the top.
+    tapCross(list->liveRows().at(2));
+    step(500);
+    const auto again = overDimLayer();
+    const auto& confirmAgain = *again.at(again.size() - 2);
+    tap(confirmAgain.x() + confirmAgain.width() / 2, confirmAgain.y() + confirmAgain.height() / 2);
+    step(1500);
+    EXPECT_EQ(toastText(), Label::label("ventes-action-deleted"));
+    ASSERT_EQ(list->rows().size(), 2u);
+    EXPECT_EQ(list->liveRows().size(), 2u);
+    EXPECT_EQ(list->rows().front()["vente_token"], newest);
+    EXPECT_EQ(actionsOf("u-dc-emma").size(), 0u);
+}
+
+TEST_F(VentesTest, ThePhotoOpensFullScreenAndAPictureThatNeverComesEndsTheWait)
+{
+    signInAndClear("DemoRep00003");
+    recordSale("u-dc-emma", "team-rouen", "prod-rdv", 2, "", "pict-lost");
+    recordSale("u-dc-emma", "team-rouen", "prod-vitrine", 1, kLongComment, "pict-vitrine-emma");
+    showEmmasActions();
+    ASSERT_EQ(list->rows().size(), 4u);
+
+    const ClipPtr photoLine = lineWithPicture("pict-vitrine-emma");
+    tap(u(600), photoLine->y() + u(30));
+    ASSERT_TRUE(stepUntil([this] { return list->pictureViewer().shown() != nullptr; }, 5000));
+    step(800);
+    saveStage("ventes-big-photo");
+    const ClipPtr picture = list->pictureViewer().shown();
+    tapOn(*picture);
+    step(200);
+    EXPECT_EQ(list->pictureViewer().shown(), nullptr);
+
+    // A comment of 50 characters or more opens in the viewer from the line's last 60 units.
+    tap(u(600), photoLine->bottom() - u(20));
+    step(600);
+    EXPECT_TRUE(CommentsViewer::isShowing());
+    tap(u(320), u(600));
+    step(600);
+    EXPECT_FALSE(CommentsViewer::isShowing());
+
+    // The server has no such picture: the loader drops it and the viewer gives up.
+    const ClipPtr lostLine = lineWithPicture("pict-lost");
+    tap(u(600), lostLine->y() + u(30));
+    step(200);
+    EXPECT_TRUE(list->pictureViewer().isWaiting());
+    step(static_cast<std::int64_t>(BigPictureViewer::LOAD_TIMEOUT * 1000) + 500);
+    EXPECT_FALSE(list->pictureViewer().isWaiting());
+    EXPECT_EQ(toastText(), Label::label("error-load-data"));
+    EXPECT_EQ(list->pictureViewer().shown(), nullptr);
+}
+
+}  // namespace
