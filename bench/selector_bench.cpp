@@ -3,12 +3,9 @@
 // iteration is one whole session; the counters give the mean and the worst frame, to
 // hold against the 16.7 ms of a 60 Hz frame.
 
+#include "CannedPhoneApp.h"
 #include "Main.h"
 #include "harness/CannedHttpServer.h"
-#include "data/LocalDataManager.h"
-#include "data/NetworkDataManager.h"
-#include "models/User.h"
-#include "toolkit/gestureAPI/Gesture.h"
 #include "views/userSelector/UserSelectorList.h"
 
 #include "runtime/app/Runtime.h"
@@ -17,10 +14,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 namespace {
+
+using bench::CannedPhoneApp;
 
 constexpr int PEOPLE = 2000;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
@@ -43,21 +41,8 @@ void OpenAndSlideToTheEnd(benchmark::State& state)
     CannedHttpServer server;
     server.setReply("user_listv3", {200, reply()});
     server.setReply("image_small", {404, ""});
-    const auto storage = std::filesystem::temp_directory_path() / "circle-selector-bench";
-    std::filesystem::create_directories(storage);
-    rt::RuntimeOptions options;
-    options.stageWidth = 1080;
-    options.stageHeight = 1920;
-    options.virtualClock = true;
-    options.window = false;
-    options.storageDirectory = storage.string();
-    rt::Runtime runtime(options);
-    Main::setStage(&runtime.stage());
-    Main::overrideRootUrl(server.rootUrl());
-    Gesture::init(runtime.stage(), 1080, 1920);
-    Gesture::activate();
-    auto store = std::make_unique<LocalDataManager>();
-    User::setDatas({{"user_token", "me"}, {"role", "dc"}, {"team_token", "t0"}, {"circle_token", "c"}});
+    CannedPhoneApp app(server, "circle-selector-bench");
+    rt::Runtime& runtime = app.runtime();
 
     double worstMs = 0;
     double totalMs = 0;
@@ -99,10 +84,6 @@ void OpenAndSlideToTheEnd(benchmark::State& state)
     state.counters["mean_frame_ms"] = totalMs / double(std::max<std::int64_t>(frames, 1));
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["worst_over_16.7ms"] = worstMs / FRAME_BUDGET_MS;
-    store.reset();
-    NetworkDataManager::dispose();
-    Main::overrideRootUrl("");
-    Main::setStage(nullptr);
 }
 BENCHMARK(OpenAndSlideToTheEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,12 +3,9 @@
 // whatever the length. Each iteration is one session of drags; the counters give the
 // mean and the worst frame.
 
+#include "CannedPhoneApp.h"
 #include "Main.h"
 #include "harness/CannedHttpServer.h"
-#include "data/LocalDataManager.h"
-#include "data/NetworkDataManager.h"
-#include "models/User.h"
-#include "toolkit/gestureAPI/Gesture.h"
 #include "views/screens/ventes/Ventes.h"
 
 #include "runtime/app/Runtime.h"
@@ -17,10 +14,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 namespace {
+
+using bench::CannedPhoneApp;
 
 std::string reply(int actions)
 {
@@ -41,21 +39,8 @@ void ScrollTheActionList(benchmark::State& state)
     const int actions = static_cast<int>(state.range(0));
     CannedHttpServer server;
     server.setReply("vente_actionsbyuser", {200, reply(actions)});
-    const auto storage = std::filesystem::temp_directory_path() / "circle-ventes-bench";
-    std::filesystem::create_directories(storage);
-    rt::RuntimeOptions options;
-    options.stageWidth = 1080;
-    options.stageHeight = 1920;
-    options.virtualClock = true;
-    options.window = false;
-    options.storageDirectory = storage.string();
-    rt::Runtime runtime(options);
-    Main::setStage(&runtime.stage());
-    Main::overrideRootUrl(server.rootUrl());
-    Gesture::init(runtime.stage(), 1080, 1920);
-    Gesture::activate();
-    auto store = std::make_unique<LocalDataManager>();
-    User::setDatas({{"user_token", "me"}, {"role", "dc"}, {"team_token", "t0"}, {"circle_token", "c"}});
+    CannedPhoneApp app(server, "circle-ventes-bench");
+    rt::Runtime& runtime = app.runtime();
 
     double worstMs = 0, totalMs = 0;
     std::int64_t frames = 0;
@@ -98,10 +83,6 @@ void ScrollTheActionList(benchmark::State& state)
     state.counters["frames"] = double(frames);
     state.counters["mean_frame_ms"] = totalMs / double(std::max<std::int64_t>(frames, 1));
     state.counters["worst_frame_ms"] = worstMs;
-    store.reset();
-    NetworkDataManager::dispose();
-    Main::overrideRootUrl("");
-    Main::setStage(nullptr);
 }
 BENCHMARK(ScrollTheActionList)->Arg(50)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #include "views/searchWindow/SearchWindow.h"
+#include "views/list/RowPicture.h"
 
 #include "Main.h"
-#include "data/ImageLoader.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
@@ -210,26 +210,7 @@ ClipPtr SearchWindow::makeRow(const rt::Record& person, std::size_t slot)
 
 void SearchWindow::requestPicture(const ClipPtr& row)
 {
-    auto request = std::make_shared<ImageRequest>();
-    request->user_token = text(row->data, "user_token");
-    request->pict_token = text(row->data, "pict_token");
-    request->size = ImageRequest::SMALL;
-    const std::weak_ptr<Clip> target = row;
-    // Owned by the row: a row freed before its picture came drops it.
-    ImageLoader::loadImage(ImageCallback(*row, "SearchWindow::picture", [target](const ImageRequestPtr& loaded) {
-                               const ClipPtr live = target.lock();
-                               if (!live || !live->mc() || !loaded->bitmap)
-                                   return;
-                               rt::guarded("SearchWindow::picture", [&] {
-                                   const auto holder = live->mc()->clip("container_mc");
-                                   holder->removeChildren();
-                                   holder->addChild(loaded->bitmap);
-                                   loaded->bitmap->setWidth(PICTURE_SIZE);
-                                   loaded->bitmap->setHeight(PICTURE_SIZE);
-                                   live->forceRender();
-                               });
-                           }),
-                           request);
+    loadRowPicture(*row, text(row->data, "user_token"), text(row->data, "pict_token"), PICTURE_SIZE);
 }
 
 void SearchWindow::placed(double listTop)

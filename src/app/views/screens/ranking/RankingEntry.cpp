@@ -31,6 +31,11 @@ std::string textOf(const rt::Record& record, const char* key)
     return field ? numberText(field->get<double>()) : std::string();
 }
 
+std::string tokenOrNull(const std::optional<std::string>& token)
+{
+    return token.value_or("null");
+}
+
 std::optional<double> numberOf(const rt::Record& record, const char* key)
 {
     if (const rt::Record* number = rt::fieldOf(record, key, rt::Shape::Number))

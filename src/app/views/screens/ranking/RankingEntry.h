@@ -36,5 +36,7 @@ std::optional<std::string> subtitle(const rt::Record& user, SubtitleStyle style)
 std::string textOf(const rt::Record& record, const char* key);
 // The number of a number or numeric-text field, or nothing.
 std::optional<double> numberOf(const rt::Record& record, const char* key);
+// A token as the ranking requests send it: the text "null" for one never given.
+std::string tokenOrNull(const std::optional<std::string>& token);
 
 }  // namespace RankingEntry

@@ -1,7 +1,7 @@
 #include "views/screens/ranking/RankingList.h"
+#include "views/list/RowPicture.h"
 
 #include "Main.h"
-#include "data/ImageLoader.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/dashboard/ShrinkToFit.h"
@@ -182,27 +182,8 @@ void RankingList::draw(Clip& row)
 
 void RankingList::requestPicture(Clip& row)
 {
-    auto request = std::make_shared<ImageRequest>();
-    request->user_token = userTokenOf(row);
-    request->pict_token = RankingEntry::textOf(userOf(row.data), "pict_token");
-    request->size = ImageRequest::SMALL;
-    // Owned by the row: a row freed before its picture came drops that picture alone,
-    // and the loader goes on with the pictures of the rows that live.
-    Clip* target = &row;
-    ImageLoader::loadImage(ImageCallback(row, "RankingList::picture", [target](const ImageRequestPtr& loaded) {
-                               if (!target->mc() || !loaded->bitmap)
-                                   return;
-                               rt::guarded("RankingList::picture", [&] {
-                                   const auto holder = target->mc()->clip("container_mc");
-                                   holder->removeChildren();
-                                   holder->addChild(loaded->bitmap);
-                                   loaded->bitmap->setWidth(PICTURE_SIZE);
-                                   loaded->bitmap->setHeight(PICTURE_SIZE);
-                                   target->forceRender();
-                                   target->setField<bool>("image_loaded", true);
-                               });
-                           }),
-                           request);
+    loadRowPicture(row, userTokenOf(row), RankingEntry::textOf(userOf(row.data), "pict_token"), PICTURE_SIZE,
+                   [](Clip& drawn) { drawn.setField<bool>("image_loaded", true); });
 }
 
 void RankingList::onRowTap(GestureData& gesture)

@@ -28,11 +28,6 @@ constexpr double kActionBadgeDepthDelay = 0.8;
 constexpr double kActionBadgeDelay = 0.6;
 constexpr double kActionBadgeY = 250;
 
-std::string tokenOrNull(const std::optional<std::string>& token)
-{
-    return token.value_or("null");
-}
-
 }  // namespace
 
 RankingOne::RankingOne(int, ComponentCallback callback)
@@ -149,10 +144,10 @@ rt::Record RankingOne::rankingParams() const
     return {{"rankingMode", mode()},
             {"type", context == BY_TYPE_ACTION ? std::string(PointsActionsMenu::ACTIONS) : measureCode()},
             {"period", period()},
-            {"teamToken", tokenOrNull(teamToken)},
-            {"circleToken", tokenOrNull(circleToken)},
-            {"destUserToken", tokenOrNull(destUserToken)},
-            {"groupToken", tokenOrNull(groupToken)},
+            {"teamToken", RankingEntry::tokenOrNull(teamToken)},
+            {"circleToken", RankingEntry::tokenOrNull(circleToken)},
+            {"destUserToken", RankingEntry::tokenOrNull(destUserToken)},
+            {"groupToken", RankingEntry::tokenOrNull(groupToken)},
             {"context", context},
             {"produitToken", produitToken},
             {"fonctionToken", fonctionToken},
@@ -168,9 +163,9 @@ std::string RankingOne::searchAction() const
 
 rt::Record RankingOne::searchParams(const std::string& text) const
 {
-    rt::Record params{{"search_team_token", tokenOrNull(teamToken)},
-                      {"search_group_token", tokenOrNull(groupToken)},
-                      {"search_circle_token", tokenOrNull(circleToken)},
+    rt::Record params{{"search_team_token", RankingEntry::tokenOrNull(teamToken)},
+                      {"search_group_token", RankingEntry::tokenOrNull(groupToken)},
+                      {"search_circle_token", RankingEntry::tokenOrNull(circleToken)},
                       {"search_value", text},
                       {"search_level", context == BY_FONCTION ? 4 : level}};
     if (context == BY_FONCTION)

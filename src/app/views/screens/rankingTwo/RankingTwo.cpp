@@ -27,11 +27,6 @@ constexpr double kControlsDelay = 0.2;
 constexpr double kSlideFromBelow = 200;
 constexpr double kRestTopUnderBadge = 520;
 
-std::string tokenOrNull(const std::optional<std::string>& token)
-{
-    return token.value_or("null");
-}
-
 // The word that replaces a person's job title in the row result.
 std::string roleWord(const std::string& role)
 {
@@ -138,10 +133,10 @@ rt::Record RankingTwo::rankingParams() const
     return {{"rankingMode", mode()},
             {"type", measureCode()},
             {"period", period()},
-            {"teamToken", tokenOrNull(teamToken)},
-            {"circleToken", tokenOrNull(circleToken)},
-            {"destUserToken", tokenOrNull(destUserToken)},
-            {"groupToken", tokenOrNull(regionToken)},
+            {"teamToken", RankingEntry::tokenOrNull(teamToken)},
+            {"circleToken", RankingEntry::tokenOrNull(circleToken)},
+            {"destUserToken", RankingEntry::tokenOrNull(destUserToken)},
+            {"groupToken", RankingEntry::tokenOrNull(regionToken)},
             {"context", context},
             {"produitToken", produitToken},
             {"level", level},
@@ -155,9 +150,9 @@ std::string RankingTwo::searchAction() const
 
 rt::Record RankingTwo::searchParams(const std::string& text) const
 {
-    return {{"search_team_token", tokenOrNull(teamToken)},
-            {"search_group_token", tokenOrNull(regionToken)},
-            {"search_circle_token", tokenOrNull(circleToken)},
+    return {{"search_team_token", RankingEntry::tokenOrNull(teamToken)},
+            {"search_group_token", RankingEntry::tokenOrNull(regionToken)},
+            {"search_circle_token", RankingEntry::tokenOrNull(circleToken)},
             {"search_value", text},
             {"search_level", level}};
 }

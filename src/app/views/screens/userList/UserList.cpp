@@ -1,4 +1,5 @@
 #include "views/screens/userList/UserList.h"
+#include "views/list/RowPicture.h"
 
 #include "Main.h"
 #include "data/ImageLoader.h"
@@ -347,25 +348,7 @@ ClipPtr UserList::makeRow(const rt::Record& person)
 
 void UserList::requestPicture(const ClipPtr& row)
 {
-    auto request = std::make_shared<ImageRequest>();
-    request->user_token = textOf(row->data, "user_token");
-    request->pict_token = textOf(row->data, "pict_token");
-    request->size = ImageRequest::SMALL;
-    const std::weak_ptr<Clip> target = row;
-    ImageLoader::loadImage(ImageCallback(*row, "UserList::picture", [target](const ImageRequestPtr& loaded) {
-                               const ClipPtr live = target.lock();
-                               if (!live || !live->mc() || !loaded->bitmap)
-                                   return;
-                               rt::guarded("UserList::picture", [&] {
-                                   const auto holder = live->mc()->clip("container_mc");
-                                   holder->removeChildren();
-                                   holder->addChild(loaded->bitmap);
-                                   loaded->bitmap->setWidth(kPictureSize);
-                                   loaded->bitmap->setHeight(kPictureSize);
-                                   live->forceRender();
-                               });
-                           }),
-                           request);
+    loadRowPicture(*row, textOf(row->data, "user_token"), textOf(row->data, "pict_token"), kPictureSize);
 }
 
 void UserList::releaseRows()
