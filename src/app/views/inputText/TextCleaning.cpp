@@ -59,7 +59,7 @@ std::string TextCleaning::clean(std::string_view text, int units)
 
 std::string TextCleaning::trimmed(std::string_view text)
 {
-    constexpr std::string_view blanks = " \t\r\n";
+    constexpr std::string_view blanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};

@@ -36,6 +36,7 @@ TEST(TextCleaning, LineBreaksBecomeSpacesRunsOfSpacesOneAndTheCutKeepsWholeChara
         EXPECT_EQ(TextCleaning::clean(row.typed, row.units), row.cleaned);
     }
     EXPECT_EQ(TextCleaning::utf16Length("a\xC3\xA9\xE2\x82\xAC" + EMOJI), 5);  // a, é, €, emoji
+    EXPECT_EQ(TextCleaning::trimmed(" \t a  b \r\n\v\f"), "a  b");  // inner spaces stay
 }
 
 class InputTextTest : public WidgetsFixture {

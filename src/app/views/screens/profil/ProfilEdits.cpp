@@ -10,6 +10,7 @@
 #include "toolkit/utils/CheckMail.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
+#include "views/inputText/TextCleaning.h"
 #include "views/screens/dashboard/Dashboard.h"
 #include "views/screens/profil/ProfilRules.h"
 
@@ -98,7 +99,7 @@ void Profil::onDialog(const CallbackData& result)
     if (isOwnField(tag) && !isOwnCard())
         return;
     if (tag == SET_EMAIL) {
-        const std::string email = profilRules::trimmed(text);
+        const std::string email = TextCleaning::trimmed(text);
         if (!CheckMail::checkMail(email)) {
             rt::juggler().delayedCall(TOAST_DELAY, rt::Callback<>(*this, "Profil::badEmail", [] {
                 AlertBox::toast(Label::label("team-add-user-error-email"));
@@ -115,7 +116,7 @@ void Profil::onDialog(const CallbackData& result)
             commitEdit(tag, profilRules::withoutSpaces(text));
     } else if (tag == SET_MAXIME) {
         // The motto goes as typed; only one of spaces alone is refused.
-        commitEdit(tag, profilRules::trimmed(text).empty() ? "" : text);
+        commitEdit(tag, TextCleaning::trimmed(text).empty() ? "" : text);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "views/screens/profil/ProfilRules.h"
 
+#include "views/inputText/TextCleaning.h"
+
 #include "runtime/text/TextCase.h"
 
 #include <array>
@@ -95,18 +97,10 @@ std::string recordFigure(const rt::Record& response, const std::string& role)
     return figure.empty() || figure == "0" ? "0" : figure;
 }
 
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string cleanedName(const std::string& text)
 {
     std::string cleaned;
-    for (const char ch : trimmed(text))
+    for (const char ch : TextCleaning::trimmed(text))
         if (ch != ' ' || cleaned.back() != ' ')
             cleaned += ch;
     return cleaned;

@@ -35,8 +35,6 @@ std::string jobTitleSecondLine(const rt::Record& user);
 // the value is missing, zero or empty.
 std::string recordFigure(const rt::Record& response, const std::string& role);
 
-// Leading and trailing spaces dropped.
-std::string trimmed(const std::string& text);
 // Trimmed, and every run of spaces inside made one space.
 std::string cleanedName(const std::string& text);
 // Every space removed.

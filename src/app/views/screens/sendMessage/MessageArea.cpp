@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/inputText/TextCleaning.h"
 #include "views/list/TapTolerance.h"
 
 #include "runtime/app/Runtime.h"
@@ -18,20 +19,6 @@ ClipPtr titled(const char* symbolName, const char* field, const char* label)
     auto symbol = rt::SymbolLibrary::instance().create(symbolName);
     symbol->text(field)->setText(rt::upperCase(Label::label(label)));
     return Clip::getClipFromSymbol(symbol);
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -159,11 +146,11 @@ std::string MessageArea::bodyText() const
 
 std::string MessageArea::clean(std::string_view text)
 {
-    std::string body(trimmed(text));
+    std::string body = TextCleaning::trimmed(text);
     for (char& c : body)
         if (c == '\n' || c == '\r')
             c = ' ';
-    return std::string(trimmed(body));
+    return TextCleaning::trimmed(body);
 }
 
 void MessageArea::onButtonTap(GestureData& tap)

@@ -113,7 +113,6 @@ TEST(ProfilRules, NamesAreTrimmedAndTheirInnerSpacesCollapsed)
     EXPECT_EQ(cleanedName("  Jean   Marc  "), "Jean Marc");
     EXPECT_EQ(cleanedName("Anne"), "Anne");
     EXPECT_EQ(cleanedName("    "), "");
-    EXPECT_EQ(trimmed("  a  b "), "a  b");
     EXPECT_EQ(withoutSpaces(" 06 11 "), "0611");
 }
 
