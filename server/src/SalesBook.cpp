@@ -4,6 +4,7 @@
 
 #include <QUuid>
 
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -64,6 +65,29 @@ QString productActionsSql(const char* teamOrGroup)
 }
 
 const QString kSellerSql = QStringLiteral("SELECT seller FROM ventes WHERE vente_token = ? AND circle_token = ?");
+
+// Both action lists read the same first ten columns: the sale, its date, totals and
+// flag, then the line's comment, quantity, picture, product label and seller.
+Json headRow(const QSqlQuery& query)
+{
+    return {{"type", "head"},
+            {"vente_token", query.value(0).toString().toStdString()},
+            {"creation_date", query.value(1).toLongLong()},
+            {"total_points", query.value(2).toDouble()},
+            {"total_groseilles", query.value(3).toDouble()},
+            {"tl_only", query.value(4).toInt()}};
+}
+
+Json lineRow(const QSqlQuery& query, const char* type)
+{
+    return {{"type", type},
+            {"label", query.value(8).toString().toStdString()},
+            {"description", query.value(5).toString().toStdString()},
+            {"quantite", query.value(6).toLongLong()},
+            {"pict_token", query.value(7).toString().toStdString()},
+            {"user_token", query.value(9).toString().toStdString()},
+            {"vente_token", query.value(0).toString().toStdString()}};
+}
 
 std::string text(const Json& record, const char* key)
 {
@@ -135,23 +159,13 @@ Json SalesBook::actionsOf(const QString& seller, const QString& produitToken) co
     while (query && query->next()) {
         const QString sale = query->value(0).toString();
         if (sale != lastSale) {
-            rows.push_back({{"type", "head"},
-                            {"vente_token", sale.toStdString()},
-                            {"creation_date", query->value(1).toLongLong()},
-                            {"total_actions", query->value(10).toLongLong()},
-                            {"position_action", query->value(11).toLongLong()},
-                            {"total_points", query->value(2).toDouble()},
-                            {"total_groseilles", query->value(3).toDouble()},
-                            {"tl_only", query->value(4).toInt()}});
+            Json head = headRow(*query);
+            head["total_actions"] = query->value(10).toLongLong();
+            head["position_action"] = query->value(11).toLongLong();
+            rows.push_back(std::move(head));
             lastSale = sale;
         }
-        rows.push_back({{"type", "body"},
-                        {"label", query->value(8).toString().toStdString()},
-                        {"description", query->value(5).toString().toStdString()},
-                        {"quantite", query->value(6).toLongLong()},
-                        {"pict_token", query->value(7).toString().toStdString()},
-                        {"user_token", query->value(9).toString().toStdString()},
-                        {"vente_token", sale.toStdString()}});
+        rows.push_back(lineRow(*query, "body"));
     }
     return rows;
 }
@@ -167,28 +181,18 @@ Json SalesBook::actionsWithProductIn(const QString& circleToken, const QString& 
     QString lastSale;
     while (query && query->next()) {
         const QString sale = query->value(0).toString();
-        const std::string label = query->value(8).toString().toStdString();
+        Json line = lineRow(*query, "body_action");
         if (sale != lastSale) {
             heads.push_back(rows.size());
-            rows.push_back({{"type", "head"},
-                            {"vente_token", sale.toStdString()},
-                            {"creation_date", query->value(1).toLongLong()},
-                            {"total_points", query->value(2).toDouble()},
-                            {"total_groseilles", query->value(3).toDouble()},
-                            {"tl_only", query->value(4).toInt()},
-                            {"label", label}});
+            Json head = headRow(*query);
+            head["label"] = line["label"];
+            rows.push_back(std::move(head));
             lastSale = sale;
         }
-        rows.push_back({{"type", "body_action"},
-                        {"label", label},
-                        {"firstname", query->value(10).toString().toStdString()},
-                        {"lastname", query->value(11).toString().toStdString()},
-                        {"team_name", query->value(12).toString().toStdString()},
-                        {"description", query->value(5).toString().toStdString()},
-                        {"quantite", query->value(6).toLongLong()},
-                        {"pict_token", query->value(7).toString().toStdString()},
-                        {"user_token", query->value(9).toString().toStdString()},
-                        {"vente_token", sale.toStdString()}});
+        line["firstname"] = query->value(10).toString().toStdString();
+        line["lastname"] = query->value(11).toString().toStdString();
+        line["team_name"] = query->value(12).toString().toStdString();
+        rows.push_back(std::move(line));
     }
     // The oldest action of the list is position total - 1, as in a person's list.
     for (std::size_t position = 0; position < heads.size(); ++position) {
