@@ -4,6 +4,9 @@
 
 #include <QUuid>
 
+#include <utility>
+#include <vector>
+
 namespace server {
 
 namespace {
@@ -44,7 +47,47 @@ const QString kActionsSql = QStringLiteral(R"(
     WHERE v.seller = ? AND (? = '' OR l.produit_token = ?)
     ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)");
 
+// The lines of the product in the actions of the circle, newest first, with a last
+// condition that names the team or the group.
+QString productActionsSql(const char* teamOrGroup)
+{
+    return QStringLiteral(R"(
+        SELECT v.vente_token, v.creation_date, v.total_points, v.total_groseilles, v.tl_only,
+               l.description, l.quantite, l.pict_token, p.label, v.seller, u.firstname, u.lastname, t.name
+        FROM ventes v
+        JOIN vente_lines l ON l.vente_token = v.vente_token
+        JOIN produits p ON p.produit_token = l.produit_token
+        JOIN users u ON u.user_token = v.seller
+        JOIN teams t ON t.team_token = v.team_token
+        WHERE v.circle_token = ? AND l.produit_token = ? AND %1 = ?
+        ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)")
+        .arg(QLatin1String(teamOrGroup));
+}
+
 const QString kSellerSql = QStringLiteral("SELECT seller FROM ventes WHERE vente_token = ? AND circle_token = ?");
+
+// Both action lists read the same first ten columns: the sale, its date, totals and
+// flag, then the line's comment, quantity, picture, product label and seller.
+Json headRow(const QSqlQuery& query)
+{
+    return {{"type", "head"},
+            {"vente_token", query.value(0).toString().toStdString()},
+            {"creation_date", query.value(1).toLongLong()},
+            {"total_points", query.value(2).toDouble()},
+            {"total_groseilles", query.value(3).toDouble()},
+            {"tl_only", query.value(4).toInt()}};
+}
+
+Json lineRow(const QSqlQuery& query, const char* type)
+{
+    return {{"type", type},
+            {"label", query.value(8).toString().toStdString()},
+            {"description", query.value(5).toString().toStdString()},
+            {"quantite", query.value(6).toLongLong()},
+            {"pict_token", query.value(7).toString().toStdString()},
+            {"user_token", query.value(9).toString().toStdString()},
+            {"vente_token", query.value(0).toString().toStdString()}};
+}
 
 std::string text(const Json& record, const char* key)
 {
@@ -116,23 +159,45 @@ Json SalesBook::actionsOf(const QString& seller, const QString& produitToken) co
     while (query && query->next()) {
         const QString sale = query->value(0).toString();
         if (sale != lastSale) {
-            rows.push_back({{"type", "head"},
-                            {"vente_token", sale.toStdString()},
-                            {"creation_date", query->value(1).toLongLong()},
-                            {"total_actions", query->value(10).toLongLong()},
-                            {"position_action", query->value(11).toLongLong()},
-                            {"total_points", query->value(2).toDouble()},
-                            {"total_groseilles", query->value(3).toDouble()},
-                            {"tl_only", query->value(4).toInt()}});
+            Json head = headRow(*query);
+            head["total_actions"] = query->value(10).toLongLong();
+            head["position_action"] = query->value(11).toLongLong();
+            rows.push_back(std::move(head));
             lastSale = sale;
         }
-        rows.push_back({{"type", "body"},
-                        {"label", query->value(8).toString().toStdString()},
-                        {"description", query->value(5).toString().toStdString()},
-                        {"quantite", query->value(6).toLongLong()},
-                        {"pict_token", query->value(7).toString().toStdString()},
-                        {"user_token", query->value(9).toString().toStdString()},
-                        {"vente_token", sale.toStdString()}});
+        rows.push_back(lineRow(*query, "body"));
+    }
+    return rows;
+}
+
+Json SalesBook::actionsWithProductIn(const QString& circleToken, const QString& produitToken, const QString& teamToken,
+                                     const QString& groupToken) const
+{
+    Json rows = Json::array();
+    std::vector<std::size_t> heads;
+    const bool byTeam = !teamToken.isEmpty();
+    auto query = database_.run(productActionsSql(byTeam ? "v.team_token" : "t.group_token"),
+                               {circleToken, produitToken, byTeam ? teamToken : groupToken});
+    QString lastSale;
+    while (query && query->next()) {
+        const QString sale = query->value(0).toString();
+        Json line = lineRow(*query, "body_action");
+        if (sale != lastSale) {
+            heads.push_back(rows.size());
+            Json head = headRow(*query);
+            head["label"] = line["label"];
+            rows.push_back(std::move(head));
+            lastSale = sale;
+        }
+        line["firstname"] = query->value(10).toString().toStdString();
+        line["lastname"] = query->value(11).toString().toStdString();
+        line["team_name"] = query->value(12).toString().toStdString();
+        rows.push_back(std::move(line));
+    }
+    // The oldest action of the list is position total - 1, as in a person's list.
+    for (std::size_t position = 0; position < heads.size(); ++position) {
+        rows[heads[position]]["total_actions"] = static_cast<qint64>(heads.size());
+        rows[heads[position]]["position_action"] = static_cast<qint64>(position);
     }
     return rows;
 }

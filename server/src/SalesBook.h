@@ -49,6 +49,12 @@ public:
     // The seller's actions, newest first, as flat head and body rows; only the lines
     // of `produitToken` when it is not empty.
     Json actionsOf(const QString& seller, const QString& produitToken) const;
+    // The actions of the circle that hold the product, sold in the team (or, with an
+    // empty team, in the teams of the group), newest first: a head row each, numbered
+    // within this list, then a "body_action" row per line of the product, with its
+    // seller's names and team.
+    Json actionsWithProductIn(const QString& circleToken, const QString& produitToken, const QString& teamToken,
+                              const QString& groupToken) const;
     // The seller of a stored sale of the circle, or nothing.
     std::optional<QString> sellerOf(const QString& venteToken, const QString& circleToken) const;
     bool remove(const QString& venteToken) const;

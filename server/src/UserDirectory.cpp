@@ -129,4 +129,11 @@ bool UserDirectory::teamInCircle(const QString& teamToken, const QString& circle
     return query && query->next();
 }
 
+bool UserDirectory::groupInCircle(const QString& groupToken, const QString& circleToken) const
+{
+    auto query = database_.run(QStringLiteral("SELECT 1 FROM circle_groups WHERE group_token = ? AND circle_token = ?"),
+                               {groupToken, circleToken});
+    return query && query->next();
+}
+
 }  // namespace server

@@ -45,8 +45,9 @@ public:
     // Every member of the circle as a person list row (upper-case role, team, group
     // and circle names, `activated`), ordered by user token.
     Json circleMembers(const QString& circleToken) const;
-    // Whether the team belongs to the circle.
+    // Whether the team, or the group, belongs to the circle.
     bool teamInCircle(const QString& teamToken, const QString& circleToken) const;
+    bool groupInCircle(const QString& groupToken, const QString& circleToken) const;
     // The circle's job functions with `users`, how many members hold each, by name.
     Json circleFonctions(const QString& circleToken) const;
 

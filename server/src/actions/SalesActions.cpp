@@ -150,6 +150,33 @@ Json actionsByUser(const ActionContext& context, const ActionRequest& request, b
         {"actions", context.sales.actionsOf(qtext(seller, "user_token"), withProduct ? param(request, "produit_token") : QString())}});
 }
 
+// A product's actions in a team (`byTeam` 1, `team_token`) or a group (`byGroup` 1,
+// `group_token`) of the caller's circle, which the rankings open for every member.
+// Like a person's list, it lists every period's.
+Json actionsByProduct(const ActionContext& context, const ActionRequest& request)
+{
+    const Json viewer = context.users.userRecord(request.userToken);
+    if (!viewer.is_object())
+        return errorReply("unknown user");
+    const QString circle = qtext(viewer, "circle_token");
+    const QString product = param(request, "produit_token");
+    if (!context.sales.product(circle, product).is_object())
+        return errorReply("unknown product");
+    QString team, group;
+    if (param(request, "byTeam") == u"1") {
+        team = param(request, "team_token");
+        if (!context.users.teamInCircle(team, circle))
+            return errorReply("not the caller's circle");
+    } else if (param(request, "byGroup") == u"1") {
+        group = param(request, "group_token");
+        if (!context.users.groupInCircle(group, circle))
+            return errorReply("not the caller's circle");
+    } else {
+        return errorReply("neither byTeam nor byGroup");
+    }
+    return successReply(Json{{"actions", context.sales.actionsWithProductIn(circle, product, team, group)}});
+}
+
 Json deleteSale(const ActionContext& context, const ActionRequest& request)
 {
     const Json viewer = context.users.userRecord(request.userToken);
@@ -237,6 +264,8 @@ void addSalesActions(ActionRouter& router, const ActionContext& context)
     router.add(QStringLiteral("vente_actionsbyuserbychallenge"), {.handle = [context](const ActionRequest& request) {
                    return actionsByUser(context, request, false);
                }});
+    router.add(QStringLiteral("vente_actionsbyproduittoken"),
+               {.handle = [context](const ActionRequest& request) { return actionsByProduct(context, request); }});
     router.add(QStringLiteral("vente_delete"),
                {.handle = [context](const ActionRequest& request) { return deleteSale(context, request); }});
     router.add(QStringLiteral("user_listbyaction"),

@@ -10,6 +10,7 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,11 @@ void ServerUpdate::force()
     ServerUpdate* self = Single::existing();
     if (!self)
         return;
+    if (self->isLooping_) {
+        // The answer under way may be for a query the caller has just changed.
+        self->forced_ = true;
+        return;
+    }
     rt::juggler().killDelayedCallsTo(rt::bind(self, &ServerUpdate::step).key());
     self->step();
 }
@@ -139,6 +145,10 @@ void ServerUpdate::onReply(const ServerReply& reply)
             rt::guarded("ServerUpdate labels", [&] { Label::computeOptionalLabels(*labels); });
     }
     isLooping_ = false;
+    if (std::exchange(forced_, false)) {
+        force();
+        return;
+    }
     schedule(LOOP_DELAY);
 }
 

@@ -58,8 +58,8 @@ public:
     // Removes every key of `urlParams` from the shared query, whoever added it, and
     // every listener of `callback` (by its key) and `type`; pauses when none is left.
     static void unregister(const FeedCallback& callback, const std::string& type, const rt::Record& urlParams = nullptr);
-    // Polls at once in place of the pending poll (nothing while paused or while a poll
-    // awaits its reply).
+    // Polls at once in place of the pending poll; while a poll awaits its reply, as
+    // soon as that reply has been handled. Nothing while paused.
     static void force();
 
     // How many polls have gone out. Polls never overlap, so a listener being handed a
@@ -85,6 +85,7 @@ private:
     static void requestPodiums();
 
     bool isLooping_ = false;
+    bool forced_ = false;  // a force came while a poll was awaiting its reply
     std::uint64_t pollsSent_ = 0;
     std::vector<Listener> listeners_;
     rt::Record urlParams_ = rt::Record::object();

@@ -226,6 +226,29 @@ TEST_F(ServerUpdateTest, ReplyWithoutResponseKeepsTheLoopGoing)
     EXPECT_TRUE(board.empty());
 }
 
+// A caller that changed its query forces a poll: one under way then is answered first,
+// and the forced one follows its reply at once, not a loop delay later.
+TEST_F(ServerUpdateTest, AForceWhileAPollAwaitsItsReplyPollsAsSoonAsThatReplyIsHandled)
+{
+    Heard board;
+    ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD, {{"period", "j"}});
+    ServerUpdate::force();
+    ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD, {{"period", "s"}});
+    ServerUpdate::force();
+    EXPECT_EQ(polls(), 1) << "polls never overlap";
+    ASSERT_TRUE(waitFor([&] { return board.size() >= 2; }));  // two listeners now
+    ASSERT_TRUE(waitFor([&] { return polls() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return queriesOf("server_updated").size() == 2; }));
+    EXPECT_EQ(queryValue(queriesOf("server_updated")[1], "period"), "s");
+
+    // Once answered, the loop goes on at its own pace.
+    ASSERT_TRUE(waitFor([&] { return board.size() == 4; }));
+    step(static_cast<std::int64_t>(ServerUpdate::LOOP_DELAY * 1000) - 200);
+    EXPECT_EQ(polls(), 2);
+    step(400);
+    EXPECT_EQ(polls(), 3);
+}
+
 TEST_F(ServerUpdateTest, PauseEndsTheLoopAfterTheReplyAndUnpausingPollsThreeSecondsLater)
 {
     Heard board;

@@ -132,6 +132,58 @@ TEST_F(SalesActionsTest, ActionsOutsideTheCallersScopeOrRulesAreRefusedAndNotSto
     EXPECT_EQ(post(kThomas, sale("u-dc-hugo", "team-lille", Json::array({line("prod-rdv", 3)})))["success"], true);
 }
 
+// Any member may list a product's actions in a team or a group of the own circle: the
+// heads numbered within the list, then only the product's lines, naming their sellers.
+TEST_F(SalesActionsTest, AProductsActionsInATeamOrAGroupListTheLinesOfThatProductWithTheirSellers)
+{
+    ASSERT_EQ(post(kEmma, sale("u-dc-emma", "team-rouen", Json::array({line("prod-rdv", "1"), line("prod-premium", "1")})))
+                  ["success"], true);
+    ASSERT_EQ(post(kThomas, sale("u-dc-hugo", "team-lille", Json::array({line("prod-rdv", "4")})))["success"], true);
+    ASSERT_EQ(post(kThomas, sale("u-dc-julie", "team-lille", Json::array({line("prod-premium", "1")})))["success"], true);
+    const auto byProduct = [&](const char* product, const char* byTeam, const char* key, const char* token) {
+        return ask(QStringLiteral("vente_actionsbyproduittoken"), kJulie,
+                   {{QStringLiteral("period"), QStringLiteral("s")}, {QStringLiteral("produit_token"), QString::fromLatin1(product)},
+                    {QStringLiteral("byTeam"), QString::fromLatin1(byTeam)},
+                    {QStringLiteral("byGroup"), QString::fromLatin1(byTeam[0] == '1' ? "0" : "1")},
+                    {QString::fromLatin1(key), QString::fromLatin1(token)}});
+    };
+
+    const Json rouen = byProduct("prod-rdv", "1", "team_token", "team-rouen");
+    ASSERT_EQ(rouen["success"], true) << rouen.dump();
+    const Json& rows = rouen["response"]["actions"];
+    ASSERT_EQ(rows.size(), 2u) << rows.dump();
+    EXPECT_EQ(rows[0]["type"], "head");
+    EXPECT_EQ(rows[0]["label"], "Rendez-vous client");
+    EXPECT_EQ(rows[0]["total_actions"], 1);
+    EXPECT_EQ(rows[0]["position_action"], 0);
+    EXPECT_EQ(rows[1]["type"], "body_action");
+    EXPECT_EQ(rows[1]["label"], "Rendez-vous client");
+    EXPECT_EQ(rows[1]["firstname"], "Emma");
+    EXPECT_EQ(rows[1]["lastname"], "Garnier");
+    EXPECT_EQ(rows[1]["team_name"], "Rouen");
+    EXPECT_EQ(rows[1]["quantite"], 1);
+    EXPECT_EQ(rows[1]["user_token"], "u-dc-emma");
+    EXPECT_EQ(rows[1]["vente_token"], rows[0]["vente_token"]);
+
+    const Json north = byProduct("prod-rdv", "0", "group_token", "group-north")["response"]["actions"];
+    std::set<std::string> sellers;
+    for (const Json& row : north)
+        if (row["type"] == "body_action")
+            sellers.insert(row["user_token"].get<std::string>());
+    EXPECT_EQ(sellers, (std::set<std::string>{"u-dc-emma", "u-dc-hugo"}));
+    ASSERT_EQ(north.size(), 4u);
+    EXPECT_EQ(north[0]["total_actions"], 2);
+    EXPECT_TRUE(byProduct("prod-rdv", "0", "group_token", "group-south")["response"]["actions"].empty());
+
+    EXPECT_EQ(byProduct("prod-rdv", "1", "team_token", "team-elsewhere")["success"], false);
+    EXPECT_EQ(byProduct("prod-rdv", "0", "group_token", "group-elsewhere")["success"], false);
+    EXPECT_EQ(byProduct("prod-unknown", "1", "team_token", "team-rouen")["success"], false);
+    const Json neither = ask(QStringLiteral("vente_actionsbyproduittoken"), kJulie,
+                             {{QStringLiteral("produit_token"), QStringLiteral("prod-rdv")},
+                              {QStringLiteral("byTeam"), QStringLiteral("0")}, {QStringLiteral("byGroup"), QStringLiteral("0")}});
+    EXPECT_EQ(neither["success"], false);
+}
+
 TEST_F(SalesActionsTest, OnlyAManagerOverTheSellerDeletesAnAction)
 {
     ASSERT_EQ(post(kEmma, sale("u-dc-emma", "team-rouen", Json::array({line("prod-rdv", "2")})))["success"], true);

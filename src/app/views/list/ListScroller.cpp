@@ -300,7 +300,7 @@ void ListScroller::placeCulled()
 {
     const rt::Rect area = frame();
     const double bandTop = std::max(area.y, rule_.cullingBandTop * Main::scale());
-    const double bandBottom = area.bottom();
+    const double bandBottom = area.bottom() - host_.cullingBottomMargin();
     const auto above = [&](const ClipPtr& row) { return top_ + offsetOf(*row) + row->height() < bandTop; };
     const auto notBelow = [&](const ClipPtr& row) { return top_ + offsetOf(*row) <= bandBottom; };
     const auto begin = elements_.begin();

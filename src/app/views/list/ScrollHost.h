@@ -25,6 +25,9 @@ public:
     // After every placement, at the list top just placed: nested viewers follow,
     // chained parts are laid out.
     virtual void placed(double /*listTop*/) {}
+    // Culling: rows whose top lies within this many pixels of the frame's bottom stay
+    // off the display; the frame's lines do not move with it.
+    virtual double cullingBottomMargin() const { return 0; }
     // Culling: a row comes back into view; the default puts it on top of the stage.
     virtual void putBack(Clip& row);
     // Culling::RowsWithPictures: a row shows for the first time (its picture is asked for).

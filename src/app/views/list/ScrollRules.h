@@ -20,10 +20,14 @@ inline constexpr ScrollRule ROLLING_LIST{.bottomLimit = Line::frameBottom(), .fi
 inline constexpr ScrollRule SELECTOR_LIST{.bottomLimit = Line::screen(0.5), .fitLine = Line::frameBottom(),
                                           .topTest = TopTest::FirstRowAgainstFrameTop, .culling = Culling::Rows};
 
-// The avatar or name container of a selection viewer (the reference too); the frame is
-// the viewer's band, 30 to 610 units across, its top moved by the container's offset.
-inline constexpr ScrollRule SELECTED_VIEWER{.bottomLimit = Line::frameTop(110), .fitLine = Line::frameBottom(),
-                                            .startGuard = StartGuard::PressInsideFrame};
+// The avatar or name container of a selection viewer (the reference too), which rests
+// `restOffset` units below the frame's top; the frame is the viewer's band, 30 to 610
+// units across. Its bottom may rise to one row (110 units) below its place at rest.
+constexpr ScrollRule selectedViewer(double restOffset)
+{
+    return {.bottomLimit = Line::frameTop(restOffset + 110), .fitLine = Line::frameBottom(),
+            .startGuard = StartGuard::PressInsideFrame};
+}
 
 // The result container of the search picker (the reference too); top limit 215 units.
 inline constexpr ScrollRule SEARCH_WINDOW{.shortestScrolling = 700};

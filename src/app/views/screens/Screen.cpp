@@ -163,9 +163,12 @@ rt::CallbackKey Screen::showAgainKey() const
 
 void Screen::slideIn(const std::string& from)
 {
-    if (buildShowPart()) {
-        rt::juggler().delayedCall(BUILD_STEP_DELAY, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(from); }));
-        return;
+    // A part built without a wait lets the show go on in the same call.
+    while (const std::optional<double> wait = buildShowPart()) {
+        if (*wait > 0) {
+            rt::juggler().delayedCall(*wait, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(from); }));
+            return;
+        }
     }
     posX_ = from == DIRECTION_LEFT ? -RIGHT() : RIGHT();
     placeParts(posX_);

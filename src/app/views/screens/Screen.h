@@ -37,8 +37,11 @@ public:
     static constexpr double SLIDING_TIME = 0.5;
     // The standard slide-in waits this long before it moves.
     static constexpr double SLIDE_IN_DELAY = 0.1;
-    // A show that had to build a part comes back this long after.
+    // A show that had to build a part goes on this long after (each screen says which
+    // wait follows which part, through `buildShowPart`): the standard wait, and the
+    // shorter one of the screens that build faster.
     static constexpr double BUILD_STEP_DELAY = 0.2;
+    static constexpr double SHORT_BUILD_STEP_DELAY = 0.1;
     // Construction to build status "ready", and "ready" to the owner's report.
     static constexpr double READY_DELAY = 0.1;
 
@@ -95,9 +98,9 @@ protected:
 
     // The clips that slide with the screen, bottom first.
     virtual std::vector<ClipPtr> parts() const { return {}; }
-    // Builds one part that exists only while shown and returns true, or returns
-    // false when every part exists.
-    virtual bool buildShowPart() { return false; }
+    // Builds one part that exists only while shown and returns the seconds the show
+    // waits before it goes on (0: it goes on at once); nothing when every part exists.
+    virtual std::optional<double> buildShowPart() { return std::nullopt; }
     // Frees the parts that `buildShowPart` built (never pool clips).
     virtual void releaseShowParts() {}
     // Registers the screen's gesture handlers once it is shown, and removes them.
@@ -106,7 +109,7 @@ protected:
 
     // ---- the screen protocol
 
-    // The standard slide-in: builds the missing parts one per BUILD_STEP_DELAY,
+    // The standard slide-in: builds the missing parts, each followed by its wait,
     // then puts every part on the stage at posX = the full width (minus it from
     // "left") and tweens posX to 0 after SLIDE_IN_DELAY; `showed` at the end.
     void slideIn(const std::string& from);

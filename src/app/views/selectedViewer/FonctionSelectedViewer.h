@@ -8,17 +8,16 @@
 class FonctionSelectedViewer : public SelectedViewer {
 public:
     static constexpr const char* ITEM_SYMBOL = "FonctionSelectorViewerItemGraph";
-    static constexpr double LINE_HEIGHT = 45;
+    static constexpr double LINE_HEIGHT = 45, REST_OFFSET = 63;
 
     FonctionSelectedViewer(ComponentCallback callback, double posX, double posY, const std::string& title)
-        : SelectedViewer(std::move(callback), posX, posY, title)
+        : SelectedViewer(std::move(callback), posX, posY, title, REST_OFFSET)
     {
     }
     ~FonctionSelectedViewer() override;
 
 protected:
     int plusThreshold() const override { return 1; }
-    double restOffset() const override { return 63; }
     double contentHeight(std::size_t count) const override { return LINE_HEIGHT * double(count); }
     rt::Point itemPlace(std::size_t index) const override { return {0, LINE_HEIGHT * double(index)}; }
     double itemHeight() const override { return LINE_HEIGHT; }

@@ -18,9 +18,10 @@ constexpr const char* TAP_TAG = "SelectedViewer::onTap";
 
 }  // namespace
 
-SelectedViewer::SelectedViewer(ComponentCallback callback, double posX, double posY, const std::string& title)
-    : callback_(std::move(callback)), posX_(std::floor(posX)), posY_(std::floor(posY)),
-      scroller_(ScrollRules::SELECTED_VIEWER, this)
+SelectedViewer::SelectedViewer(ComponentCallback callback, double posX, double posY, const std::string& title,
+                               double restOffset)
+    : callback_(std::move(callback)), posX_(std::floor(posX)), posY_(std::floor(posY)), restOffset_(restOffset),
+      scroller_(ScrollRules::selectedViewer(restOffset), this)
 {
     rt::Stage& stage = Main::requireStage("SelectedViewer");
     auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
@@ -67,10 +68,10 @@ double SelectedViewer::height() const
 
 std::optional<rt::Rect> SelectedViewer::scrollFrame() const
 {
-    // The band across the viewer, its top moved down by the content's rest offset. Its
-    // left edge is outside it and its bottom inside, where a Rect holds the opposite.
+    // The band across the viewer, from the frame's top. Its left edge is outside it and
+    // its bottom inside, where a Rect holds the opposite.
     const double scale = Main::scale();
-    const double top = y() + restOffset() * scale;
+    const double top = y();
     const double left = std::nextafter(BAND_LEFT * scale, BAND_RIGHT * scale);
     const double bottom = std::nextafter(y() + height(), y() + height() + 1);
     return rt::Rect{left, top, BAND_RIGHT * scale - left, bottom - top};
@@ -129,7 +130,7 @@ void SelectedViewer::place(double px, double py, double scrollOffset)
     window_->setY(posY_ + WINDOW_Y * scale);
     content_->setX(window_->x());
     content_->setY(window_->y());
-    extent_->offsetY = restOffset() * scale;
+    extent_->offsetY = restOffset_ * scale;
     scroller_.setTopLimit(posY_);
     scroller_.setTopOfListPosition(posY_ + scrollOffset);
     scroller_.doMooveItems();

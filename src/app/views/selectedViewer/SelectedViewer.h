@@ -58,11 +58,11 @@ public:
     void placed(double listTop) override;
 
 protected:
-    SelectedViewer(ComponentCallback callback, double posX, double posY, const std::string& title);
+    // `restOffset`: design units from the frame's top to the content's top at rest.
+    SelectedViewer(ComponentCallback callback, double posX, double posY, const std::string& title, double restOffset);
 
     // The member's layout, in design units.
     virtual int plusThreshold() const = 0;
-    virtual double restOffset() const = 0;
     virtual double contentHeight(std::size_t count) const = 0;
     // The item's top-left in the content and its height.
     virtual rt::Point itemPlace(std::size_t index) const = 0;
@@ -83,6 +83,7 @@ private:
 
     ComponentCallback callback_;
     double posX_ = 0, posY_ = 0;
+    double restOffset_;
     rt::Record liste_ = rt::Record::array();
     ClipPtr frame_;
     ClipPtr window_;

@@ -10,17 +10,16 @@
 class UserSelectedViewer : public SelectedViewer {
 public:
     UserSelectedViewer(ComponentCallback callback, double posX, double posY, const std::string& title)
-        : SelectedViewer(std::move(callback), posX, posY, title)
+        : SelectedViewer(std::move(callback), posX, posY, title, REST_OFFSET)
     {
     }
     ~UserSelectedViewer() override;
 
-    static constexpr double BADGE = 85, CELL_WIDTH = 105, CELL_HEIGHT = 110;
+    static constexpr double BADGE = 85, CELL_WIDTH = 105, CELL_HEIGHT = 110, REST_OFFSET = 83;
     static constexpr int PER_ROW = 4;
 
 protected:
     int plusThreshold() const override { return 3; }
-    double restOffset() const override { return 83; }
     double contentHeight(std::size_t count) const override;
     rt::Point itemPlace(std::size_t index) const override;
     double itemHeight() const override { return CELL_HEIGHT; }

@@ -9,8 +9,6 @@
 #include "runtime/app/Runtime.h"
 #include "runtime/text/TextCase.h"
 
-#include <algorithm>
-
 namespace {
 
 using Step = UserSelectorModel::Step;
@@ -36,10 +34,12 @@ UserSelectorList::~UserSelectorList()
 
 std::optional<rt::Rect> UserSelectorList::scrollFrame() const
 {
-    // Rows whose top comes within the margin of the bottom are not drawn.
-    rt::Rect area = listArea();
-    area.height = std::max(0.0, area.height - BAND_BOTTOM_MARGIN);
-    return area;
+    return listArea();
+}
+
+double UserSelectorList::cullingBottomMargin() const
+{
+    return BAND_BOTTOM_MARGIN;
 }
 
 // ---- show and hide

@@ -59,10 +59,14 @@ public:
     const std::deque<UserSelectorRowPtr>& liveRows() const { return live_; }
     std::size_t storedRows() const { return trashTop_.size() + trashBottom_.size(); }
     std::size_t roleButtonCount() const { return roleButtons_.size(); }
+    // The role buttons made, top first.
+    std::vector<ClipPtr> roleButtons() const;
     rt::NativeTextField* searchField() const { return searchField_.get(); }
 
     // ScrollHost.
     std::optional<rt::Rect> scrollFrame() const override;
+    // Rows whose top comes within this margin of the list area's bottom are not drawn.
+    double cullingBottomMargin() const override;
     void putBack(Clip& row) override;
     void springsBack(Edge edge) override;
 

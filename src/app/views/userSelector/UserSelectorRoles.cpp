@@ -96,6 +96,14 @@ void UserSelectorList::showRoleButtons()
     Garbage::clean();
 }
 
+std::vector<ClipPtr> UserSelectorList::roleButtons() const
+{
+    std::vector<ClipPtr> clips;
+    for (const auto& button : roleButtons_)
+        clips.push_back(button.clip);
+    return clips;
+}
+
 void UserSelectorList::destroyRoleButtons()
 {
     for (const auto& button : roleButtons_)

@@ -285,11 +285,20 @@ TEST_F(CalendarTest, HideAndDestroyStopTheFadesAndSlides)
     EXPECT_FALSE(DimLayer::isUp());
 }
 
-TEST_F(CalendarTest, TwoLocksOnTheCurrentMonth)
+// Two looks saved under test-screens/ to check by eye, and what each must show.
+TEST_F(CalendarTest, TwoLocksOnTheCurrentMonthGreyTheirDaysAndShowOnlyThePick)
 {
+    // Today is Sunday 15 June 2025.
     showAppBackground();
     open(LocalDateTime{2025, 6, 10}, Calendar::LOCK_UP_AND_NOW, nullptr, "DATE DE L'ACTION");
     saveStage("calendar-lock-up-and-now-picked");
+    EXPECT_EQ(calendar->dateString(), "10 JUIN 2025");
+    EXPECT_EQ(calendar->cell(cellOfDay(10)).background, Calendar::ORANGE);
+    for (int day = 1; day <= 30; ++day) {
+        if (day != 10) {
+            EXPECT_EQ(greyed(day), day >= 15) << day;
+        }
+    }
     calendar->hide();
 
     // A Dutch user's challenge form, its own picker built in Dutch.
@@ -298,6 +307,14 @@ TEST_F(CalendarTest, TwoLocksOnTheCurrentMonth)
     startDate.show(std::nullopt, Calendar::LOCK_DOWN, nullptr, "BEGINDATUM");
     step(1000);
     saveStage("calendar-lock-down-nothing-picked");
+    EXPECT_FALSE(startDate.selectedDate());
+    EXPECT_EQ(startDate.displayedMonth(), 6);
+    for (int number = 1; number <= Calendar::CELLS; ++number) {
+        const Calendar::Cell& cell = startDate.cell(number);
+        if (cell.day == 0)
+            continue;
+        EXPECT_EQ(cell.background, cell.day < 15 ? Calendar::GREY_LIGHT : Calendar::GREY_DARK) << cell.day;
+    }
     startDate.hide();
 }
 

@@ -100,11 +100,12 @@ TEST_F(ScreenTest, EmptyPoolIndexGivesNoBackground)
 }
 
 // A screen that follows the protocol: the pooled background and a panel at rest
-// offset 100 are fixed; `toBuild` further clips are built one per show step.
+// offset 100 are fixed; one further clip is built for each of `waits`, the show then
+// waiting that many seconds before it goes on.
 class ProtocolScreen : public Screen {
 public:
-    ProtocolScreen(ComponentCallback callback, int toBuild)
-        : Screen(ViewsFixture::BACKGROUND, std::move(callback)), toBuild_(toBuild)
+    ProtocolScreen(ComponentCallback callback, std::vector<double> waits)
+        : Screen(ViewsFixture::BACKGROUND, std::move(callback)), waits_(std::move(waits))
     {
         panel_ = std::make_shared<Clip>(rt::BitmapData::create(100, 100, true, 0xFFFC7727), Main::stage());
         panel_->offsetX = 100;
@@ -127,12 +128,12 @@ public:
     int touchHandlers = 0;
 
 protected:
-    bool buildShowPart() override
+    std::optional<double> buildShowPart() override
     {
-        if (static_cast<int>(built_.size()) == toBuild_)
-            return false;
+        if (built_.size() == waits_.size())
+            return std::nullopt;
         built_.push_back(std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), Main::stage()));
-        return true;
+        return waits_[built_.size() - 1];
     }
     void releaseShowParts() override
     {
@@ -145,12 +146,12 @@ protected:
     void removeTouchHandlers() override { touchHandlers = 0; }
 
 private:
-    int toBuild_;
+    std::vector<double> waits_;
 };
 
 TEST_F(ScreenTest, ReadyTiming)
 {
-    ProtocolScreen screen(recorder(), 0);
+    ProtocolScreen screen(recorder(), {});
     EXPECT_EQ(screen.buildStatus(), "");
     step(110);
     EXPECT_EQ(screen.buildStatus(), Screen::READY);
@@ -162,17 +163,20 @@ TEST_F(ScreenTest, ReadyTiming)
 TEST_F(ScreenTest, StandardSlideInWaitsForEachMissingPart)
 {
     struct Row {
-        int toBuild;
+        std::vector<double> waits;
         const char* from;
         double startX;        // in stage widths
         std::int64_t onMs;    // parts on the stage from then
         std::int64_t showedMs;
     };
-    // Each missing part costs 0.2 s; the slide then waits 0.1 s and lasts 0.5 s.
-    for (const Row& row : {Row{0, "", 1, 0, 600}, Row{1, "right", 1, 200, 800}, Row{2, "left", -1, 400, 1000}}) {
-        SCOPED_TRACE(row.toBuild);
+    // Each missing part costs its wait (none for 0); the slide then waits 0.1 s and
+    // lasts 0.5 s.
+    const Row rows[] = {Row{{}, "", 1, 0, 600}, Row{{0.1}, "right", 1, 100, 700}, Row{{0.2, 0, 0.1}, "left", -1, 300, 900},
+                        Row{{0}, "", 1, 0, 600}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.waits.size());
         reports.clear();
-        ProtocolScreen screen(recorder(), row.toBuild);
+        ProtocolScreen screen(recorder(), row.waits);
         step(300);  // "ready" reported
         reports.clear();
         screen.show(row.from);
@@ -187,14 +191,14 @@ TEST_F(ScreenTest, StandardSlideInWaitsForEachMissingPart)
         EXPECT_EQ(screen.status(), Screen::VISIBLE);
         EXPECT_EQ(screen.touchHandlers, 1);
         EXPECT_DOUBLE_EQ(screen.panel_->x(), 100);
-        EXPECT_EQ(screen.built_.size(), static_cast<std::size_t>(row.toBuild));
+        EXPECT_EQ(screen.built_.size(), row.waits.size());
         screen.destroy();
     }
 }
 
 TEST_F(ScreenTest, MoveWithOnlyWhileShownAndSlideOutFreesTheShowParts)
 {
-    ProtocolScreen screen(recorder(), 1);
+    ProtocolScreen screen(recorder(), {0.1});
     screen.moveWith(50);  // not shown: nothing moves
     EXPECT_DOUBLE_EQ(screen.panel_->x(), 0);
     screen.show();
@@ -220,7 +224,7 @@ TEST_F(ScreenTest, MoveWithOnlyWhileShownAndSlideOutFreesTheShowParts)
 
 TEST_F(ScreenTest, HideWhileThePartsAreStillBuildingStopsTheShow)
 {
-    ProtocolScreen screen(recorder(), 2);
+    ProtocolScreen screen(recorder(), {0.2, 0.2});
     step(300);
     reports.clear();
     screen.show();
@@ -234,7 +238,7 @@ TEST_F(ScreenTest, HideWhileThePartsAreStillBuildingStopsTheShow)
 
 TEST_F(ScreenTest, DestroyCancelsEverythingPending)
 {
-    ProtocolScreen screen(recorder(), 0);
+    ProtocolScreen screen(recorder(), {});
     screen.show();
     step(50);
     screen.destroy();

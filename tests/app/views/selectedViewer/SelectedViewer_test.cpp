@@ -55,6 +55,16 @@ protected:
             list.push_back({{"fonction_token", "f" + std::to_string(i)}, {"fonction_name", "Fonction " + std::to_string(i)}});
         return list;
     }
+    // A sample of what the viewer's window shows.
+    static std::vector<std::uint32_t> shown(const SelectedViewer& viewer)
+    {
+        std::vector<std::uint32_t> pixels;
+        const auto& window = *viewer.content()->bmp()->bitmapData();
+        for (int y = 0; y < window.height(); y += 3)
+            for (int x = 0; x < window.width(); x += 17)
+                pixels.push_back(window.getPixel32(x, y));
+        return pixels;
+    }
     void tapPlus(const SelectedViewer& viewer, double dy = 150)
     {
         tap((viewer.plusButtonX() + 40) * scale(), viewer.y() + dy * scale());
@@ -106,14 +116,39 @@ TEST_F(SelectedViewerTest, ContentStaysWindowSizedForFourHundredPeopleAndScrolls
     users->show(0, 500);
     users->showed();
     users->updateViewer(people(400));
+    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 12; }));
+    step(500);
     const ClipPtr& content = users->content();
     const double windowHeight = 220 * scale();
     EXPECT_LE(content->height(), windowHeight + 1);
     const double restY = content->y();
+    const auto before = shown(*users);
     drag({300 * scale(), users->y() + 200 * scale()}, {300 * scale(), users->y() + 50 * scale()}, 4, 16);
     step(100);
     EXPECT_EQ(content->y(), restY) << "the bitmap stays at the window; what it shows moves";
+    EXPECT_NE(shown(*users), before) << "the people moved inside the window";
     EXPECT_LE(content->height(), windowHeight + 1);
+}
+
+// A slide that starts anywhere on the frame, its title included, is the viewer's.
+TEST_F(SelectedViewerTest, ASlideFromTheFramesTopScrollsEitherViewer)
+{
+    FonctionSelectedViewer names(ComponentCallback(owner_, "f", [](const CallbackData&) {}), 0, 500, "FONCTIONS");
+    users->updateViewer(people(12));
+    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 12; }));
+    names.updateViewer(fonctions(12));
+    for (SelectedViewer* viewer : {static_cast<SelectedViewer*>(users.get()), static_cast<SelectedViewer*>(&names)}) {
+        SCOPED_TRACE(viewer == users.get() ? "people" : "functions");
+        viewer->show(0, 500);
+        viewer->showed();
+        step(500);
+        const auto before = shown(*viewer);
+        drag({300 * scale(), viewer->y() + 20 * scale()}, {300 * scale(), viewer->y() - 130 * scale()}, 4, 16);
+        step(100);
+        EXPECT_NE(shown(*viewer), before);
+        viewer->hide();
+        viewer->hidded();
+    }
 }
 
 TEST_F(SelectedViewerTest, ASlideFromTheBandsLeftEdgeBelongsToTheHost)

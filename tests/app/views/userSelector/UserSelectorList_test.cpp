@@ -106,6 +106,25 @@ TEST_F(UserSelectorListTest, FortyRecordsComeAsFifteenThenFifteenThenTenAsTheLis
     EXPECT_EQ(selector->liveRows().size() + selector->storedRows(), 40u);
 }
 
+// Whether a list fits is measured at the list area's bottom, not at the line 50 pixels
+// above it under which rows are not drawn.
+TEST_F(UserSelectorListTest, AListThatFitsTheAreaSpringsBackToItsTop)
+{
+    signIn("dc", "me");
+    replyWith(team("t1", 4));
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    const auto& rows = selector->liveRows();
+    ASSERT_EQ(rows.size(), 5u);
+    const double top = rows.front()->clip->y();
+    const double restBottom = rows.back()->clip->y() + rows.back()->clip->height();
+    ASSERT_LE(restBottom, selector->listArea().bottom());
+    ASSERT_GT(restBottom, selector->listArea().bottom() - 50) << "the rows end in the band the margin leaves undrawn";
+    drag({500, 1400}, {500, 1000}, 4, 16);
+    step(2000);
+    EXPECT_NEAR(rows.front()->clip->y(), top, 1);
+}
+
 TEST_F(UserSelectorListTest, AHeaderTicksOnlyTheRowsOfItsOwnBatch)
 {
     signIn("ceo", "me", "", "");
@@ -246,7 +265,19 @@ TEST_F(UserSelectorListTest, TeamLeaderSearchFindsByEachFieldAndTheBackArrowShow
         step(600);
         ASSERT_EQ(selector->step(), Step::SelectUserType) << s.typed;
         ASSERT_NE(selector->searchField(), nullptr);
+        ASSERT_EQ(selector->roleButtonCount(), 3u) << s.typed;
+        for (const ClipPtr& button : selector->roleButtons()) {
+            EXPECT_EQ(button->displayListParent(), &stage()) << s.typed;
+            EXPECT_EQ(button->alpha(), 1) << s.typed;
+        }
     }
+    // And they work: the first, the head of the circle, lists her alone.
+    const ClipPtr head = selector->roleButtons().front();
+    tap(head->x() + head->width() / 2, head->y() + head->height() / 2);
+    step(600);
+    EXPECT_EQ(selector->step(), Step::SelectUser);
+    ASSERT_EQ(selector->liveRows().size(), 1u);
+    EXPECT_EQ(selector->liveRows().front()->token("user_token"), "ceo");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/HtmlText.h"
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
@@ -76,7 +77,7 @@ void DCDashboard::makeBg()
     if (auto name = art->text("nom_txt"))
         name->setText(nameLine());
     if (auto title = art->text("titre_txt"))
-        title->setHtmlText(User::POSTE().value_or(""));
+        title->setHtmlText(rt::escapeHtml(User::POSTE().value_or("")));
     makeBackdrop(art);
 }
 

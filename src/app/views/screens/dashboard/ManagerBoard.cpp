@@ -8,6 +8,7 @@
 #include "runtime/text/TextCase.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -117,9 +118,10 @@ bool ManagerBoard::receive(const rt::Record& board, BoardMeasure selected)
 {
     const rt::Record* delivered = rt::fieldOf(board, "stats", rt::Shape::Object);
     const rt::Record& stats = delivered ? *delivered : emptyObject();
-    // Both tests run: each keeps the counts it compared.
+    // Every test runs: each keeps what it compared.
     const bool countsChanged = takeCounts(board, selected);
-    const bool changed = totalsDiffer(stats) || countsChanged;
+    const bool newPeriod = std::exchange(periodChanged_, false);
+    const bool changed = totalsDiffer(stats) || countsChanged || newPeriod;
     if (changed) {
         keepFigures(stats);
         histo_ = rt::field(board, "histo").value_or(nullptr);
@@ -130,14 +132,6 @@ bool ManagerBoard::receive(const rt::Record& board, BoardMeasure selected)
     else
         takeProgression(board);
     return changed;
-}
-
-void ManagerBoard::periodChanged()
-{
-    if (teamLeader())
-        position_.teams = -1;
-    else
-        counts_.reps = -1;
 }
 
 const rt::Record& ManagerBoard::reps() const

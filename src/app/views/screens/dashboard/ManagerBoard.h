@@ -112,9 +112,9 @@ public:
     // that can't be taken as the placeholders; it never throws.
     bool receive(const rt::Record& board, BoardMeasure selected);
 
-    // A new period: the next reply counts as changed (team leader: teams, others: reps
-    // set to -1).
-    void periodChanged();
+    // A new period: the next reply counts as changed. The figures kept meanwhile stay
+    // as they are, so a drawing before it shows the last period's.
+    void periodChanged() { periodChanged_ = true; }
 
     const MeasureFigures& figures(BoardMeasure measure) const { return figures_[index(measure)]; }
     const ProgressionEntry& progression(BoardMeasure measure) const { return progression_[index(measure)]; }
@@ -147,4 +147,5 @@ private:
     TeamPosition position_;
     ScopeCounts counts_;
     rt::Record histo_;
+    bool periodChanged_ = false;
 };

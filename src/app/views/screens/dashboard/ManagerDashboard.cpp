@@ -222,10 +222,18 @@ void ManagerDashboard::unregisterEvents()
 // is the unread count.
 void ManagerDashboard::receivingDatas(const rt::Record& record)
 {
-    if (!hasArrived() || ServerUpdate::pollsSent() < firstFreshPoll_)
+    if (!hasArrived())
         return;
-    hideBusy();
-    if (!rt::fieldOf(record, "stats", rt::Shape::Object)) {
+    const bool isBoard = rt::fieldOf(record, "stats", rt::Shape::Object) != nullptr;
+    // A poll sent before a change of period brought the old period's board: only that
+    // goes; its unread count still holds. Only the new board ends the wait.
+    if (ServerUpdate::pollsSent() < firstFreshPoll_) {
+        if (isBoard)
+            return;
+    } else {
+        hideBusy();
+    }
+    if (!isBoard) {
         const rt::Record* sender = rt::fieldOf(record, "user_token", rt::Shape::Text);
         if (badge_ && sender && !sender->get_ref<const std::string&>().empty())
             badge_->setBadgeValue(record, this);
@@ -237,7 +245,7 @@ void ManagerDashboard::receivingDatas(const rt::Record& record)
     rt::juggler().delayedCall(HISTO_AFTER_BOARD, rt::bind(this, &ManagerDashboard::updateHisto));
 }
 
-void ManagerDashboard::dropRepliesInFlight()
+void ManagerDashboard::dropBoardsInFlight()
 {
     firstFreshPoll_ = ServerUpdate::pollsSent() + 1;
 }
@@ -247,7 +255,7 @@ void ManagerDashboard::onClickPeriodMenu(const CallbackData& data)
     const rt::Record* code = rt::fieldOf(data.fields, "period", rt::Shape::Text);
     if (!code || !ceoPeriodMenu_)
         return;
-    dropRepliesInFlight();
+    dropBoardsInFlight();
     state_.periodChanged();
     // The user's token stays in the poll's query: only the scope and the period go.
     ServerUpdate::unregister(rt::bind(this, &ManagerDashboard::receivingDatas), traits_.boardFeed, boardParams(false));
@@ -309,7 +317,7 @@ void ManagerDashboard::tapOnTopMenu(double designY)
 {
     if (topMenu_->tap(designY).kind != TopMenu::Tap::Chosen)
         return;
-    dropRepliesInFlight();
+    // Every board carries all three measures: a reply under way still holds.
     updateBoard();
     rt::juggler().delayedCall(HISTO_AFTER_MEASURE, rt::bind(this, &ManagerDashboard::updateHisto));
 }

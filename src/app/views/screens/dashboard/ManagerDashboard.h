@@ -98,8 +98,8 @@ private:
     void hideBusy();
     rt::Record boardParams(bool withUser) const;
     BoardMeasure measureShown() const;
-    // Replies to polls sent before a change of period or measure answer the old query.
-    void dropRepliesInFlight();
+    // Boards of polls sent before a change of period answer the old period.
+    void dropBoardsInFlight();
     bool bottomLineFits() const;
 
     Traits traits_;

@@ -120,13 +120,13 @@ std::vector<ClipPtr> FonctionList::parts() const
     return clips;
 }
 
-bool FonctionList::buildShowPart()
+std::optional<double> FonctionList::buildShowPart()
 {
     if (!background()) {
         auto clip = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
         clip->setY(units(BACKGROUND_Y));
         setBackground(std::move(clip));
-        return true;
+        return BUILD_STEP_DELAY;
     }
     if (!header_) {
         auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
@@ -134,14 +134,14 @@ bool FonctionList::buildShowPart()
         title->setText(rt::upperCase(Label::label(titleLabelOf(context))));
         shrinkToFit(*title, title->y());
         header_ = Clip::getClipFromSymbol(symbol);
-        return true;
+        return BUILD_STEP_DELAY;
     }
     if (managing() && !addButton_) {
         addButton_ = LargeButton::make(rt::upperCase(Label::label(ADD_LABEL)));
         addButton_->setY(header_->bottom() + units(BUTTON_GAP));
-        return true;
+        return BUILD_STEP_DELAY;
     }
-    return false;
+    return std::nullopt;
 }
 
 void FonctionList::releaseShowParts()

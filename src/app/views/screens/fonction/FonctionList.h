@@ -93,7 +93,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    bool buildShowPart() override;
+    std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void showed() override;
     void removeTouchHandlers() override;

@@ -305,14 +305,15 @@ void MessageList::deleteOpenMessage(ClipPtr message)
         rt::juggler().delayedCall(CLOSE_AFTER_LAST, rt::Callback<>(*this, "MessageList::closeEmpty", [this] { close(); }));
         return;
     }
-    // A waiting record takes the freed place at the end, numbered by its place.
+    // The badge counts the rows left before a waiting record takes the freed place at
+    // the end, numbered by its place.
+    giveBadgeTheCount();
     if (!waiting_.empty()) {
         entries_.push_back(buildRow(waiting_.front(), entries_.size() + 1));
         waiting_.pop_front();
         entries_.back()->setY(scroller_.topOfListPosition() + stackHeight());
     }
     scroller_.setElements(entries_);
-    giveBadgeTheCount();
     restack();
     rt::juggler().delayedCall(STEP_AFTER_RESTACK,
                               rt::Callback<>(*this, "MessageList::step", [this] { scroller_.onMooving(); }));

@@ -105,15 +105,15 @@ void PctObjectifs::show(const std::string& from)
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
-bool PctObjectifs::buildShowPart()
+std::optional<double> PctObjectifs::buildShowPart()
 {
     if (!header_) {
         header_ = ObjectifsChrome::header(true);
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
     if (!background()) {
         setBackground(ObjectifsChrome::background());
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
     if (!tabs_[0]) {
         for (std::size_t i = 0; i < tabs_.size(); ++i) {
@@ -123,9 +123,9 @@ bool PctObjectifs::buildShowPart()
             tabs_[i]->setY(units(kTabY));
         }
         paintTabs();
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
-    return false;
+    return std::nullopt;
 }
 
 void PctObjectifs::paintTabs() const

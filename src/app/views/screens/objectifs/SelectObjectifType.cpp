@@ -49,21 +49,21 @@ void SelectObjectifType::show(const std::string& from)
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
-bool SelectObjectifType::buildShowPart()
+std::optional<double> SelectObjectifType::buildShowPart()
 {
     if (!header_) {
         header_ = ObjectifsChrome::header(false);
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
     if (!background()) {
         setBackground(ObjectifsChrome::background());
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
     if (!general_) {
         buildButtons();
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
-    return false;
+    return std::nullopt;
 }
 
 // One gap apart: above button 1, and half of it between the two buttons.

@@ -69,7 +69,7 @@ void Parametres::hide(const std::string& to)
     slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
-bool Parametres::buildShowPart()
+std::optional<double> Parametres::buildShowPart()
 {
     if (!background()) {
         // Rendered at the app scale, it spans the screen's width.
@@ -77,17 +77,17 @@ bool Parametres::buildShowPart()
         bg->offsetX = 0;
         bg->setY(TOP());
         setBackground(std::move(bg));
-        return true;
+        return BUILD_STEP_DELAY;
     }
     if (!switchRow_) {
         buildSwitchRow();
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
     if (!fonctionButton_) {
         buildFonctionButton();
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
-    return false;
+    return std::nullopt;
 }
 
 void Parametres::buildSwitchRow()

@@ -115,8 +115,7 @@ void Profil::onDialog(const CallbackData& result)
         if (!viewerIsRep() && !isOwnCard())
             commitEdit(tag, profilRules::withoutSpaces(text));
     } else if (tag == SET_MAXIME) {
-        // The motto goes as typed; only one of spaces alone is refused.
-        commitEdit(tag, TextCleaning::trimmed(text).empty() ? "" : text);
+        commitEdit(tag, text);  // as typed, blanks included
     }
 }
 

@@ -14,7 +14,8 @@
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
-RankingChooser::RankingChooser(ComponentCallback callback) : Screen(-1, callback), callback_(std::move(callback))
+RankingChooser::RankingChooser(ComponentCallback callback, double buildPassDelay)
+    : Screen(-1, callback), callback_(std::move(callback)), buildPassDelay_(buildPassDelay)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
     symbol->text("title_txt")->setText(rt::upperCase(Label::label("ranking-title")));
@@ -49,7 +50,7 @@ std::vector<ClipPtr> RankingChooser::parts() const
     return clips;
 }
 
-bool RankingChooser::buildShowPart()
+std::optional<double> RankingChooser::buildShowPart()
 {
     if (!background()) {
         auto page = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
@@ -58,13 +59,13 @@ bool RankingChooser::buildShowPart()
         page->setWidth(width);
         page->setY(0);
         setBackground(std::move(page));
-        return true;
+        return buildPassDelay_;
     }
     if (buttons_.empty()) {
         buildButtons();
-        return true;
+        return buildPassDelay_;
     }
-    return false;
+    return std::nullopt;
 }
 
 void RankingChooser::buildButtons()

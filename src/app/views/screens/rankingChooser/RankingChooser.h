@@ -26,7 +26,8 @@ public:
         const char* report;
     };
 
-    explicit RankingChooser(ComponentCallback callback);
+    // A show waits `buildPassDelay` seconds after each part it had to build.
+    RankingChooser(ComponentCallback callback, double buildPassDelay);
 
     // "left" slides in from the left, anything else from the right.
     void show(const std::string& from = "") override;
@@ -46,7 +47,7 @@ protected:
     virtual std::vector<double> buttonTops(std::size_t count, double h, double H) const = 0;
 
     std::vector<ClipPtr> parts() const override;
-    bool buildShowPart() override;
+    std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
@@ -57,6 +58,7 @@ private:
     void onTap(GestureData& gesture);
 
     ComponentCallback callback_;
+    double buildPassDelay_;
     ClipPtr header_;
     std::vector<ClipPtr> buttons_;
     std::vector<std::string> reports_;

@@ -5,7 +5,10 @@
 
 #include <cmath>
 
-SelectRankingOneType::SelectRankingOneType(int, ComponentCallback callback) : RankingChooser(std::move(callback)) {}
+SelectRankingOneType::SelectRankingOneType(int, ComponentCallback callback)
+    : RankingChooser(std::move(callback), BUILD_STEP_DELAY)
+{
+}
 
 std::vector<RankingChooser::Choice> SelectRankingOneType::choices() const
 {

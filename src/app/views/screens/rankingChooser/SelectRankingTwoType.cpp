@@ -5,7 +5,10 @@
 
 #include <cmath>
 
-SelectRankingTwoType::SelectRankingTwoType(int, ComponentCallback callback) : RankingChooser(std::move(callback)) {}
+SelectRankingTwoType::SelectRankingTwoType(int, ComponentCallback callback)
+    : RankingChooser(std::move(callback), SHORT_BUILD_STEP_DELAY)
+{
+}
 
 std::vector<RankingChooser::Choice> SelectRankingTwoType::choices() const
 {
@@ -14,9 +17,8 @@ std::vector<RankingChooser::Choice> SelectRankingTwoType::choices() const
         offered.push_back({"Btn2SelectRankingV2Graph", "rankingtypev2-deleguesparregion", CLICK_BY_REGION});
     offered.push_back({"Btn3SelectRankingV2Graph", "rankingtypev2-deleguesparequipe", CLICK_BY_TEAM});
     offered.push_back({"Btn4SelectRankingV2Graph", "rankingtypev2-partypedaction", CLICK_BY_TYPE});
-    // Only for circles that rank by job function, as the first chooser.
-    if (User::USE_BY_FONCTION() != 0)
-        offered.push_back({"Btn5SelectRankingV2Graph", "rankingtypev2-parfonction", CLICK_BY_FONCTION});
+    // Unlike the first chooser, whatever the circle's job-function option.
+    offered.push_back({"Btn5SelectRankingV2Graph", "rankingtypev2-parfonction", CLICK_BY_FONCTION});
     return offered;
 }
 

@@ -3,8 +3,7 @@
 #include "views/screens/rankingChooser/RankingChooser.h"
 
 // The ranking chooser of circles of the second ranking screen (ranking type 1): all
-// reps, by region (circles with groups), by team, by product and, when the circle
-// ranks by job function, by job function.
+// reps, by region (circles with groups), by team, by product and by job function.
 class SelectRankingTwoType : public RankingChooser {
 public:
     static constexpr const char* CLICK_ALL_DELEGUES = "click_all_delegues";

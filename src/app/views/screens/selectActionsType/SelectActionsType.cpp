@@ -17,6 +17,7 @@
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/HtmlText.h"
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
@@ -78,21 +79,21 @@ ClipPtr SelectActionsType::makeSelector(const char* symbol, const std::string& n
 }
 
 // The background first, then both numbered buttons, placed about the screen's middle.
-bool SelectActionsType::buildShowPart()
+std::optional<double> SelectActionsType::buildShowPart()
 {
     if (!background()) {
         setBackground(makePlainBackground(stage()));
-        return true;
+        return SHORT_BUILD_STEP_DELAY;
     }
     if (button1_)
-        return false;
+        return std::nullopt;
     const std::string first = isRep() ? "select-actions-type-my-actions" : "select-actions-type-by-delegue";
     button1_ = makeSelector(BUTTON1_SYMBOL, "1", rt::upperCase(Label::label(first)));
     button2_ = makeSelector(BUTTON2_SYMBOL, "2", rt::upperCase(Label::label("select-actions-type-by-type")));
     const double gap = std::trunc((BOTTOM() - kHeaderHeight * Main::scale() - 4 * button1_->height()) / 5);
     button1_->setBottom(BOTTOM() / 2 - gap);
     button2_->setY(BOTTOM() / 2 + gap);
-    return true;
+    return SHORT_BUILD_STEP_DELAY;
 }
 
 void SelectActionsType::releaseShowParts()
@@ -188,7 +189,8 @@ void SelectActionsType::onTap(GestureData& gesture)
 
 void SelectActionsType::confirmExport()
 {
-    AlertBox::alertTwoButtons(Label::label("export-data-body") + User::EMAIL().value_or(""),
+    // The alert's body is HTML: the address is the server's text.
+    AlertBox::alertTwoButtons(Label::label("export-data-body") + rt::escapeHtml(User::EMAIL().value_or("")),
                               rt::upperCase(Label::label("export-data-button")),
                               rt::upperCase(Label::label("generic-button-cancel")),
                               ComponentCallback(*this, "SelectActionsType::export", [this](const CallbackData&) { sendExport(); }));

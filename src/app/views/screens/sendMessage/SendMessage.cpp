@@ -267,9 +267,8 @@ void SendMessage::onPosted(const ServerReply& reply)
 {
     if (!attempting_)
         return;
-    const rt::Record* type = reply.isBytes() ? nullptr : rt::fieldOf(reply.record, "type", rt::Shape::Text);
-    const bool failed = reply.isBytes() || (type && *type == "error");
-    if (!failed) {
+    // Only a reply that says `success` is a delivery; any other is a failed attempt.
+    if (reply.succeeded()) {
         onDelivered();
         return;
     }

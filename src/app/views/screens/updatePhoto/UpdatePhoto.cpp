@@ -103,17 +103,18 @@ std::vector<ClipPtr> UpdatePhoto::parts() const
     return clips;
 }
 
-bool UpdatePhoto::buildShowPart()
+// The background is built within the show, which goes on at once.
+std::optional<double> UpdatePhoto::buildShowPart()
 {
     if (background())
-        return false;
+        return std::nullopt;
     auto bg = Clip::getClipFromSymbol(symbol(BACKGROUND_SYMBOL));
     const double stretch = RIGHT() / bg->width();
     bg->setScaleX(stretch);
     bg->setScaleY(stretch);
     bg->offsetX = 0;
     setBackground(bg);
-    return true;
+    return 0;
 }
 
 void UpdatePhoto::releaseShowParts()

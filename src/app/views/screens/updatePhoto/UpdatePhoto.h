@@ -77,7 +77,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    bool buildShowPart() override;
+    std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;

@@ -28,6 +28,7 @@
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,14 +91,14 @@ std::vector<ClipPtr> UserList::parts() const
     return clips;
 }
 
-bool UserList::buildShowPart()
+std::optional<double> UserList::buildShowPart()
 {
     if (background())
-        return false;
+        return std::nullopt;
     ClipPtr bg = makePlainBackground(stage());
     bg->setY(kStripTop * Main::scale());
     setBackground(std::move(bg));
-    return true;
+    return SHORT_BUILD_STEP_DELAY;
 }
 
 void UserList::releaseShowParts()
@@ -301,6 +302,16 @@ void UserList::buildList(const std::vector<rt::Record>& people)
     rt::juggler().tween(scroller_, GLIDE_TIME, {{ListScroller::TOP, topLimit_}}, std::move(glide));
 }
 
+// Rows pass beneath the header, the period strip and the badges, which stand above
+// the header.
+int UserList::rowDepth() const
+{
+    int depth = header_->displayListIndex();
+    if (periodStrip_ && periodStrip_->displayListParent() == &stage())
+        depth = std::min(depth, periodStrip_->displayListIndex());
+    return depth;
+}
+
 ClipPtr UserList::makeRow(const rt::Record& person)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
@@ -334,7 +345,7 @@ ClipPtr UserList::makeRow(const rt::Record& person)
     row->offsetX = 0;
     row->offsetY = (fields.integer("position") - 1) * row->height();
     row->setX(posX());
-    row->addToDisplayList(stage(), header_->displayListIndex());
+    row->addToDisplayList(stage(), rowDepth());
     requestPicture(row);
     if (fields.integer("activated") >= 2) {
         const std::weak_ptr<Clip> later = row;

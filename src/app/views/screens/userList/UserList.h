@@ -70,7 +70,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    bool buildShowPart() override;
+    std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void showed() override;
 
@@ -78,6 +78,7 @@ private:
     void load();
     void onLoaded(const ServerReply& reply);
     void buildList(const std::vector<rt::Record>& people);
+    int rowDepth() const;
     ClipPtr makeRow(const rt::Record& person);
     void requestPicture(const ClipPtr& row);
     void releaseRows();

@@ -82,12 +82,13 @@ std::vector<ClipPtr> Ventes::parts() const
     return clips;
 }
 
-bool Ventes::buildShowPart()
+// The background is built within the show, which goes on at once.
+std::optional<double> Ventes::buildShowPart()
 {
     if (background())
-        return false;
+        return std::nullopt;
     setBackground(makePlainBackground(Screen::stage()));
-    return true;
+    return 0;
 }
 
 void Ventes::releaseShowParts()

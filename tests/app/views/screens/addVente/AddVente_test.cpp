@@ -3,6 +3,7 @@
 // the post, and the date from the calendar. The stage is saved with the drop-down
 // open and with the form filled.
 
+#include "harness/LogCapture.h"
 #include "harness/SignedInAppFixture.h"
 
 #include "models/Label.h"
@@ -164,9 +165,14 @@ TEST_F(AddVenteTest, ABackTapJustAfterValidationPostsForTheTeamChosenBeforeIt)
     pickRow(kRendezVous);
     enter(form->quantityButton(), "1");
     tapOn(*form->validateButton());
+    LogCapture log;
+    // Back 0.1 s after the validation, while the form still answers its taps. A press
+    // that begins within 0.5 s of the last one and stays still is a double tap, which
+    // selects nothing: this one drifts, as a hurried finger does, so it is a tap.
     step(100);
-    tapDesign(50, 50);  // back, within the 0.3 s
+    drag({u(50), u(50)}, {u(50) + 30, u(50)}, 2, 30);
     ASSERT_TRUE(reported(reports, AddVente::CLICK_BACK));
+    EXPECT_FALSE(log.contains("vente_post sent")) << "the back came before the post";
     form->hide();  // what the navigation does on back: the team token goes
     ASSERT_TRUE(stepUntil([this] { return form->status() == Screen::HIDDED; }, 2000));
     step(2000);

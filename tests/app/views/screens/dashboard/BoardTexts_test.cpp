@@ -127,6 +127,25 @@ TEST_F(BoardTextsTest, RowsOfAFullReply)
     EXPECT_EQ(board["value12_txt"], "0.0");
 }
 
+// A drawing between a change of period and its first board (a change of measure)
+// shows the last figures, never the mark that makes the next board count as changed.
+TEST_F(BoardTextsTest, APeriodChangeLeavesTheLastFiguresDrawnUntilTheNextBoard)
+{
+    rt::Record reply = pointsTotals(20, 15);
+    reply["reps"] = 4;
+    reply["teams"] = 2;
+    for (const ManagerRole role : {ManagerRole::TeamLeader, ManagerRole::GroupManager, ManagerRole::Head}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        ManagerBoard board = boardWith(role, reply);
+        const BoardTexts before = BoardTexts::of(board, BoardMeasure::Points);
+        board.periodChanged();
+        const BoardTexts after = BoardTexts::of(board, BoardMeasure::Points);
+        EXPECT_EQ(fieldsOf(after.board), fieldsOf(before.board));
+        EXPECT_EQ(fieldsOf(after.bottomLine), fieldsOf(before.bottomLine));
+        EXPECT_EQ(fieldsOf(after.board)["value4_txt"], "5.0");
+    }
+}
+
 TEST_F(BoardTextsTest, OffsetAgainstThePreviousPeriod)
 {
     struct Row {

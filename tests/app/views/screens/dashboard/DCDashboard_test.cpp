@@ -12,6 +12,8 @@
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
 
+#include "runtime/display/TextField.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +44,16 @@ TEST_F(DCDashboardTest, BeforeAnyPollTheBackdropShowsTheStoredFiguresZerosAndThe
     EXPECT_GT(rep().stripTop(), u(655));
     EXPECT_EQ(textOf(*rep().starsClip()->mc(), "groseilles_txt").rfind("0 ", 0), 0u);
     EXPECT_TRUE(DCDashboard::isShowed());
+}
+
+// The job title is the server's text: markup in it shows as typed.
+TEST_F(DCDashboardTest, TheJobTitleShowsAsWrittenMarkupIncluded)
+{
+    user["poste"] = "<b>Chef</b> & <font color='#FF0000'>co</font>";
+    arrived();
+    const auto title = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->mc()->text("titre_txt");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "<b>Chef</b> & <font color='#FF0000'>co</font>");
 }
 
 TEST_F(DCDashboardTest, WithoutAPictureAStandInAvatarMakesItReadyAndThePictureComesLater)

@@ -189,7 +189,9 @@ TEST_F(ManagerBoardTest, UnchangedReplyTakesTheNewBestRepWithoutKeepingItsFigure
     EXPECT_EQ(board.figures(BoardMeasure::Points).bestRepRecord, 80);
 }
 
-TEST_F(ManagerBoardTest, PeriodChangeMakesTheNextEqualReplyCountAsChanged)
+// Only the next reply counts as changed, whether or not its figures differ; the counts
+// kept meanwhile are the last period's.
+TEST_F(ManagerBoardTest, PeriodChangeMakesOnlyTheNextReplyCountAsChanged)
 {
     for (const ManagerRole role : ROLES) {
         SCOPED_TRACE(static_cast<int>(role));
@@ -197,9 +199,17 @@ TEST_F(ManagerBoardTest, PeriodChangeMakesTheNextEqualReplyCountAsChanged)
         const rt::Record reply = role == ManagerRole::TeamLeader ? teamBoard() : scopeBoard();
         ASSERT_TRUE(board.receive(reply, BoardMeasure::Points));
         board.periodChanged();
-        EXPECT_EQ(role == ManagerRole::TeamLeader ? board.position().teams : board.counts().reps, -1);
+        EXPECT_EQ(board.reps(), 4);
+        EXPECT_EQ(role == ManagerRole::TeamLeader ? board.position().teams : board.counts().teams,
+                  role == ManagerRole::TeamLeader ? 7 : 2);
         EXPECT_TRUE(board.receive(reply, BoardMeasure::Points));
         EXPECT_FALSE(board.receive(reply, BoardMeasure::Points));
+
+        rt::Record other = reply;
+        other["stats"]["prev"]["points"] = 99;
+        board.periodChanged();
+        EXPECT_TRUE(board.receive(other, BoardMeasure::Points));
+        EXPECT_FALSE(board.receive(other, BoardMeasure::Points));
     }
 }
 

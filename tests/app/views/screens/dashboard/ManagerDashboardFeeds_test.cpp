@@ -25,6 +25,12 @@ rt::Record groupBoard(int points)
     return {{"grp_board", {{"stats", {{"actions", {{"current", {{"current_points", points}}}}}}}, {"reps", 3}, {"teams", 2}}}};
 }
 
+rt::Record withUnreadCount(rt::Record response, int count)
+{
+    response["unread_messages"] = {{"nbr", count}, {"user_token", "u-sender"}, {"pict_token", ""}};
+    return response;
+}
+
 std::string poll(const rt::Record& response)
 {
     return rt::Record{{"type", "response"}, {"success", true}, {"response", response}}.dump();
@@ -75,7 +81,9 @@ protected:
     std::vector<CallbackData> calls;
 };
 
-TEST_F(ManagerDashboardFeeds, AReplyToAPollSentBeforeAPeriodChangeIsDroppedAndTheNextOneTaken)
+// The poll under way when the period changes answers the old period: its board goes,
+// its unread count stays, and the new period's poll follows its reply at once.
+TEST_F(ManagerDashboardFeeds, APeriodChangeDropsTheOldBoardUnderWayKeepsItsUnreadCountAndPollsAgainAtOnce)
 {
     answerPolls(groupBoard(10));
     arrived();
@@ -88,18 +96,36 @@ TEST_F(ManagerDashboardFeeds, AReplyToAPollSentBeforeAPeriodChangeIsDroppedAndTh
 
     // A poll for the day goes out, and its answer takes longer than the user's choice.
     runtime().setAwaitLoads(false);
-    answerPolls(groupBoard(20), 300);
+    answerPolls(withUnreadCount(groupBoard(20), 2), 300);
     ServerUpdate::force();
     chooseTheWeek();
     answerPolls(groupBoard(30));
     ASSERT_TRUE(stepPatiently([&] { return deliveries == 1; }, 5000));
     EXPECT_EQ(total(), "10");
-    EXPECT_TRUE(busy());  // a stale reply does not end the wait
+    EXPECT_TRUE(busy());  // a stale board does not end the wait
+    EXPECT_EQ(dashboard().badge()->value(), 2);
 
     runtime().setAwaitLoads(true);
-    ASSERT_TRUE(stepUntil([] { return total() == "30"; }, static_cast<std::int64_t>(ServerUpdate::LOOP_DELAY * 1000) + 500));
+    ASSERT_TRUE(stepUntil([] { return total() == "30"; }, 500));
     EXPECT_FALSE(busy());
     EXPECT_NE(canned.seen().back().target.find("period=s"), std::string::npos);
+}
+
+// A measure changes nothing the server is asked: the poll under way is taken whole.
+TEST_F(ManagerDashboardFeeds, APollUnderWayWhenTheMeasureChangesIsTakenWhole)
+{
+    answerPolls(groupBoard(10));
+    arrived();
+    ASSERT_EQ(total(), "10");
+
+    runtime().setAwaitLoads(false);
+    answerPolls(withUnreadCount(groupBoard(20), 3), 300);
+    ServerUpdate::force();
+    const double scale = Main::scale();
+    tap(100 * scale, 135 * scale);  // opens the measure menu
+    tap(100 * scale, 236 * scale);  // points again
+    ASSERT_TRUE(stepPatiently([] { return total() == "20"; }, 5000));
+    EXPECT_EQ(dashboard().badge()->value(), 3);
 }
 
 TEST_F(ManagerDashboardFeeds, ThePeriodChangesBusyLimitNeverHidesAnotherScreensIndicator)

@@ -174,8 +174,9 @@ TEST_F(MessageListTest, TapsOutsideTheZonesOrThatMoveDoNothing)
     EXPECT_TRUE(calls.empty());
 }
 
-// Fault mended: the count and the appended row's number follow the rows.
-TEST_F(MessageListTest, DeletingWithRecordsWaitingAppendsTheNextRowNumberedByItsPlace)
+// While records wait, the badge counts the rows left before the next one is appended;
+// the appended row is numbered by its place.
+TEST_F(MessageListTest, DeletingWithRecordsWaitingCountsTheRowsLeftAndAppendsTheNextRowNumberedByItsPlace)
 {
     openWith(32);
     openRow(0);
@@ -187,7 +188,7 @@ TEST_F(MessageListTest, DeletingWithRecordsWaitingAppendsTheNextRowNumberedByIts
     EXPECT_EQ(inbox()->waiting(), 1u);
     EXPECT_EQ(rowText(0), "2. Message 2");
     EXPECT_EQ(rowText(29), "30. Message 31");
-    EXPECT_EQ(badge->value(), 30);
+    EXPECT_EQ(badge->value(), 29);
 
     openRow(0);
     tapDelete(0);

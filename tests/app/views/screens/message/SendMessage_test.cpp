@@ -7,6 +7,7 @@
 #include "harness/SignedInWidgetsFixture.h"
 #include "harness/UidShape.h"
 
+#include "models/Label.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/sendMessage/MessageArea.h"
 #include "views/screens/sendMessage/SendMessage.h"
@@ -245,6 +246,29 @@ TEST_F(SendMessageTest, SixSpacedFailuresRaiseOneAlertAndRetryStartsSixMoreWithT
     for (const rt::Record& post : posts())
         EXPECT_EQ(post["client_message_id"], id);
 }
+
+// A delivery is a reply that says `success`: any other JSON is a failed attempt,
+// resent later, and the screen stays with its text.
+class SendMessageReply : public SendMessageTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SendMessageReply, WithoutSuccessIsAFailedAttemptSentAgain)
+{
+    server.setReply("message_post", {200, GetParam()});
+    showWith(rt::Record::array({kEmma}));
+    runtime().typeText("Hello");
+    tapSend();
+    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    step(100);
+    EXPECT_NE(shownText(), Label::label("send-message-sent"));
+    ASSERT_TRUE(stepUntil([&] { return posts().size() == 2; }, 20'000)) << "resent";
+    step(3000);
+    EXPECT_EQ(count(SendMessage::CLICK_BACK), 0);
+    EXPECT_EQ(field()->text(), "Hello");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, SendMessageReply,
+                         testing::Values(R"({"success":false})", "[]", R"({"type":"response","response":{}})",
+                                         R"({"type":"response","success":"true","response":{}})", "null"));
 
 // Fault mended: the original goes only once its reply is stored.
 TEST_F(SendMessageTest, ReplyDeletesTheOriginalOnlyOnceDelivered)

@@ -1,6 +1,7 @@
 // The settings screen of the head, against the stand-in server.
 
 #include "harness/AppFixture.h"
+#include "harness/LogCapture.h"
 
 #include "models/User.h"
 #include "views/alertBox/AlertBox.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -52,12 +54,23 @@ protected:
 TEST_F(ParametresTest, FlipShowsAtOnceAndIsStoredAndSentLater)
 {
     saveStage("parametres");
+    LogCapture log;
     const int before = User::USE_GROSEILLES();
+    const int flipped = before == 0 ? 1 : 0;
     tapSwitch();
     EXPECT_EQ(screen_->useGroseilles(), before == 0);
     EXPECT_EQ(User::USE_GROSEILLES(), before) << "stored only 0.2 s later";
+    EXPECT_FALSE(log.contains("user_setparams sent"));
     step(250);
-    EXPECT_EQ(User::USE_GROSEILLES(), before == 0 ? 1 : 0);
+    EXPECT_EQ(User::USE_GROSEILLES(), flipped);
+    EXPECT_EQ(log.count("user_setparams sent"), 1);
+
+    // The server took it: the circle's settings it gives now carry the flip.
+    step(500);
+    std::optional<rt::Record> infos;
+    User::getInfos(User::InfosCallback(owner_, "infos", [&](const ServerReply& reply) { infos = reply.record; }));
+    ASSERT_TRUE(waitFor([&] { return infos.has_value(); }));
+    EXPECT_EQ((*infos)["response"]["user"].value("use_groseilles", -1), flipped) << infos->dump();
 }
 
 TEST_F(ParametresTest, ARefusedChangeShowsTheToastAndPutsTheSwitchAndTheSettingBack)

@@ -361,6 +361,24 @@ TEST_F(ProfilCard, ALeadersNewMottoIsStoredAndRepaintedOnHisDashboard)
     EXPECT_FALSE(log.contains("Profil::onEditReply"));
 }
 
+// The motto is never trimmed: one of blanks is kept and sent as the dialog gave it.
+TEST_F(ProfilCard, AMottoOfBlanksIsStoredAndSentAsTyped)
+{
+    signInWith("DemoLead0001");
+    showCard(kThomas);
+    tapPage(320, 240);
+    ASSERT_NE(InputText::field(), nullptr);
+    LogCapture log;
+    validateDialog("   ");
+    EXPECT_EQ(User::MAXIME(), " ");  // the dialog makes a run of spaces one
+    step(500);
+    EXPECT_FALSE(AlertBox::isShowing());
+    step(2500);
+    EXPECT_TRUE(log.contains("user_maxime sent"));
+    EXPECT_FALSE(log.contains("Profil::onEditReply"));
+    EXPECT_EQ(User::MAXIME(), " ");
+}
+
 TEST_F(ProfilCard, LeavingAnUncompletedProfileRemindsOfThePhotoOnlyWhileItsTokenIsEmpty)
 {
     signInWith("DemoLead0001");

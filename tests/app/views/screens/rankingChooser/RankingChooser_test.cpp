@@ -106,7 +106,8 @@ TEST_F(RankingChooserTest, TheHeadersLeftHundredUnitsGoBackAndATapThatMovedDoesN
     EXPECT_EQ(calls.size(), before);
 }
 
-TEST_F(RankingChooserTest, TheSecondChooserFollowsGroupsAndJobFunctionsWithEqualGaps)
+// The by-function button stands whatever the circle's job-function option.
+TEST_F(RankingChooserTest, TheSecondChooserFollowsGroupsAndAlwaysOffersByFunctionWithEqualGaps)
 {
     const struct {
         int useGroup;
@@ -114,8 +115,9 @@ TEST_F(RankingChooserTest, TheSecondChooserFollowsGroupsAndJobFunctionsWithEqual
         std::vector<std::string> reports;
     } rows[] = {
         {0, 1, {"click_all_delegues", "click_by_team", "click_by_type", "click_by_fonction"}},
+        {0, 0, {"click_all_delegues", "click_by_team", "click_by_type", "click_by_fonction"}},
         {2, 1, {"click_all_delegues", "click_by_region", "click_by_team", "click_by_type", "click_by_fonction"}},
-        {1, 0, {"click_all_delegues", "click_by_region", "click_by_team", "click_by_type"}},
+        {1, 0, {"click_all_delegues", "click_by_region", "click_by_team", "click_by_type", "click_by_fonction"}},
     };
     for (const auto& row : rows) {
         SelectRankingTwoType& chooser = shown<SelectRankingTwoType>(row.useGroup, row.useByFonction);

@@ -97,4 +97,14 @@ TEST_F(SelectActionsTypeTest, TheExportSaysExportedOnlyWhenTheServerSaysSo)
     EXPECT_EQ(TextFieldTool::textField().text(), Label::label("error-send-data"));
 }
 
+// The address is the server's text in the alert's HTML body: markup shows as written.
+TEST_F(SelectActionsTypeTest, TheExportAlertShowsTheAddressAsWritten)
+{
+    showHub("DemoLead0001");
+    User::setEMAIL("<b>thomas</b>&co@demo-circle.test");
+    tapOn(*hub->exportButton());
+    step(500);
+    EXPECT_EQ(TextFieldTool::textField().text(), Label::label("export-data-body") + "<b>thomas</b>&co@demo-circle.test");
+}
+
 }  // namespace

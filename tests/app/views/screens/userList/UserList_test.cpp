@@ -126,4 +126,18 @@ TEST_F(UserListTest, ATeamLeaderSeesTheRepsWithTheirPointsAndDrillsIntoOne)
     EXPECT_TRUE(reported(reports, UserList::CLICK_BACK));
 }
 
+// Rows scrolled up pass under the header and the period tabs, not over them.
+TEST_F(UserListTest, RowsLieBeneathTheHeaderAndThePeriodStrip)
+{
+    signInAndClear("DemoLead0001");
+    showTeam();
+    const ClipPtr& strip = list->periodStrip();
+    ASSERT_EQ(strip->displayListParent(), &stage());
+    const int header = list->header()->displayListIndex();
+    for (const ClipPtr& row : list->rows()) {
+        EXPECT_LT(row->displayListIndex(), strip->displayListIndex());
+        EXPECT_LT(row->displayListIndex(), header);
+    }
+}
+
 }  // namespace

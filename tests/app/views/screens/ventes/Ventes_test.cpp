@@ -14,6 +14,7 @@
 #include "views/textFieldTool/TextFieldTool.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -142,6 +143,52 @@ TEST_F(VentesTest, ADeleteTheServerRefusesKeepsTheRowsAndOneItAcceptsTakesTheAct
     EXPECT_EQ(list->liveRows().size(), 2u);
     EXPECT_EQ(list->rows().front()["vente_token"], newest);
     EXPECT_EQ(actionsOf("u-dc-emma").size(), 0u);
+}
+
+// A product's actions in a team or a group, each line naming its seller and team.
+TEST_F(VentesTest, TheThreeByProductContextsListTheProductsActionsOfTheirTeamOrGroup)
+{
+    signInAndClear("DemoHead0001");
+    recordSale("u-dc-emma", "team-rouen", "prod-rdv", 1);
+    recordSale("u-dc-hugo", "team-lille", "prod-rdv", 2);
+    recordSale("u-dc-lucas", "team-lyon", "prod-premium", 1);
+    struct Row {
+        const char* context;
+        const char* team;
+        const char* group;
+        std::set<std::string> sellers;  // of the line rows, with their teams
+    };
+    const Row rows[] = {
+        {Ventes::CONTEXT_BY_TYPE_ACTION, "team-rouen", "", {"Emma Garnier, Rouen"}},
+        {Ventes::CONTEXT_BY_TYPE_ACTION_BY_TEAM, "team-lille", "", {"Hugo Roux, Lille"}},
+        {Ventes::CONTEXT_BY_TYPE_ACTION_BY_GROUP, "", "group-north", {"Hugo Roux, Lille", "Emma Garnier, Rouen"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.context);
+        list = std::make_shared<Ventes>(23, recorder(reports));
+        step(300);
+        list->context = row.context;
+        list->produitToken = "prod-rdv";
+        list->teamToken = row.team;
+        list->groupToken = row.group;
+        list->period = "s";
+        list->show();
+        ASSERT_TRUE(stepUntil([this] { return !list->liveRows().empty(); }, 5000)) << toastText();
+        step(1500);
+        ASSERT_EQ(list->rows().size(), 2 * row.sellers.size());
+        EXPECT_EQ(list->liveRows().size(), list->rows().size());
+        std::set<std::string> sellers;
+        for (const rt::Record& shown : list->rows())
+            if (shown.value("type", "") == "body_action")
+                sellers.insert(shown.value("firstname", "") + " " + shown.value("lastname", "") + ", " +
+                               shown.value("team_name", ""));
+        EXPECT_EQ(sellers, row.sellers);
+        EXPECT_EQ(list->rows().front().value("label", ""), "Rendez-vous client");  // the action badge's text
+        list->hide();
+        step(1000);
+        list->destroy();
+        list.reset();
+    }
 }
 
 TEST_F(VentesTest, ThePhotoOpensFullScreenAndAPictureThatNeverComesEndsTheWait)
