@@ -98,6 +98,30 @@ TEST_F(RankingOneSearchTest, AManagerSearchesFromTheFieldPicksAPersonAndClearsTh
     EXPECT_EQ(ranking.bar()->field()->text(), "a") << "editable again";
 }
 
+// A search reply belongs to the bar that asked: once its ranking is shown again with a
+// new bar, or is sliding out, the reply opens nothing.
+TEST_F(RankingOneSearchTest, ASearchReplyAfterItsRankingHidOpensNoPicker)
+{
+    signInWith("DemoLead0001");
+    RankingOne& ranking = byFonction();
+    showAndWait(ranking);
+    const auto search = [&] {
+        tapBar(ranking, 300);
+        runtime().typeText("Jul");
+        const Clip& bar = *ranking.bar()->clip();
+        tap(bar.x() + u(600), bar.y() + bar.height() / 2);  // the search goes out
+        ranking.hide(Screen::DIRECTION_LEFT);
+    };
+    search();
+    ranking.show(Screen::DIRECTION_LEFT);  // before the reply, with a bar of its own
+    ASSERT_TRUE(stepUntil([&] { return ranking.listBuilt(); }, 10'000));
+    step(1000);
+    EXPECT_EQ(SearchWindow::searchWindow(), nullptr) << "shown again";
+    search();
+    step(3000);
+    EXPECT_EQ(SearchWindow::searchWindow(), nullptr) << "sliding out";
+}
+
 TEST_F(RankingOneSearchTest, ARepTogglesHisOwnPartWhichSurvivesAProfileTripButNotGoingBack)
 {
     signInWith("DemoRep00001");
