@@ -71,6 +71,14 @@ protected:
         step(3000);
     }
 
+    // `count` reps of team t1.
+    static rt::Record reps(int count)
+    {
+        rt::Record list = rt::Record::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back(person("dc" + std::to_string(100 + i), "DC", "t1", "g1", "A", "N" + std::to_string(100 + i)));
+        return list;
+    }
     // A team of one leader and `reps` reps.
     static rt::Record team(const std::string& team, int reps, const std::string& group = "g1")
     {
@@ -90,10 +98,7 @@ protected:
 TEST_F(UserSelectorListTest, FortyRecordsComeAsFifteenThenFifteenThenTenAsTheListIsSlid)
 {
     signIn("dc", "me");
-    rt::Record list = rt::Record::array();
-    for (int i = 0; i < 40; ++i)
-        list.push_back(person("dc" + std::to_string(100 + i), "DC", "t1", "g1", "A", "N" + std::to_string(100 + i)));
-    replyWith(list);
+    replyWith(reps(40));
     open("context_message");
     ASSERT_TRUE(loaded(*selector));
     EXPECT_EQ(selector->liveRows().size(), 15u);
@@ -132,10 +137,7 @@ TEST_F(UserSelectorListTest, AHeaderTicksEveryLiveRowOfItsTeamWhicheverBatchBuil
 TEST_F(UserSelectorListTest, AReopenAfterAHideWithoutOkReachesEveryPerson)
 {
     signIn("dc", "me");
-    rt::Record list = rt::Record::array();
-    for (int i = 0; i < 40; ++i)
-        list.push_back(person("dc" + std::to_string(100 + i), "DC", "t1", "g1", "A", "N" + std::to_string(100 + i)));
-    replyWith(list);
+    replyWith(reps(40));
     for (const bool midBatch : {false, true}) {
         SCOPED_TRACE(midBatch ? "in the middle of a batch" : "after the first batch");
         selector->reset();

@@ -32,7 +32,7 @@ const std::map<std::string, const char*> kPeriodLabels{
     {"s", "menu-period-semaine"},     {"m", "menu-period-mois"},     {"t", "menu-period-trimestre"},
     {"q", "menu-period-quadrimestre"}, {"se", "menu-period-semestre"}, {"a", "menu-period-annee"}};
 
-constexpr const char* SHOW_AGAIN = "RankingScreen::showAgain";
+constexpr const char* kShowAgain = "RankingScreen::showAgain";
 
 rt::Stage& theStage()
 {
@@ -148,7 +148,7 @@ void RankingScreen::show(const std::string& from)
         body->setWidth(RIGHT());
         body->setY(BODY_Y * Main::scale());
         setBackground(std::move(body));
-        rt::juggler().delayedCall(SHOW_AGAIN_DELAY, rt::Callback<>(*this, SHOW_AGAIN, [this, from] { show(from); }));
+        rt::juggler().delayedCall(SHOW_AGAIN_DELAY, rt::Callback<>(*this, kShowAgain, [this, from] { show(from); }));
         return;
     }
     if (measureMenu_) {
@@ -466,7 +466,7 @@ void RankingScreen::onRowTap(const Clip& row, double designX)
 void RankingScreen::hide(const std::string& to)
 {
     hiding_ = true;
-    rt::juggler().killDelayedCallsTo({lifeId(), SHOW_AGAIN});  // a first show still building its body
+    rt::juggler().killDelayedCallsTo({lifeId(), kShowAgain});  // a first show still building its body
     ++generation_;
     setControls(false);
     listBuilt_ = false;

@@ -32,6 +32,8 @@ protected:
         tap(bar.x() + u(designX), bar.y() + bar.height() / 2);
         step(50);
     }
+    // The picker exists once a search was shown; it holds its window only while open.
+    static bool pickerOpen() { return SearchWindow::searchWindow() && SearchWindow::searchWindow()->window(); }
     static bool hasRow(const RankingOne& ranking, const std::string& userToken)
     {
         for (const ClipPtr& row : ranking.list()->ordered())
@@ -116,10 +118,10 @@ TEST_F(RankingOneSearchTest, ASearchReplyAfterItsRankingHidOpensNoPicker)
     ranking.show(Screen::DIRECTION_LEFT);  // before the reply, with a bar of its own
     ASSERT_TRUE(stepUntil([&] { return ranking.listBuilt(); }, 10'000));
     step(1000);
-    EXPECT_EQ(SearchWindow::searchWindow(), nullptr) << "shown again";
+    EXPECT_FALSE(pickerOpen()) << "shown again";
     search();
     step(3000);
-    EXPECT_EQ(SearchWindow::searchWindow(), nullptr) << "sliding out";
+    EXPECT_FALSE(pickerOpen()) << "sliding out";
 }
 
 TEST_F(RankingOneSearchTest, ARepTogglesHisOwnPartWhichSurvivesAProfileTripButNotGoingBack)

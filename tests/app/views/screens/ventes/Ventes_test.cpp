@@ -69,6 +69,17 @@ protected:
     }
     std::string toastText() { return TextFieldTool::textField().text(); }
     void tapCross(const ClipPtr& head) { tap(u(587), head->y() + u(97)); }
+    // Taps the head's cross and confirms in the alert.
+    void deleteConfirmed(const ClipPtr& head)
+    {
+        tapCross(head);
+        step(500);
+        ASSERT_TRUE(AlertBox::isShowing());
+        const auto clips = overDimLayer();
+        ASSERT_GE(clips.size(), 3u);
+        const auto& confirm = *clips.at(clips.size() - 2);
+        tap(confirm.x() + confirm.width() / 2, confirm.y() + confirm.height() / 2);
+    }
 
     std::vector<CallbackData> reports;
     std::shared_ptr<Ventes> list;
@@ -118,13 +129,7 @@ TEST_F(VentesTest, ADeleteTheServerRefusesKeepsTheRowsAndOneItAcceptsTakesTheAct
 
     // Gone meanwhile: the server refuses the delete.
     ASSERT_TRUE(askServer("delete", "vente_delete", nullptr, {{"vente_token", newest}}).value("success", false));
-    tapCross(list->liveRows().front());
-    step(500);
-    ASSERT_TRUE(AlertBox::isShowing());
-    const auto clips = overDimLayer();
-    ASSERT_GE(clips.size(), 3u);
-    const auto& confirm = *clips.at(clips.size() - 2);
-    tap(confirm.x() + confirm.width() / 2, confirm.y() + confirm.height() / 2);
+    deleteConfirmed(list->liveRows().front());
     step(1500);
     EXPECT_EQ(toastText(), Label::label("error-send-data"));
     EXPECT_EQ(list->rows().size(), 4u);
@@ -133,11 +138,7 @@ TEST_F(VentesTest, ADeleteTheServerRefusesKeepsTheRowsAndOneItAcceptsTakesTheAct
     step(3000);
 
     // The older action goes; the rows close the gap from the top.
-    tapCross(list->liveRows().at(2));
-    step(500);
-    const auto again = overDimLayer();
-    const auto& confirmAgain = *again.at(again.size() - 2);
-    tap(confirmAgain.x() + confirmAgain.width() / 2, confirmAgain.y() + confirmAgain.height() / 2);
+    deleteConfirmed(list->liveRows().at(2));
     step(1500);
     EXPECT_EQ(toastText(), Label::label("ventes-action-deleted"));
     ASSERT_EQ(list->rows().size(), 2u);
@@ -171,12 +172,7 @@ TEST_F(VentesTest, DeletingTheActionThatFillsTheWholeWindowShowsTheRowsBeforeIt)
     ASSERT_EQ(livePositions().front(), 45);
     ASSERT_EQ(list->liveRows().front()->data["type"], "head");
 
-    tapCross(list->liveRows().front());
-    step(500);
-    const auto clips = overDimLayer();
-    ASSERT_GE(clips.size(), 3u);
-    const auto& confirm = *clips.at(clips.size() - 2);
-    tap(confirm.x() + confirm.width() / 2, confirm.y() + confirm.height() / 2);
+    deleteConfirmed(list->liveRows().front());
     step(3000);
     ASSERT_EQ(list->rows().size(), 45u);
     ASSERT_FALSE(list->liveRows().empty());
