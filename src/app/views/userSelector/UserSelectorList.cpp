@@ -67,8 +67,6 @@ void UserSelectorList::show()
     panel_->mc()->clip(MAIN_TITLE)->setVisible(true);
     panel_->mc()->clip(LIST_TITLE)->text(LIST_TITLE_TEXT)->setText(rt::upperCase(model_.listTitle));
     redrawPanel();
-    trashTop_.clear();
-    trashBottom_.clear();
     open_ = true;
 
     fadePanelIn("UserSelectorList::opened", [this] {

@@ -158,6 +158,25 @@ TEST_F(UserSelectorListTest, AReopenAfterAHideWithoutOkReachesEveryPerson)
     }
 }
 
+// Rows stored out of the live window at the hide come back when the reopened list is
+// slid back to its top.
+TEST_F(UserSelectorListTest, AReopenAfterAHideWithoutOkKeepsTheStoredRows)
+{
+    signIn("dc", "me");
+    replyWith(reps(60));
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    for (int slide = 0; slide < 4; ++slide)
+        slideToBottom();
+    ASSERT_GT(selector->storedRows(), 0u);
+    selector->hide();
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    EXPECT_EQ(selector->liveRows().size() + selector->storedRows(), 60u);
+    slideToTop();
+    EXPECT_EQ(selector->liveRows().front()->token(UserRow::USER_TOKEN), "dc100");
+}
+
 TEST_F(UserSelectorListTest, UntickingSelectAllEmptiesHiddenSelectionsToo)
 {
     signIn("dc", "me");
