@@ -6,19 +6,6 @@
 
 namespace {
 
-std::int32_t clampedInteger(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double cut = std::trunc(value);
-    // Converting a double outside the range is undefined, so stop at its ends first.
-    if (cut <= std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    if (cut >= std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(cut);
-}
-
 // The bytes of the first UTF-8 character of `text` (one byte of a broken sequence).
 std::string_view firstCharacter(std::string_view text)
 {
@@ -32,6 +19,19 @@ std::string_view firstCharacter(std::string_view text)
 }
 
 }  // namespace
+
+std::int32_t clampedInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double cut = std::trunc(value);
+    // Converting a double outside the range is undefined, so stop at its ends first.
+    if (cut <= std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (cut >= std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(cut);
+}
 
 std::optional<double> numberInText(std::string_view text)
 {

@@ -13,6 +13,9 @@
 // A whole text that is one decimal number, blanks around it and a leading "+" allowed;
 // nothing for any other text. The reading of numeric texts that `integer` applies.
 std::optional<double> numberInText(std::string_view text);
+// `value` cut to a whole number, stopping at the ends of the 32-bit range; 0 for NaN.
+// How a number read from a reply becomes an integer without undefined behaviour.
+std::int32_t clampedInteger(double value);
 
 class UserRecord {
 public:

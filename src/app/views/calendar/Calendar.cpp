@@ -231,8 +231,6 @@ void Calendar::destroy()
         (*clip)->destroy();
         clip->reset();
     }
-    if (const ClipPtr layer = DimLayer::clip())
-        layer->destroy();
     callback_ = {};
     record_ = rt::Record::object();
     Garbage::clean();

@@ -77,8 +77,8 @@ public:
     // Takes the picker and the dim layer off the stage, stops its fades and slides,
     // and forgets the pick.
     void hide();
-    // Frees the clips and the dim layer clip and drops the callback; the picker
-    // shows no more.
+    // Frees the picker's clips (not the pool's dim layer) and drops the callback; the
+    // picker shows no more.
     void destroy();
 
     std::optional<LocalDateTime> selectedDate() const { return picked_; }

@@ -38,6 +38,9 @@ void RollingList::show(const std::string&)
 {
     if (!data_.is_array())
         return;
+    // A show while open starts over: the rows of the first go with their taps.
+    releaseRows();
+    scroller_.stop();
     open_ = true;
     scroller_.setTopLimit(0);
     scroller_.setTopOfListPosition(0);

@@ -130,6 +130,7 @@ void Screen::destroy()
     rt::Juggler& scheduler = rt::juggler();
     scheduler.killTweensOf(*this);
     scheduler.killDelayedCallsOf(*this);
+    scheduler.killDelayedCallsOf(readiness_);
     if (background_)
         scheduler.killTweensOf(*background_);
     removeTouchHandlers();
@@ -199,9 +200,9 @@ void Screen::slideOut(const std::string& to)
 
 void Screen::scheduleReady()
 {
-    rt::juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::ready", [this] {
+    rt::juggler().delayedCall(READY_DELAY, rt::Callback<>(readiness_, "Screen::ready", [this] {
         buildStatus_ = READY;
-        rt::juggler().delayedCall(READY_DELAY, rt::Callback<>(*this, "Screen::reportReady", [this] { notifyOwner(READY); }));
+        rt::juggler().delayedCall(READY_DELAY, rt::Callback<>(readiness_, "Screen::reportReady", [this] { notifyOwner(READY); }));
     }));
 }
 

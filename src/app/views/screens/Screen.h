@@ -5,6 +5,7 @@
 #include "views/screens/IScreen.h"
 
 #include "runtime/anim/Tweenable.h"
+#include "runtime/core/Lifetime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -138,6 +139,9 @@ private:
     rt::CallbackKey showAgainKey() const;
 
     ClipPtr background_;
+    // Owns the delayed "ready" steps, apart from the screen's own calls: a hide that
+    // cancels what the screen scheduled leaves the build status to come.
+    rt::Trackable readiness_;
     std::string status_;
     std::string buildStatus_;
     ComponentCallback callback_;

@@ -100,8 +100,10 @@ void SearchWindow::show(const std::string&)
         rt::juggler().delayedCall(BUILD_DELAY, rt::Callback<>(*this, "SearchWindow::showAgain", [this] { show(""); }));
         return;
     }
-    const double scale = Main::scale();
-    scroller_.setTopLimit(LIST_TOP * scale);
+    // A show during the fade-out of a hide finds the window but not its list.
+    if (!listLayer_)
+        buildListLayer();
+    scroller_.setTopLimit(LIST_TOP * Main::scale());
     const ClipPtr& window = background();
     window->setAlpha(0);
     window->addToDisplayList(stage());
@@ -117,14 +119,18 @@ void SearchWindow::show(const std::string&)
 
 void SearchWindow::buildWindow()
 {
-    const double scale = Main::scale();
     const auto symbol = rt::SymbolLibrary::instance().create(WINDOW_SYMBOL);
     symbol->text("title_txt")->setText(rt::upperCase(Label::label("search-preciser-choix")));
     ClipPtr window = Clip::getClipFromSymbol(symbol);
     window->forceRender();
     Clip::centerClip(*window);
     setBackground(std::move(window));
+    buildListLayer();
+}
 
+void SearchWindow::buildListLayer()
+{
+    const double scale = Main::scale();
     container_ = std::make_shared<rt::Sprite>();
     container_->setX(LIST_LEFT * scale);
     container_->setY(LIST_TOP * scale);

@@ -84,6 +84,8 @@ private:
 
     void take(const rt::Record& list);
     void buildWindow();
+    // The masked list layer and the rows' container in it.
+    void buildListLayer();
     void onFadedIn();
     void buildRows();
     ClipPtr makeRow(const rt::Record& person, std::size_t slot);

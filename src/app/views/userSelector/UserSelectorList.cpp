@@ -55,7 +55,9 @@ void UserSelectorList::show()
     model_.setViewer({User::ROLE().value_or(""), User::TEAM_TOKEN().value_or(""), User::GROUP_TOKEN().value_or("")},
                      User::USER_TOKEN());
     step_ = model_.startStep();
-    model_.reset(false);
+    // Only the back arrow's copy goes: the records not built yet stay for the rows
+    // that a hide without OK left.
+    model_.forgetRetained();
     scroller_.setTopLimit(0);
     scroller_.setTopOfListPosition(0);
 
@@ -65,15 +67,18 @@ void UserSelectorList::show()
     panel_->mc()->clip(MAIN_TITLE)->setVisible(true);
     panel_->mc()->clip(LIST_TITLE)->text(LIST_TITLE_TEXT)->setText(rt::upperCase(model_.listTitle));
     redrawPanel();
-    trashTop_.clear();
-    trashBottom_.clear();
     open_ = true;
 
     fadePanelIn("UserSelectorList::opened", [this] {
-        if (live_.empty())
+        if (!pending_.empty()) {
+            // A hide in the middle of a batch: the batch goes on where it stopped.
+            ensureRowsContainer();
+            drawPending();
+        } else if (live_.empty()) {
             request();
-        else
+        } else {
             afterBatch();
+        }
     });
 }
 

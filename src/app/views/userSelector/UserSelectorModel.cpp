@@ -129,5 +129,5 @@ void UserSelectorModel::clearConfiguration()
     circleToken.clear();
     listTitle.clear();
     usersContext.clear();
-    retained_.clear();
+    forgetRetained();
 }

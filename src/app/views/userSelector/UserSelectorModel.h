@@ -64,6 +64,8 @@ public:
     bool search(const std::string& typed);
     // The back arrow: the whole retained list remains again.
     void restoreAll();
+    // Forgets the retained list, not the records remaining.
+    void forgetRetained() { retained_.clear(); }
     const UserListRules::Grouping& grouping() const { return grouping_; }
 
     // The next batch's rows, taken from the front of the remaining records.

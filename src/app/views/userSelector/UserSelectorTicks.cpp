@@ -68,20 +68,18 @@ void UserSelectorList::tickHeader(UserSelectorRow& header)
     const bool on = !header.selected;
     header.setSelected(on);
     const auto belongs = [&](const rt::Record& r) { return UserRow::text(r, key) == value; };
-    // Only the rows of the header's own batch follow it; records not built yet, too.
+    // Every live row of the team or group follows it, whichever batch built it; the
+    // records not built yet, too.
     for (const auto& row : live_) {
         if (!belongs(*row->record) || !model_.choosable(*row->record) || row.get() == &header)
             continue;
-        const bool linked = row->isPerson() && (header.kind == Kind::TeamHeader ? row->teamHeader : row->groupHeader).lock().get() == &header;
-        if (row->isHeader() || linked) {
-            row->setSelected(on);
-            if (row->isPerson()) {
-                if (on)
-                    model_.selection().add(row->token(UserRow::USER_TOKEN), row->record);
-                else
-                    model_.selection().remove(row->token(UserRow::USER_TOKEN));
-            }
-        }
+        row->setSelected(on);
+        if (!row->isPerson())
+            continue;
+        if (on)
+            model_.selection().add(row->token(UserRow::USER_TOKEN), row->record);
+        else
+            model_.selection().remove(row->token(UserRow::USER_TOKEN));
     }
     tickRemaining(belongs, on);
     setAllTicked(on && allSelectedWhere([](const rt::Record&) { return true; }));

@@ -285,6 +285,21 @@ TEST_F(CalendarTest, HideAndDestroyStopTheFadesAndSlides)
     EXPECT_FALSE(DimLayer::isUp());
 }
 
+// The dim layer is the pool's: a form's picker destroyed leaves it to every later modal.
+TEST_F(CalendarTest, ADestroyedPickerLeavesTheDimLayerToTheNextModal)
+{
+    open(std::nullopt, Calendar::LOCK_NONE);
+    calendar->destroy();
+    Calendar next{ComponentCallback{}};
+    next.show(std::nullopt, Calendar::LOCK_NONE);
+    step(1000);
+    ASSERT_TRUE(DimLayer::isUp());
+    const rt::BitmapDataPtr& pixels = dimLayer()->bmp()->bitmapData();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_FALSE(pixels->disposed());
+    next.destroy();
+}
+
 // Two looks saved under test-screens/ to check by eye, and what each must show.
 TEST_F(CalendarTest, TwoLocksOnTheCurrentMonthGreyTheirDaysAndShowOnlyThePick)
 {

@@ -162,6 +162,38 @@ TEST_F(RollingListTest, AHideBeforeTheRowsExistEndsTheShowSafely)
     EXPECT_FALSE(DimLayer::isUp());
 }
 
+TEST_F(RollingListTest, ASecondShowWhileOpenLeavesOneSetOfRowsAndOnlyTheyTakeTaps)
+{
+    open(3);
+    const std::vector<ClipPtr> first = list_->rows();
+    list_->setData(items(3));
+    list_->show();
+    ASSERT_TRUE(stepUntil([&] { return types().back() == "showed" && types().size() == 3; }, 2000));
+    ASSERT_EQ(list_->rows().size(), 3u);
+    for (const ClipPtr& row : first)
+        EXPECT_EQ(row->displayListParent(), nullptr);
+    step(300);
+    tapRow(1);
+    EXPECT_EQ(types(), (std::vector<std::string>{"ready", "showed", "showed", "click_item"}));
+    EXPECT_EQ(reports.back().fields["data"], items(3)[1]);
+}
+
+// The list's hide cancels its own delayed calls, not the base's readiness.
+TEST_F(RollingListTest, AHideWithinAFifthOfASecondOfTheListsMakingLeavesItsReadyReport)
+{
+    std::vector<CallbackData> early;
+    RollingList fresh(-1, recorder(early, "early"));
+    fresh.setData(items(2));
+    fresh.show();
+    step(50);
+    fresh.hide();
+    step(1000);
+    EXPECT_EQ(fresh.buildStatus(), Screen::READY);
+    ASSERT_FALSE(early.empty());
+    EXPECT_EQ(early.front().type, "ready");
+    fresh.destroy();
+}
+
 TEST_F(RollingListTest, AnOpenListLooksRight)
 {
     showAppBackground();

@@ -160,6 +160,19 @@ TEST_F(ScreenTest, ReadyTiming)
     EXPECT_EQ(reports, Texts{Screen::READY});
 }
 
+// A widget's hide cancels the delayed calls it made itself: the readiness that the
+// base scheduled at construction goes on.
+TEST_F(ScreenTest, CancellingTheScreensOwnCallsLeavesItsReadiness)
+{
+    ProtocolScreen screen(recorder(), {});
+    step(50);
+    runtime().juggler().killDelayedCallsOf(screen);
+    screen.hide();
+    step(200);
+    EXPECT_EQ(screen.buildStatus(), Screen::READY);
+    EXPECT_EQ(reports, Texts{Screen::READY});
+}
+
 TEST_F(ScreenTest, StandardSlideInWaitsForEachMissingPart)
 {
     struct Row {

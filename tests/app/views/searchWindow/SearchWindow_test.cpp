@@ -101,6 +101,38 @@ TEST_F(SearchWindowTest, TheFirstShowIsReadyAfterAFifthOfASecondAndShowsAfterSev
     EXPECT_EQ(types(), (std::vector<std::string>{"showed"}));
 }
 
+// Any hide and show in a row: while the window is still being built, while it fades
+// in, and during the fade-out of the hide.
+TEST_F(SearchWindowTest, AShowRightAfterAHideOpensTheWindowWithItsRows)
+{
+    for (const int hideAfterMs : {50, 300, 750}) {
+        SCOPED_TRACE(hideAfterMs);
+        reports.clear();
+        SearchWindow::show(recorder(reports), people(3));
+        step(hideAfterMs);
+        SearchWindow::hide();
+        step(50);  // the fade-out of an open window is under way
+        reports.clear();
+        open(people(2));
+        ASSERT_NE(window().container(), nullptr);
+        EXPECT_EQ(window().rows().size(), 2u);
+        EXPECT_EQ(window().rows().front()->displayListParent(), window().container().get());
+        EXPECT_NE(window().container()->parent(), nullptr);
+        SearchWindow::hide();
+        step(200);
+    }
+}
+
+// The window's own calls stop at a hide; the base's readiness is not one of them.
+TEST_F(SearchWindowTest, AHideBeforeTheWindowIsReadyLeavesItsBuildStatusToCome)
+{
+    SearchWindow::show(recorder(reports), people(2));
+    step(50);
+    SearchWindow::hide();
+    step(300);
+    EXPECT_EQ(window().buildStatus(), Screen::READY);
+}
+
 TEST_F(SearchWindowTest, RowsStandByPositionAndATokenGivenTwiceGivesOneRowOfTheLaterRecord)
 {
     rt::Record list = rt::Record::array({person("u1", 3, "Early"), person("u2", 1), person("u1", 3, "Later")});

@@ -71,6 +71,14 @@ protected:
         step(3000);
     }
 
+    // `count` reps of team t1.
+    static rt::Record reps(int count)
+    {
+        rt::Record list = rt::Record::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back(person("dc" + std::to_string(100 + i), "DC", "t1", "g1", "A", "N" + std::to_string(100 + i)));
+        return list;
+    }
     // A team of one leader and `reps` reps.
     static rt::Record team(const std::string& team, int reps, const std::string& group = "g1")
     {
@@ -90,10 +98,7 @@ protected:
 TEST_F(UserSelectorListTest, FortyRecordsComeAsFifteenThenFifteenThenTenAsTheListIsSlid)
 {
     signIn("dc", "me");
-    rt::Record list = rt::Record::array();
-    for (int i = 0; i < 40; ++i)
-        list.push_back(person("dc" + std::to_string(100 + i), "DC", "t1", "g1", "A", "N" + std::to_string(100 + i)));
-    replyWith(list);
+    replyWith(reps(40));
     open("context_message");
     ASSERT_TRUE(loaded(*selector));
     EXPECT_EQ(selector->liveRows().size(), 15u);
@@ -125,7 +130,7 @@ TEST_F(UserSelectorListTest, AListThatFitsTheAreaSpringsBackToItsTop)
     EXPECT_NEAR(rows.front()->clip->y(), top, 1);
 }
 
-TEST_F(UserSelectorListTest, AHeaderTicksOnlyTheRowsOfItsOwnBatch)
+TEST_F(UserSelectorListTest, AHeaderTicksEveryLiveRowOfItsTeamWhicheverBatchBuiltIt)
 {
     signIn("ceo", "me", "", "");
     replyWith(team("t1", 20));
@@ -134,14 +139,61 @@ TEST_F(UserSelectorListTest, AHeaderTicksOnlyTheRowsOfItsOwnBatch)
     slideToBottom();  // the second batch: reps of t1 whose header was made in the first
     slideToTop();
     const auto& rows = selector->liveRows();
-    ASSERT_GT(rows.size(), 15u);
+    ASSERT_EQ(rows.size(), 21u);
     ASSERT_TRUE(rows.front()->isHeader());
-    // The header of t1 ticks the rows of its batch, not those built later.
     tap(rows.front()->clip->x() + 100, rows.front()->clip->y() + 20);
     step(100);
     ASSERT_TRUE(rows.front()->selected);
     for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i]->selected, i < 15) << i;
+        EXPECT_TRUE(rows[i]->selected) << i;
+    tapOk();
+    step(100);
+    EXPECT_EQ(okTokens().size(), 20u) << "every rep the header ticked";
+}
+
+// A hide without OK after the first batch, or in the middle of it: the reopened
+// list goes on to the last person.
+TEST_F(UserSelectorListTest, AReopenAfterAHideWithoutOkReachesEveryPerson)
+{
+    signIn("dc", "me");
+    replyWith(reps(40));
+    for (const bool midBatch : {false, true}) {
+        SCOPED_TRACE(midBatch ? "in the middle of a batch" : "after the first batch");
+        selector->reset();
+        open("context_message");
+        if (midBatch)
+            ASSERT_TRUE(stepUntil([&] { return selector->liveRows().size() == UserSelectorList::ROWS_PER_FRAME; }, 5000));
+        else
+            ASSERT_TRUE(loaded(*selector));
+        selector->hide();
+        step(500);
+        open("context_message");
+        ASSERT_TRUE(loaded(*selector));
+        EXPECT_EQ(selector->liveRows().size(), 15u);
+        slideToBottom();
+        slideToBottom();
+        EXPECT_EQ(selector->liveRows().size() + selector->storedRows(), 40u);
+        selector->hide();
+    }
+}
+
+// Rows stored out of the live window at the hide come back when the reopened list is
+// slid back to its top.
+TEST_F(UserSelectorListTest, AReopenAfterAHideWithoutOkKeepsTheStoredRows)
+{
+    signIn("dc", "me");
+    replyWith(reps(60));
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    for (int slide = 0; slide < 4; ++slide)
+        slideToBottom();
+    ASSERT_GT(selector->storedRows(), 0u);
+    selector->hide();
+    open("context_message");
+    ASSERT_TRUE(loaded(*selector));
+    EXPECT_EQ(selector->liveRows().size() + selector->storedRows(), 60u);
+    slideToTop();
+    EXPECT_EQ(selector->liveRows().front()->token(UserRow::USER_TOKEN), "dc100");
 }
 
 TEST_F(UserSelectorListTest, UntickingSelectAllEmptiesHiddenSelectionsToo)

@@ -40,7 +40,7 @@ Check check(const rt::Record& line)
 void computeTotals(rt::Record& line)
 {
     const double quantity = numberOf(line, QUANTITY);
-    const auto factor = static_cast<std::int32_t>(100 - numberOf(line, REMISE));
+    const std::int32_t factor = clampedInteger(100 - numberOf(line, REMISE));
     line[PRIX_TOTAL] = numberOf(line, "prix") * quantity / 100 * factor;
     line[POINTS_TOTAL] = numberOf(line, "points") * quantity / 100 * factor;
 }

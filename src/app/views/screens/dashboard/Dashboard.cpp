@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,7 @@ void Dashboard::drawAvatar(const rt::DisplayObjectPtr& picture)
     const rt::Rect area = avatarArea();
     const rt::BitmapPtr round = Pastille::getPastille(shown, static_cast<int>(area.width), static_cast<int>(area.height));
     paint(*round, stagePoint(area.x, area.y));
+    shownAvatar_ = round;
     if (!avatarLoaded_)
         becomeReady();
 }
@@ -209,11 +211,21 @@ void Dashboard::updateAvatar(const rt::BitmapPtr& bmp)
     if (!dashboard || !bmp)
         return;
     const rt::Rect area = dashboard->avatarArea();
-    if (area.width == AVATAR_SIZE)
-        dashboard->paint(*bmp, stagePoint(area.x, area.y));
-    else
-        dashboard->paint(*Pastille::getPastille(bmp, static_cast<int>(area.width), static_cast<int>(area.height)),
-                         stagePoint(area.x, area.y));
+    const rt::BitmapPtr round =
+        area.width == AVATAR_SIZE ? bmp : Pastille::getPastille(bmp, static_cast<int>(area.width), static_cast<int>(area.height));
+    dashboard->paint(*round, stagePoint(area.x, area.y));
+    dashboard->coveredAvatar_ = std::exchange(dashboard->shownAvatar_, round);
+}
+
+void Dashboard::restoreAvatar()
+{
+    Dashboard* dashboard = current();
+    if (!dashboard || !dashboard->coveredAvatar_)
+        return;
+    const rt::Rect area = dashboard->avatarArea();
+    dashboard->paint(*dashboard->coveredAvatar_, stagePoint(area.x, area.y));
+    dashboard->shownAvatar_ = std::move(dashboard->coveredAvatar_);
+    dashboard->coveredAvatar_.reset();
 }
 
 std::string Dashboard::nameLine()
@@ -435,6 +447,8 @@ void Dashboard::destroy()
         unregisterEvents();
     callback_ = {};
     avatarLoaded_ = false;
+    shownAvatar_.reset();
+    coveredAvatar_.reset();
     btnOne_.reset();
     btnTwo_.reset();
     btnOneArea_ = {};

@@ -74,6 +74,8 @@ public:
     }
     // Paints the user's new avatar (already round, 200 design units) over the old one.
     static void updateAvatar(const rt::BitmapPtr& bmp);
+    // Paints back the avatar that the last `updateAvatar` covered: the new one was not saved.
+    static void restoreAvatar();
     // Redraws the name line of the backdrop after the user's name or motto changed.
     static void updateBackground();
 
@@ -164,6 +166,9 @@ private:
 
     ComponentCallback callback_;
     rt::BitmapDataPtr backdrop_;
+    // The round avatar painted last, and the one it covered (until it is saved or not).
+    rt::BitmapPtr shownAvatar_;
+    rt::BitmapPtr coveredAvatar_;
     bool avatarLoaded_ = false;
     bool arrived_ = false;
 };

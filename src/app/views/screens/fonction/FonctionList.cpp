@@ -4,6 +4,7 @@
 #include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "models/User.h"
+#include "models/UserRecord.h"
 #include "models/UserRow.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/alertBox/AlertBox.h"
@@ -47,7 +48,7 @@ std::string titleLabelOf(const std::string& context)
 
 int usersOf(const rt::Record& record)
 {
-    return static_cast<int>(UserRow::number(record, FonctionRecord::USERS).value_or(0));
+    return clampedInteger(UserRow::number(record, FonctionRecord::USERS).value_or(0));
 }
 
 std::string nameOf(const rt::Record& record)
@@ -290,6 +291,11 @@ void FonctionList::disarmTaps()
 {
     if (header_)
         header_->unregisterTouchType({lifeId(), HEADER_TAP}, GestureEvent::TAP_AND_UP);
+    disarmList();
+}
+
+void FonctionList::disarmList()
+{
     if (addButton_)
         addButton_->unregisterTouchType({lifeId(), ADD_TAP}, GestureEvent::TAP_AND_UP);
     for (const auto& row : rows_)
@@ -424,19 +430,19 @@ void FonctionList::sendRename(const std::string& token, const std::string& name)
         rt::Record{{"fonction_name", name}, {"fonction_token", token}, {"circle_token", circleToken()}});
 }
 
-// The rows go at once; a refused deletion brings them back as they were.
+// The rows go at once; a refused deletion brings them back as they were. The back
+// zone stays on meanwhile: a reply that comes after a hide is dropped.
 void FonctionList::sendDelete(const std::string& token)
 {
-    disarmTaps();
+    disarmList();
     clearRows();
     NetworkDataManager::request(
         NetworkDataManager::DELETE, NetworkDataManager::FONCTION_DELETE,
         NetworkDataManager::ReplyCallback(*this, "FonctionList::onDeleteReply",
-                                          [this](const ServerReply& reply) {
-                                              const bool failed = refused(reply, "FonctionList::onDeleteReply");
-                                              if (!isShowed())
+                                          [this, generation = generation_](const ServerReply& reply) {
+                                              if (generation != generation_ || !isShowed())
                                                   return;
-                                              if (failed) {
+                                              if (refused(reply, "FonctionList::onDeleteReply")) {
                                                   buildRows();
                                                   armTaps();
                                                   return;

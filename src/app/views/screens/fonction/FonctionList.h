@@ -109,6 +109,8 @@ private:
     void riseRows();
     void armTaps();
     void disarmTaps();
+    // The rows, the add button and the scrolling; the header's back zone stays on.
+    void disarmList();
     void armTapsLater(double seconds);
 
     void onHeaderTap(GestureData& tap);

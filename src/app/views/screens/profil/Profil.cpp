@@ -344,6 +344,10 @@ void Profil::showed()
 
 void Profil::hide(const std::string& to)
 {
+    // A big picture asked for and not come yet stays away, and so does its busy indicator.
+    bigPictureWanted_ = false;
+    if (rt::juggler().killDelayedCallsTo(rt::bind(this, &Profil::bigPictureTimedOut).key()) > 0)
+        Preloader::hide();
     slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
@@ -470,6 +474,7 @@ void Profil::send(const std::string& type, rt::Record fields) const
 
 void Profil::openBigPicture()
 {
+    bigPictureWanted_ = true;
     rt::juggler().delayedCall(BIG_PICTURE_TIMEOUT, rt::bind(this, &Profil::bigPictureTimedOut));
     Preloader::show();
     auto picture = std::make_shared<ImageRequest>();
@@ -489,7 +494,7 @@ void Profil::onBigPicture(const ImageRequestPtr& request)
 {
     if (rt::juggler().killDelayedCallsTo(rt::bind(this, &Profil::bigPictureTimedOut).key()) > 0)
         Preloader::hide();
-    if (!request || loadOf(*request) != load_ || !request->bitmap || bigPicture_)
+    if (!bigPictureWanted_ || !request || loadOf(*request) != load_ || !request->bitmap || bigPicture_)
         return;
     const double side = RIGHT() * kBigPictureShare;
     const rt::BitmapPtr round =

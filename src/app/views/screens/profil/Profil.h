@@ -172,6 +172,7 @@ private:
     ClipPtr messageButton_;
     ClipPtr logoutButton_;
     ClipPtr bigPicture_;
+    bool bigPictureWanted_ = false;  // from a tap on the avatar to the card's hide
     std::unique_ptr<ProfilPage> page_;
     ListScroller scroller_;
     bool scrolling_ = false;

@@ -2,6 +2,7 @@
 #include "views/list/RowPicture.h"
 
 #include "Main.h"
+#include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/dashboard/ShrinkToFit.h"
@@ -54,7 +55,7 @@ std::string RankingList::userTokenOf(const Clip& row)
 
 int RankingList::positionOf(const Clip& row)
 {
-    return static_cast<int>(RankingEntry::numberOf(row.data, "position").value_or(0));
+    return clampedInteger(RankingEntry::numberOf(row.data, "position").value_or(0));
 }
 
 void RankingList::build(rt::Record rankingList, double top)

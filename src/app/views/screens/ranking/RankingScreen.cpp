@@ -32,6 +32,8 @@ const std::map<std::string, const char*> kPeriodLabels{
     {"s", "menu-period-semaine"},     {"m", "menu-period-mois"},     {"t", "menu-period-trimestre"},
     {"q", "menu-period-quadrimestre"}, {"se", "menu-period-semestre"}, {"a", "menu-period-annee"}};
 
+constexpr const char* kShowAgain = "RankingScreen::showAgain";
+
 rt::Stage& theStage()
 {
     return Main::requireStage("RankingScreen");
@@ -146,8 +148,7 @@ void RankingScreen::show(const std::string& from)
         body->setWidth(RIGHT());
         body->setY(BODY_Y * Main::scale());
         setBackground(std::move(body));
-        rt::juggler().delayedCall(SHOW_AGAIN_DELAY,
-                                  rt::Callback<>(*this, "RankingScreen::showAgain", [this, from] { show(from); }));
+        rt::juggler().delayedCall(SHOW_AGAIN_DELAY, rt::Callback<>(*this, kShowAgain, [this, from] { show(from); }));
         return;
     }
     if (measureMenu_) {
@@ -190,12 +191,15 @@ void RankingScreen::makeBar()
     if (!kind)
         return;
     RankingSearchBar::Host host;
+    // The reply belongs to the bar that asked: it is dropped once that bar is freed (a
+    // later show makes another) or its screen has begun to hide.
     host.search = [this](const std::string& text) {
+        RankingSearchBar& asking = *bar_;
         NetworkDataManager::request(NetworkDataManager::GET, searchAction(),
-                                    NetworkDataManager::ReplyCallback(*this, "RankingScreen::searchReply",
-                                                                      [this](const ServerReply& reply) {
-                                                                          if (bar_)
-                                                                              bar_->searchReplied(reply.record);
+                                    NetworkDataManager::ReplyCallback(asking, "RankingScreen::searchReply",
+                                                                      [this, &asking](const ServerReply& reply) {
+                                                                          if (!hiding_)
+                                                                              asking.searchReplied(reply.record);
                                                                       }),
                                     std::nullopt, searchParams(text));
     };
@@ -462,6 +466,7 @@ void RankingScreen::onRowTap(const Clip& row, double designX)
 void RankingScreen::hide(const std::string& to)
 {
     hiding_ = true;
+    rt::juggler().killDelayedCallsTo({lifeId(), kShowAgain});  // a first show still building its body
     ++generation_;
     setControls(false);
     listBuilt_ = false;

@@ -59,6 +59,8 @@ void UpdatePhoto::encodeAndSend()
     encoded_ = output_ ? rt::encodeJpeg(*output_, JPEG_QUALITY) : std::string();
     if (encoded_.empty()) {
         rt::log::error("UpdatePhoto::encodeAndSend", "the picture could not be encoded");
+        if (imageType_ == IMAGE_TYPE_AVATAR)
+            Dashboard::restoreAvatar();
         cleanScreen();
         AlertBox::toast(Label::label("error-send-data"));
         backSoon();
@@ -97,7 +99,7 @@ std::optional<std::string> UpdatePhoto::postedToken(const ServerReply& reply)
 }
 
 // A failed upload writes nothing: the user keeps the previous picture token and
-// profile state, and is told.
+// profile state, the dashboard its previous avatar, and is told.
 void UpdatePhoto::imagePostedHandler(const ServerReply& reply)
 {
     Preloader::hide();
@@ -112,6 +114,8 @@ void UpdatePhoto::imagePostedHandler(const ServerReply& reply)
         }
     } else {
         rt::log::warn("UpdatePhoto::imagePostedHandler", reply.isIOError() ? "upload failed: I/O error" : "upload refused");
+        if (imageType_ == IMAGE_TYPE_AVATAR)
+            Dashboard::restoreAvatar();
         AlertBox::toast(Label::label("error-send-data"));
     }
     backSoon();

@@ -52,6 +52,18 @@ std::size_t lengthOf(const std::string& text)
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// The Unix seconds of `creation_date`, a number or a numeric text; 0 for anything
+// else, or a value too far off to be a date (infinite, or no milliseconds count).
+std::int64_t creationSeconds(const rt::Record& row)
+{
+    constexpr double kFarthest = 1e15;  // seconds: some thirty million years
+    const rt::Record* number = rt::fieldOf(row, "creation_date", rt::Shape::Number);
+    const double seconds = number ? number->get<double>() : numberInText(textOf(row, "creation_date")).value_or(0);
+    if (!std::isfinite(seconds) || std::abs(seconds) > kFarthest)
+        return 0;
+    return std::llround(seconds);
+}
+
 }  // namespace
 
 Ventes::Ventes(int, ComponentCallback callback)
@@ -285,11 +297,9 @@ void Ventes::fillHead(const rt::Record& row)
 {
     const UserRecord fields(row);
     const auto title = headSymbol_->text("name_txt");
-    const auto seconds = static_cast<std::int64_t>(std::llround(rt::hasShape(row.value("creation_date", rt::Record()), rt::Shape::Number)
-                                                                    ? row["creation_date"].get<double>()
-                                                                    : numberInText(textOf(row, "creation_date")).value_or(0)));
-    title->setText("#" + std::to_string(fields.integer("total_actions") - fields.integer("position_action")) + " - "
-                   + Calendar::dateString(LocalDateTime::fromEpochMs(seconds * 1000)));
+    const std::int64_t number = std::int64_t{fields.integer("total_actions")} - fields.integer("position_action");
+    title->setText("#" + std::to_string(number) + " - "
+                   + Calendar::dateString(LocalDateTime::fromEpochMs(creationSeconds(row) * 1000)));
     headSymbol_->text("date_txt")->setText("");
     const bool stars = fields.integer("total_groseilles") != 0 && User::USE_GROSEILLES() != 0;
     headSymbol_->text("groseilles_txt")->setText(stars ? textOf(row, "total_groseilles") + " " + Label::label("stars_tmpl") : "");
@@ -476,6 +486,15 @@ void Ventes::onDeleted(const std::string& venteToken, const ServerReply& reply)
     for (std::size_t position = 0; position < rows_.size(); ++position)
         rows_[position]["position"] = position;
     releaseLive();
-    makeItems(std::min(firstPosition, rows_.size()), liveCount);
+    if (firstPosition < rows_.size()) {
+        makeItems(firstPosition, liveCount);
+        scroller_.doMooveItems();
+        return;
+    }
+    // The deleted action ran from the first live row to the end: the rows before it
+    // are drawn instead, and the list springs back onto them.
+    makeItems(rows_.size() > liveCount ? rows_.size() - liveCount : 0, liveCount);
     scroller_.doMooveItems();
+    if (!live_.empty())
+        scroller_.coast(0);
 }

@@ -2,6 +2,7 @@
 // context shows and reports, and the head's changes with their refusals.
 
 #include "harness/AppFixture.h"
+#include "harness/CannedHttpServer.h"
 #include "harness/LogCapture.h"
 
 #include "models/Label.h"
@@ -188,6 +189,35 @@ TEST_F(FonctionListTest, TheBackZoneReportsClickBackAndTheTitleNothing)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].type, FonctionList::CLICK_BACK);
     EXPECT_EQ(reports[0].target, nullptr);
+}
+
+// A delete the server holds unanswered: the back zone works meanwhile, and the late
+// failure of the delete finds the list hidden and does nothing.
+TEST_F(FonctionListTest, TheBackWorksWhileADeleteIsPendingAndItsLateReplyIsDropped)
+{
+    signInAs("DemoHead0001");
+    open(FonctionList::CONTEXT_PARAMS);
+    LogCapture log;
+    {
+        CannedHttpServer holding;
+        holding.setReply({CannedHttpServer::HOLD, ""});
+        Main::overrideRootUrl(holding.rootUrl());
+        runtime().setAwaitLoads(false);
+        tapRow("Magasin", 600);
+        ASSERT_TRUE(list->rows().empty());
+        tap(u(140), u(50));
+        step(100);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].type, FonctionList::CLICK_BACK);
+        list->hide(Screen::DIRECTION_RIGHT);
+        step(1000);
+    }  // the held delete fails now
+    runtime().setAwaitLoads(true);
+    step(2000);
+    EXPECT_TRUE(log.contains("fonction_delete"));
+    EXPECT_FALSE(AlertBox::isShowing());
+    EXPECT_FALSE(log.contains("the server did not take the change"));
+    EXPECT_TRUE(list->rows().empty());
 }
 
 TEST_F(FonctionListTest, TheHeadAddsRenamesAndDeletesAFunctionNobodyHolds)

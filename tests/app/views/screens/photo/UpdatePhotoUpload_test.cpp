@@ -207,9 +207,12 @@ struct FailedReply {
 
 class FailedUpload : public UpdatePhotoUpload, public testing::WithParamInterface<FailedReply> {};
 
-// Replies that carry no new token: the upload failed, the user is told, nothing changes.
-TEST_P(FailedUpload, KeepsThePictureAndTheProfileStateAndTellsTheUser)
+// Replies that carry no new token: the upload failed, the user is told, nothing changes
+// and the dashboard's avatar is the one before again.
+TEST_P(FailedUpload, KeepsThePictureAndTheProfileStatePaintsTheOldAvatarBackAndTellsTheUser)
 {
+    dashboardLeftBehind();
+    const std::uint32_t oldAvatar = backdropPixel(320, 475);
     CannedHttpServer canned;
     canned.setReply(GetParam().reply);
     Main::overrideRootUrl(canned.rootUrl());
@@ -218,7 +221,9 @@ TEST_P(FailedUpload, KeepsThePictureAndTheProfileStateAndTellsTheUser)
     screen.callbackData = line;
     openLibraryPicture(screen, 900, 900);
     tapOn(screen.validateButton());
+    EXPECT_NE(backdropPixel(320, 475), oldAvatar) << "the new badge before the upload";
     ASSERT_TRUE(stepUntil([] { return AlertBox::isShowing(); }, 2000)) << "the user is told";
+    EXPECT_EQ(backdropPixel(320, 475), oldAvatar);
     EXPECT_EQ(User::PICT_TOKEN(), "pict-u-dc-julie");
     EXPECT_EQ(User::PROFILE_UPDATED(), 1);
     EXPECT_EQ((*line)["pict_token"], "none");

@@ -10,6 +10,7 @@
 #include "models/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
+#include "views/preloader/Preloader.h"
 #include "views/screens/profil/Profil.h"
 #include "views/screens/profil/ProfilRules.h"
 #include "views/textFieldTool/TextFieldTool.h"
@@ -220,6 +221,18 @@ TEST_F(ProfilCard, AnotherMembersAvatarOpensTheBigPictureOverTheDimLayerUntilTap
     tap(540, 960);
     EXPECT_EQ(card.bigPicture(), nullptr);
     EXPECT_FALSE(AlertBox::isShowing());
+}
+
+TEST_F(ProfilCard, ABigPictureAskedForJustBeforeTheCardIsHiddenNeverOpens)
+{
+    signInWith("DemoLead0001");
+    Profil& card = showCard(kJulie);
+    tapPage(330, 460);
+    card.hide();
+    step(5000);
+    EXPECT_EQ(card.bigPicture(), nullptr);
+    EXPECT_FALSE(AlertBox::isShowing()) << "no dim layer";
+    EXPECT_FALSE(Preloader::instance() && Preloader::instance()->status() == Screen::VISIBLE);
 }
 
 // With the server down the card offers to try again and is the current screen

@@ -32,6 +32,8 @@ protected:
         tap(bar.x() + u(designX), bar.y() + bar.height() / 2);
         step(50);
     }
+    // The picker exists once a search was shown; it holds its window only while open.
+    static bool pickerOpen() { return SearchWindow::searchWindow() && SearchWindow::searchWindow()->window(); }
     static bool hasRow(const RankingOne& ranking, const std::string& userToken)
     {
         for (const ClipPtr& row : ranking.list()->ordered())
@@ -96,6 +98,30 @@ TEST_F(RankingOneSearchTest, AManagerSearchesFromTheFieldPicksAPersonAndClearsTh
     tapBar(ranking, 300);
     runtime().typeText("a");
     EXPECT_EQ(ranking.bar()->field()->text(), "a") << "editable again";
+}
+
+// A search reply belongs to the bar that asked: once its ranking is shown again with a
+// new bar, or is sliding out, the reply opens nothing.
+TEST_F(RankingOneSearchTest, ASearchReplyAfterItsRankingHidOpensNoPicker)
+{
+    signInWith("DemoLead0001");
+    RankingOne& ranking = byFonction();
+    showAndWait(ranking);
+    const auto search = [&] {
+        tapBar(ranking, 300);
+        runtime().typeText("Jul");
+        const Clip& bar = *ranking.bar()->clip();
+        tap(bar.x() + u(600), bar.y() + bar.height() / 2);  // the search goes out
+        ranking.hide(Screen::DIRECTION_LEFT);
+    };
+    search();
+    ranking.show(Screen::DIRECTION_LEFT);  // before the reply, with a bar of its own
+    ASSERT_TRUE(stepUntil([&] { return ranking.listBuilt(); }, 10'000));
+    step(1000);
+    EXPECT_FALSE(pickerOpen()) << "shown again";
+    search();
+    step(3000);
+    EXPECT_FALSE(pickerOpen()) << "sliding out";
 }
 
 TEST_F(RankingOneSearchTest, ARepTogglesHisOwnPartWhichSurvivesAProfileTripButNotGoingBack)

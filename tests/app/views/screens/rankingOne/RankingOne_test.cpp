@@ -33,6 +33,23 @@ protected:
     static std::string rowText(const Clip& row, const char* field) { return row.mc()->text(field)->text(); }
 };
 
+// The first show builds the body and comes back 0.1 s later: a hide before then ends it.
+TEST_F(RankingOneTest, AHideRightAfterTheFirstShowKeepsTheRankingHidden)
+{
+    signInWith("DemoRep00001");
+    RankingOne& ranking = general(1);
+    calls.clear();
+    ranking.show(Screen::DIRECTION_RIGHT);
+    step(50);
+    ranking.hide(Screen::DIRECTION_RIGHT);
+    step(3000);
+    EXPECT_FALSE(has("showed"));
+    EXPECT_EQ(ranking.status(), Screen::HIDDED);
+    EXPECT_EQ(ranking.list(), nullptr);
+    for (const ClipPtr& button : ranking.modeButtons())
+        EXPECT_EQ(button->displayListParent(), nullptr);
+}
+
 TEST_F(RankingOneTest, ARepSeesTheTeamRankedAndOpensOwnActionsOrAnotherRepsProfile)
 {
     signInWith("DemoRep00001");

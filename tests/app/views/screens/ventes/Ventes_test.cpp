@@ -3,8 +3,10 @@
 // its way out when the picture never comes. The stage is saved with a photo line and
 // a long comment.
 
+#include "harness/SelectorFixture.h"
 #include "harness/SignedInAppFixture.h"
 
+#include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "views/alertBox/AlertBox.h"
@@ -68,6 +70,17 @@ protected:
     }
     std::string toastText() { return TextFieldTool::textField().text(); }
     void tapCross(const ClipPtr& head) { tap(u(587), head->y() + u(97)); }
+    // Taps the head's cross and confirms in the alert.
+    void deleteConfirmed(const ClipPtr& head)
+    {
+        tapCross(head);
+        step(500);
+        ASSERT_TRUE(AlertBox::isShowing());
+        const auto clips = overDimLayer();
+        ASSERT_GE(clips.size(), 3u);
+        const auto& confirm = *clips.at(clips.size() - 2);
+        tap(confirm.x() + confirm.width() / 2, confirm.y() + confirm.height() / 2);
+    }
 
     std::vector<CallbackData> reports;
     std::shared_ptr<Ventes> list;
@@ -117,13 +130,7 @@ TEST_F(VentesTest, ADeleteTheServerRefusesKeepsTheRowsAndOneItAcceptsTakesTheAct
 
     // Gone meanwhile: the server refuses the delete.
     ASSERT_TRUE(askServer("delete", "vente_delete", nullptr, {{"vente_token", newest}}).value("success", false));
-    tapCross(list->liveRows().front());
-    step(500);
-    ASSERT_TRUE(AlertBox::isShowing());
-    const auto clips = overDimLayer();
-    ASSERT_GE(clips.size(), 3u);
-    const auto& confirm = *clips.at(clips.size() - 2);
-    tap(confirm.x() + confirm.width() / 2, confirm.y() + confirm.height() / 2);
+    deleteConfirmed(list->liveRows().front());
     step(1500);
     EXPECT_EQ(toastText(), Label::label("error-send-data"));
     EXPECT_EQ(list->rows().size(), 4u);
@@ -132,11 +139,7 @@ TEST_F(VentesTest, ADeleteTheServerRefusesKeepsTheRowsAndOneItAcceptsTakesTheAct
     step(3000);
 
     // The older action goes; the rows close the gap from the top.
-    tapCross(list->liveRows().at(2));
-    step(500);
-    const auto again = overDimLayer();
-    const auto& confirmAgain = *again.at(again.size() - 2);
-    tap(confirmAgain.x() + confirmAgain.width() / 2, confirmAgain.y() + confirmAgain.height() / 2);
+    deleteConfirmed(list->liveRows().at(2));
     step(1500);
     EXPECT_EQ(toastText(), Label::label("ventes-action-deleted"));
     ASSERT_EQ(list->rows().size(), 2u);
@@ -191,6 +194,41 @@ TEST_F(VentesTest, TheThreeByProductContextsListTheProductsActionsOfTheirTeamOrG
     }
 }
 
+// The window of live rows starts at the head of the oldest action, which runs to the
+// end of the list: deleting it leaves the rows before it on screen.
+TEST_F(VentesTest, DeletingTheActionThatFillsTheWholeWindowShowsTheRowsBeforeIt)
+{
+    signInAndClear("DemoLead0002");
+    for (int sale = 0; sale < 21; ++sale)
+        recordSale("u-dc-emma", "team-rouen", "prod-rdv", 1 + sale);
+    const auto lines = [](int count) {
+        rt::Record all = rt::Record::array();
+        for (int n = 0; n < count; ++n)
+            all.push_back({{"produit_token", "prod-rdv"}, {"quantity", "1"}, {"remise", 0}, {"pict_token", "none"},
+                           {"description", ""}});
+        return all;
+    };
+    for (const auto& [count, date] : {std::pair{2, "2026-03-09 10:00:00"}, std::pair{54, "2026-03-01 10:00:00"}})
+        ASSERT_TRUE(askServer(NetworkDataManager::POST, NetworkDataManager::VENTE_POST, nullptr,
+                              {{"produits", lines(count)}, {"seller", "u-dc-emma"}, {"team_token", "team-rouen"}, {"date", date}})
+                        .value("success", false));
+    showEmmasActions();
+    ASSERT_EQ(list->rows().size(), 100u);
+    for (int refill = 0; refill < 4; ++refill)
+        dragBy(-3 * u(140) * 30);
+    ASSERT_EQ(livePositions().front(), 45);
+    ASSERT_EQ(list->liveRows().front()->data["type"], "head");
+
+    deleteConfirmed(list->liveRows().front());
+    step(3000);
+    ASSERT_EQ(list->rows().size(), 45u);
+    ASSERT_FALSE(list->liveRows().empty());
+    EXPECT_EQ(livePositions().back(), 44);
+    EXPECT_NEAR(list->liveRows().back()->y(), stage().fullScreenHeight() / 2.0, 1);  // sprang back onto the list's end
+    dragBy(3 * u(140) * 60);
+    EXPECT_EQ(livePositions().front(), 0) << "the list still scrolls";
+}
+
 TEST_F(VentesTest, ThePhotoOpensFullScreenAndAPictureThatNeverComesEndsTheWait)
 {
     signInAndClear("DemoRep00003");
@@ -226,6 +264,47 @@ TEST_F(VentesTest, ThePhotoOpensFullScreenAndAPictureThatNeverComesEndsTheWait)
     EXPECT_FALSE(list->pictureViewer().isWaiting());
     EXPECT_EQ(toastText(), Label::label("error-load-data"));
     EXPECT_EQ(list->pictureViewer().shown(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The list against replies a test writes, signed in as a team leader.
+class VentesReplyTest : public SelectorFixture {
+protected:
+    void SetUp() override
+    {
+        SelectorFixture::SetUp();
+        list = std::make_unique<Ventes>(23, ComponentCallback{});
+    }
+    void TearDown() override
+    {
+        list->destroy();
+        list.reset();
+        SelectorFixture::TearDown();
+    }
+
+    std::unique_ptr<Ventes> list;
+};
+
+// Dates far off or no dates, and head numbers at the ends of the range: every head is
+// drawn, and no value reaches an integer conversion or a product that would overflow
+// (the sanitizer build checks that).
+TEST_F(VentesReplyTest, HeadsWithDatesAndNumbersOutOfRangeAreAllDrawn)
+{
+    signIn("tl", "u-tl");
+    const rt::Record dates = rt::Record::array({1e300, -1e300, "inf", "-nan", "9e18", "-9.3e15", "soon", 1741600800});
+    rt::Record actions = rt::Record::array();
+    for (std::size_t n = 0; n < dates.size(); ++n)
+        actions.push_back({{"type", "head"}, {"vente_token", "v" + std::to_string(n)}, {"creation_date", dates[n]},
+                           {"total_actions", 2147483647}, {"position_action", -2147483648.0}, {"total_points", 1}});
+    server.setReply(NetworkDataManager::VENTE_GET_TYPES_ACTIONS_BY_USER,
+                    {200, rt::Record{{"type", "response"}, {"success", true}, {"response", {{"actions", actions}}}}.dump()});
+    list->context = Ventes::CONTEXT_BY_USER;
+    list->show();
+    ASSERT_TRUE(stepUntil([&] { return list->liveRows().size() == dates.size(); }, 5000));
+    EXPECT_EQ(list->rows().size(), dates.size());
 }
 
 }  // namespace
