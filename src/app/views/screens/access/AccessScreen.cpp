@@ -167,7 +167,7 @@ void AccessScreen::onAccessReply(const ServerReply& reply)
 {
     Preloader::hide();
     const rt::Record* response = reply.response();
-    if (!reply.succeeded() || !response || !response->contains("user") || !(*response)["user"].is_object()) {
+    if (!reply.succeeded() || !response || !response->contains("user") || unusableUserField((*response)["user"])) {
         refuse();
         return;
     }
