@@ -45,6 +45,10 @@ public:
     // the app's first requests through and then fails).
     void setAnswersConnectionTest(bool answers);
 
+    // The next request of `action` is carried out but its reply is lost: it breaks
+    // off after its first bytes, as on a network failing after the server acted.
+    void loseNextReplyOf(const QString& action);
+
     bool isRunning() const;
     quint16 port() const;
     // "http://127.0.0.1:PORT/", the root address the app is given.
