@@ -2,6 +2,7 @@
 
 #include "ActionRequest.h"
 #include "ActionRouter.h"
+#include "ConnectionGuard.h"
 #include "Database.h"
 #include "FonctionBook.h"
 #include "HttpLayerLog.h"
@@ -188,11 +189,13 @@ quint16 StandInServer::start()
     auto http = std::make_unique<QHttpServer>();
     impl_->addRoutes(*http);
     const quint16 wanted = impl_->port != 0 ? impl_->port : impl_->options.port;
-    const quint16 bound = http->listen(QHostAddress::LocalHost, wanted);
-    if (bound == 0) {
+    auto guard = std::make_unique<ConnectionGuard>(impl_->options.limits);
+    if (!guard->listen(QHostAddress::LocalHost, wanted)) {
         impl_->error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(wanted);
         return 0;
     }
+    const quint16 bound = guard->serverPort();
+    http->bind(guard.release());  // the HTTP server owns it from here
     impl_->port = bound;
     impl_->http = std::move(http);
     impl_->error.clear();
