@@ -24,9 +24,6 @@
 
 #include "runtime/text/TextCase.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 enum class Awaited { No, Yes };
