@@ -88,8 +88,12 @@ CREATE TABLE ventes (
     creation_date    INTEGER NOT NULL,      -- Unix seconds of the action's date
     total_points     REAL NOT NULL,
     total_groseilles REAL NOT NULL,
-    tl_only          INTEGER NOT NULL DEFAULT 0
+    tl_only          INTEGER NOT NULL DEFAULT 0,
+    -- The app's id of the action, the same for every attempt of it; a sale resent
+    -- after a lost reply is found by it and stored once. Null when none was sent.
+    client_action_id TEXT
 );
+CREATE UNIQUE INDEX ventes_by_client_action ON ventes (recorded_by, client_action_id);
 
 CREATE TABLE vente_lines (
     vente_token   TEXT NOT NULL REFERENCES ventes(vente_token) ON DELETE CASCADE,

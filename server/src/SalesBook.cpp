@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include <QUuid>
+#include <QVariant>
 
 #include <utility>
 #include <vector>
@@ -24,8 +25,11 @@ const QString kProductSql = QStringLiteral(R"(
 
 const QString kInsertSaleSql = QStringLiteral(R"(
     INSERT INTO ventes (vente_token, circle_token, seller, team_token, recorded_by, creation_date,
-                        total_points, total_groseilles, tl_only)
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))");
+                        total_points, total_groseilles, tl_only, client_action_id)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+
+const QString kResentSaleSql =
+    QStringLiteral("SELECT vente_token FROM ventes WHERE recorded_by = ? AND client_action_id = ?");
 
 const QString kInsertLineSql = QStringLiteral(R"(
     INSERT INTO vente_lines (vente_token, position, produit_token, description, quantite, pict_token,
@@ -132,6 +136,13 @@ Json SalesBook::product(const QString& circleToken, const QString& produitToken)
 
 std::optional<QString> SalesBook::record(const NewSale& sale) const
 {
+    if (!sale.clientActionId.isEmpty()) {
+        auto resent = database_.run(kResentSaleSql, {sale.recordedBy, sale.clientActionId});
+        if (!resent)
+            return std::nullopt;
+        if (resent->next())
+            return resent->value(0).toString();
+    }
     const QString token = QStringLiteral("vente-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     double points = 0, groseilles = 0;
     for (const NewLine& line : sale.lines) {
@@ -139,7 +150,8 @@ std::optional<QString> SalesBook::record(const NewSale& sale) const
         groseilles += line.groseilles;
     }
     if (!database_.run(kInsertSaleSql, {token, sale.circleToken, sale.seller, sale.teamToken, sale.recordedBy,
-                                        sale.creationDate, points, groseilles, sale.tlOnly ? 1 : 0}))
+                                        sale.creationDate, points, groseilles, sale.tlOnly ? 1 : 0,
+                                        sale.clientActionId.isEmpty() ? QVariant() : QVariant(sale.clientActionId)}))
         return std::nullopt;
     int position = 0;
     for (const NewLine& line : sale.lines)

@@ -42,8 +42,11 @@ public:
         qint64 creationDate = 0;
         bool tlOnly = false;
         std::vector<NewLine> lines;
+        QString clientActionId;  // empty when the app sent none
     };
-    // Stores the sale; its token, or nothing on an SQL error.
+    // Stores the sale; its token, or nothing on an SQL error. A sale whose non-empty
+    // `clientActionId` `recordedBy` has already stored is a resend: nothing more is
+    // stored and the stored sale's token is given.
     std::optional<QString> record(const NewSale& sale) const;
 
     // The seller's actions, newest first, as flat head and body rows; only the lines

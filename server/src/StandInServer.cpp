@@ -2,6 +2,7 @@
 
 #include "ActionRequest.h"
 #include "ActionRouter.h"
+#include "ConnectionGuard.h"
 #include "Database.h"
 #include "FonctionBook.h"
 #include "HttpLayerLog.h"
@@ -75,10 +76,12 @@ struct StandInServer::Impl {
     quint16 port = 0;
     QString error;
     bool answersConnectionTest = true;
+    QString losesReplyOf;  // the action whose next reply is lost, if any
 
     bool openData();
-    void addRoutes(QHttpServer& server) const;
-    QHttpServerResponse answerAction(const QHttpServerRequest& request) const;
+    void addRoutes(QHttpServer& server);
+    // The reply to an action request; `action` names the action (empty when unreadable).
+    QHttpServerResponse answerAction(const QHttpServerRequest& request, QString& action) const;
 };
 
 bool StandInServer::Impl::openData()
@@ -118,7 +121,7 @@ bool StandInServer::Impl::openData()
 // included (unknown action, wrong hash, unreadable body, refused data). The app reads
 // only the JSON, and a failed status would reach its callers as an I/O error instead
 // of the server's refusal. Addresses the app never asks for answer 404.
-void StandInServer::Impl::addRoutes(QHttpServer& server) const
+void StandInServer::Impl::addRoutes(QHttpServer& server)
 {
     using Method = QHttpServerRequest::Method;
 
@@ -136,11 +139,24 @@ void StandInServer::Impl::addRoutes(QHttpServer& server) const
         qCInfo(lcRequests) << "request labels/labels.xml";
         return QHttpServerResponse::fromFile(kLabelsResource);
     });
-    server.route("/", Method::Post,
-                 [this](const QHttpServerRequest& request) { return answerAction(request); });
+    server.route("/", Method::Post, [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        QString action;
+        QHttpServerResponse response = answerAction(request, action);
+        if (!losesReplyOf.isEmpty() && action == losesReplyOf) {
+            losesReplyOf.clear();
+            // Cut off after its first bytes: a client may resend a request whose
+            // connection closed before any answer, but not one whose answer broke off.
+            QTcpSocket* socket = responder.socket();
+            socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                            "Content-Length: 1000\r\n\r\n{"));
+            socket->disconnectFromHost();
+            return;
+        }
+        response.write(std::move(responder));
+    });
 }
 
-QHttpServerResponse StandInServer::Impl::answerAction(const QHttpServerRequest& request) const
+QHttpServerResponse StandInServer::Impl::answerAction(const QHttpServerRequest& request, QString& actionName) const
 {
     QString readError;
     const auto action = readActionRequest(request.url().query(QUrl::FullyEncoded).toUtf8(), request.body(),
@@ -149,6 +165,7 @@ QHttpServerResponse StandInServer::Impl::answerAction(const QHttpServerRequest& 
         qCInfo(lcRequests) << "request with unreadable data";
         return jsonResponse(errorReply(readError.toStdString()));
     }
+    actionName = action->action;
     qCInfo(lcRequests).noquote() << "request" << loggableName(action->action);
     const ActionReply reply = router->dispatch(*action);
     return reply.isFile() ? QHttpServerResponse(reply.contentType, reply.bytes) : jsonResponse(reply.json);
@@ -172,11 +189,13 @@ quint16 StandInServer::start()
     auto http = std::make_unique<QHttpServer>();
     impl_->addRoutes(*http);
     const quint16 wanted = impl_->port != 0 ? impl_->port : impl_->options.port;
-    const quint16 bound = http->listen(QHostAddress::LocalHost, wanted);
-    if (bound == 0) {
+    auto guard = std::make_unique<ConnectionGuard>(impl_->options.limits);
+    if (!guard->listen(QHostAddress::LocalHost, wanted)) {
         impl_->error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(wanted);
         return 0;
     }
+    const quint16 bound = guard->serverPort();
+    http->bind(guard.release());  // the HTTP server owns it from here
     impl_->port = bound;
     impl_->http = std::move(http);
     impl_->error.clear();
@@ -192,6 +211,11 @@ void StandInServer::stop()
 void StandInServer::setAnswersConnectionTest(bool answers)
 {
     impl_->answersConnectionTest = answers;
+}
+
+void StandInServer::loseNextReplyOf(const QString& action)
+{
+    impl_->losesReplyOf = action;
 }
 
 bool StandInServer::isRunning() const

@@ -47,3 +47,8 @@ void ServerRuntimeFixture::answerConnectionTest(bool answers)
 {
     server_->setAnswersConnectionTest(answers);
 }
+
+void ServerRuntimeFixture::loseNextReplyOf(const std::string& action)
+{
+    server_->loseNextReplyOf(QString::fromStdString(action));
+}

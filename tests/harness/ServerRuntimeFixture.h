@@ -25,6 +25,8 @@ protected:
     void startServer();
     // While false the server leaves the app's connectivity test unanswered.
     void answerConnectionTest(bool answers);
+    // The server carries out the next request of `action` but drops its reply.
+    void loseNextReplyOf(const std::string& action);
     // The sibling edition's server (SHA-1 signatures, access code in the query).
     bool siblingEdition = false;
     // Leave the server down at the start (a test starts it later).

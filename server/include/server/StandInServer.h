@@ -6,9 +6,27 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace server {
+
+// What one client may ask of the server's connections, so that none can take its
+// memory or its file descriptors from the others.
+struct ConnectionLimits {
+    // The largest request body read, well above any real request (a picture upload
+    // is at most 2 MiB). A larger announced length is refused with 413 before the body
+    // is read; a chunked body is cut off at the limit.
+    qint64 maxBodyBytes = 8 * 1024 * 1024;
+    // A connection that sends no complete request within this time after it opened
+    // or after its last request ended is closed.
+    std::chrono::milliseconds requestTimeout{10'000};
+    // Open connections from one address; more are answered 429 and closed.
+    int maxConnectionsPerClient = 64;
+    // The clock the time-outs read (steady time); tests give their own.
+    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
+};
 
 struct StandInServerOptions {
     // Folder of the SQLite data; created with the demo data when it holds none.
@@ -18,6 +36,7 @@ struct StandInServerOptions {
     Edition edition = Edition::Tolvane;
     // Throw away the stored data and start again from the demo data.
     bool resetData = false;
+    ConnectionLimits limits = {};
 };
 
 // The app's server, in-process: answers the connectivity test, the labels file and
@@ -44,6 +63,10 @@ public:
     // connectivity test fails while everything else is served (a network that lets
     // the app's first requests through and then fails).
     void setAnswersConnectionTest(bool answers);
+
+    // The next request of `action` is carried out but its reply is lost: it breaks
+    // off after its first bytes, as on a network failing after the server acted.
+    void loseNextReplyOf(const QString& action);
 
     bool isRunning() const;
     quint16 port() const;

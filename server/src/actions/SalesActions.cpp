@@ -89,7 +89,7 @@ Json postSale(const ActionContext& context, const ActionRequest& request)
         return errorReply("bad date");
 
     SalesBook::NewSale sale{qtext(viewer, "circle_token"), qtext(seller, "user_token"), qtext(seller, "team_token"),
-                            request.userToken, date.toSecsSinceEpoch(), false, {}};
+                            request.userToken, date.toSecsSinceEpoch(), false, {}, qtext(data, "client_action_id")};
     for (const Json& line : data["produits"]) {
         if (!line.is_object())
             return errorReply("bad product line");

@@ -51,11 +51,10 @@ std::optional<rt::Record> LocalDataManager::getLocalData(const std::string& name
 
 bool LocalDataManager::setLocalData(const std::string& name, const rt::Record& value)
 {
-    LocalDataManager* self = Single::existing();
-    if (self && self->store_->set(name, value))
-        return true;
-    rt::log::warn("LocalDataManager::setLocalData", self ? "the store refused to keep \"" + name + "\""
-                                                         : "no store exists; \"" + name + "\" is not kept");
+    // The store says itself why a write failed: one line per failed write.
+    if (LocalDataManager* self = Single::existing())
+        return self->store_->set(name, value);
+    rt::log::warn("LocalDataManager::setLocalData", "no store exists; \"" + name + "\" is not kept");
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "models/UserRecord.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +20,35 @@ std::string_view firstCharacter(std::string_view text)
     return text.substr(0, length);
 }
 
+constexpr std::array<std::string_view, 4> ROLE_CODES{"dc", "tl", "grp", "ceo"};
+constexpr std::array<std::string_view, 3> LANGUAGE_CODES{"fr", "nl", "en"};
+
+// The fields the app reads as text: a number reads as its text.
+constexpr std::array<std::string_view, 22> TEXT_FIELDS{
+    "team_token", "team_name", "group_token", "group_name", "circle_token", "circle_name", "firstname", "lastname",
+    "email", "tel", "maxime", "poste", "agence", "fenrow_token", "fonction_token", "pict_token", "period", "record",
+    "objectif", "score", "periods", "current_version"};
+constexpr std::array<std::string_view, 6> INTEGER_FIELDS{"profile_updated", "use_groseilles", "use_group",
+                                                         "use_by_fonction", "ranking_type", "pellum_member"};
+
+bool isLanguageCode(const rt::Record& value)
+{
+    return value.is_string()
+        && std::find(LANGUAGE_CODES.begin(), LANGUAGE_CODES.end(), value.get_ref<const std::string&>()) != LANGUAGE_CODES.end();
+}
+
+bool readsAsText(const rt::Record& value)
+{
+    return value.is_null() || value.is_string() || value.is_number();
+}
+
+bool readsAsInteger(const rt::Record& value)
+{
+    if (value.is_string())
+        return numberInText(value.get_ref<const std::string&>()).has_value();
+    return value.is_null() || value.is_number() || value.is_boolean();
+}
+
 }  // namespace
 
 std::int32_t clampedInteger(double value)
@@ -31,6 +62,32 @@ std::int32_t clampedInteger(double value)
     if (cut >= std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(cut);
+}
+
+bool isRoleCode(std::string_view role)
+{
+    return std::find(ROLE_CODES.begin(), ROLE_CODES.end(), role) != ROLE_CODES.end();
+}
+
+std::optional<std::string> unusableUserField(const rt::Record& user)
+{
+    if (!user.is_object())
+        return "user";
+    const auto token = rt::field(user, "user_token");
+    if (!token || !token->is_string() || token->get_ref<const std::string&>().empty())
+        return "user_token";
+    const auto role = rt::field(user, "role");
+    if (!role || !role->is_string() || !isRoleCode(role->get_ref<const std::string&>()))
+        return "role";
+    if (const auto language = rt::field(user, "language"); language && !language->is_null() && !isLanguageCode(*language))
+        return "language";
+    for (const std::string_view key : TEXT_FIELDS)
+        if (const auto value = rt::field(user, key); value && !readsAsText(*value))
+            return std::string(key);
+    for (const std::string_view key : INTEGER_FIELDS)
+        if (const auto value = rt::field(user, key); value && !readsAsInteger(*value))
+            return std::string(key);
+    return std::nullopt;
 }
 
 std::optional<double> numberInText(std::string_view text)

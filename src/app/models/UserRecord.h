@@ -17,6 +17,16 @@ std::optional<double> numberInText(std::string_view text);
 // How a number read from a reply becomes an integer without undefined behaviour.
 std::int32_t clampedInteger(double value);
 
+// True for the four role codes of a stored record: "dc", "tl", "grp", "ceo".
+bool isRoleCode(std::string_view role);
+
+// The first field of a user record as the server sends it that the app can't use, or
+// nothing when it may be stored: the token a non-empty text, the role a role code,
+// the language (when given) "fr", "nl" or "en", every other text field a text or a
+// number, every integer field a number, a Boolean or a numeric text; any field may be
+// missing or null but the token and the role. Only the key is given, never a value.
+std::optional<std::string> unusableUserField(const rt::Record& user);
+
 class UserRecord {
 public:
     explicit UserRecord(std::optional<rt::Record> data);

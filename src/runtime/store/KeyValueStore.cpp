@@ -21,6 +21,9 @@ namespace rt {
 namespace {
 
 constexpr auto kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// The primary SQLite result codes of a file that SQLite refuses: a generic error
+// ("unsupported file format", a schema it cannot read), corrupt, not a database.
+constexpr int kSqliteError = 1;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
@@ -69,6 +72,36 @@ QString moveAside(const QString& path)
     return aside;
 }
 
+// The store's own schema: the one table below and the index of its primary key.
+const char* const kCreateEntriesSql =
+    "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)";
+
+// Why the open file's schema is not the store's own (another table, view, index or
+// trigger, or an `entries` of another shape), or nothing when it is. Any of these
+// could refuse or silently drop the store's writes.
+std::optional<std::string> foreignSchema(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY type, name")))
+        return "its schema cannot be read";
+    QStringList objects;
+    while (query.next())
+        objects.append(query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString());
+    if (objects != QStringList{QStringLiteral("index sqlite_autoindex_entries_1"), QStringLiteral("table entries")})
+        return "its schema holds " + objects.join(QStringLiteral(", ")).left(200).toStdString();
+    // cid, name, type, notnull, dflt_value, pk
+    if (!query.exec(QStringLiteral("PRAGMA table_info(entries)")))
+        return "its table cannot be read";
+    QStringList columns;
+    while (query.next())
+        columns.append(QStringList{query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                                   query.value(5).toString()}
+                           .join(QLatin1Char(' ')));
+    if (columns != QStringList{QStringLiteral("key BLOB 1 1"), QStringLiteral("value BLOB 1 0")})
+        return "its table entries is of another shape";
+    return std::nullopt;
+}
+
 // Each key's record as the file holds it, or nothing for a key known to be missing; a
 // key not in the map is read from the file.
 using CachedRecords = std::unordered_map<std::string, std::optional<Record>>;
@@ -115,11 +148,31 @@ struct KeyValueStore::Impl {
         return std::nullopt;
     }
 
+    // Runs one write that must change `rows` rows (-1: any number); false after one log
+    // line naming what was not kept, also when the store is closed.
+    bool write(const char* what, const std::string& subject, const QString& sql,
+               std::initializer_list<QVariant> values, int rows = -1) const
+    {
+        if (!open) {
+            log::warn(place + "::" + what, "the store is closed; " + subject + " is not kept");
+            return false;
+        }
+        auto query = run(what, sql, values);
+        if (!query)
+            return false;
+        if (rows >= 0 && query->numRowsAffected() != rows) {
+            log::warn(place + "::" + what, "the file did not take the write; " + subject + " is not kept");
+            return false;
+        }
+        return true;
+    }
+
     enum class Opened { Ok, Failed, Unreadable };
 
-    // Opens the file as a store. Only a file that SQLite calls corrupt or not a
-    // database, or that fails the integrity check, is Unreadable; anything else
-    // (no driver, a locked or unreachable file) Failed, and the file is left alone.
+    // Opens the file as a store. A file that SQLite refuses (corrupt, not a database,
+    // a format or schema it cannot read), that fails the integrity check, or whose
+    // schema is not the store's own is Unreadable; anything else (no driver, a locked
+    // or unreachable file) Failed, and the file is left alone.
     Opened openDatabase(std::string& problem)
     {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -133,15 +186,12 @@ struct KeyValueStore::Impl {
         auto failure = [&] {
             problem = query.lastError().text().toStdString();
             const int code = query.lastError().nativeErrorCode().toInt() & 0xFF;  // primary SQLite result code
-            return code == kSqliteCorrupt || code == kSqliteNotADatabase ? Opened::Unreadable : Opened::Failed;
+            return code == kSqliteError || code == kSqliteCorrupt || code == kSqliteNotADatabase ? Opened::Unreadable
+                                                                                                  : Opened::Failed;
         };
         // FULL syncs the rollback journal and the file on every commit, so a kill or
         // power cut mid-write rolls back to the last committed value at the next open.
-        const char* const setup[] = {
-            "PRAGMA journal_mode = DELETE",
-            "PRAGMA synchronous = FULL",
-            "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)",
-        };
+        const char* const setup[] = {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL", kCreateEntriesSql};
         for (const char* sql : setup)
             if (!query.exec(QString::fromLatin1(sql)))
                 return failure();
@@ -149,6 +199,10 @@ struct KeyValueStore::Impl {
             return failure();
         if (query.value(0).toString() != QStringLiteral("ok")) {
             problem = "integrity check: " + query.value(0).toString().toStdString();
+            return Opened::Unreadable;
+        }
+        if (auto foreign = foreignSchema(db)) {
+            problem = std::move(*foreign);
             return Opened::Unreadable;
         }
         cache = cacheOfFile(QFileInfo(path).canonicalFilePath());
@@ -264,8 +318,9 @@ bool KeyValueStore::set(const std::string& key, const Record& value)
 {
     // Invalid UTF-8 inside a string is replaced rather than thrown over.
     const std::string text = value.dump(-1, ' ', false, Record::error_handler_t::replace);
-    if (!impl_->run("set", QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"),
-                    {bytes(key), bytes(text)})) {
+    // One row, or the value did not reach the file (a trigger may drop a write silently).
+    if (!impl_->write("set", "\"" + key + "\"", QStringLiteral("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)"),
+                      {bytes(key), bytes(text)}, 1)) {
         impl_->forget(key);
         return false;
     }
@@ -281,7 +336,8 @@ bool KeyValueStore::set(const std::string& key, const Record& value)
 
 bool KeyValueStore::remove(const std::string& key)
 {
-    if (!impl_->run("remove", QStringLiteral("DELETE FROM entries WHERE key = ?"), {bytes(key)})) {
+    if (!impl_->write("remove", "the removal of \"" + key + "\"", QStringLiteral("DELETE FROM entries WHERE key = ?"),
+                      {bytes(key)})) {
         impl_->forget(key);
         return false;
     }
@@ -291,7 +347,7 @@ bool KeyValueStore::remove(const std::string& key)
 
 bool KeyValueStore::clear()
 {
-    const bool cleared = impl_->run("clear", QStringLiteral("DELETE FROM entries")).has_value();
+    const bool cleared = impl_->write("clear", "the clearing", QStringLiteral("DELETE FROM entries"), {});
     // Cleared or not, the next reads go to the file.
     if (impl_->cache)
         impl_->cache->clear();

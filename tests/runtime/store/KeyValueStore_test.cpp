@@ -42,6 +42,15 @@ unsigned mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
 
+// Runs `sql` on the file at `path` behind the store's back.
+void execOn(const QString& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 class KeyValueStoreTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { rt::test::ensureApplication(); }
@@ -159,6 +168,86 @@ INSTANTIATE_TEST_SUITE_P(Files, KeyValueStoreBadFileTest,
                                          BadFileCase{"header", sqliteHeaderThenNoise()}),
                          [](const auto& row) { return std::string(row.param.label); });
 
+// Files that SQLite opens but refuses, or whose schema is not the store's own: made by
+// SQLite itself from `sql`, then, for `formatByte`, one byte of the header changed.
+struct ForeignFileCase {
+    const char* label;
+    std::string sql;
+    int formatByte = -1;  // offset of a header byte set to 5
+};
+
+class KeyValueStoreForeignFileTest : public KeyValueStoreTest, public testing::WithParamInterface<ForeignFileCase> {};
+
+TEST_P(KeyValueStoreForeignFileTest, IsMovedAsideAndTheFreshStoreKeepsValuesAcrossARestart)
+{
+    QDir().mkpath(QString::fromStdString(dir()));
+    execOn(file(), GetParam().sql);
+    if (GetParam().formatByte >= 0) {
+        std::string bytes = readFile(file());
+        ASSERT_GT(bytes.size(), static_cast<std::size_t>(GetParam().formatByte));
+        bytes[static_cast<std::size_t>(GetParam().formatByte)] = '\x05';
+        writeFile(file(), bytes);
+    }
+    {
+        rt::KeyValueStore store("app", dir());
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_EQ(store.get("user"), std::nullopt);
+        EXPECT_TRUE(store.set("user", rt::Record{{"user_token", "u-1"}}));
+    }
+    rt::KeyValueStore restarted("app", dir());
+    EXPECT_EQ(restarted.get("user"), (rt::Record{{"user_token", "u-1"}}));
+    EXPECT_EQ(QDir(QString::fromStdString(dir())).entryList({"app.store.corrupt-*"}, QDir::Files).size(), 1);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings().front().find("moved aside"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeyValueStoreForeignFileTest,
+    testing::Values(
+        // Bytes 44 to 47 hold the schema format number; SQLite knows 1 to 4.
+        ForeignFileCase{"unsupportedFormat", "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+                                             "INSERT INTO entries VALUES (CAST('k' AS BLOB), CAST('1' AS BLOB));",
+                        47},
+        ForeignFileCase{"otherEntries", "CREATE TABLE entries (id INTEGER PRIMARY KEY, key TEXT, value TEXT);"},
+        ForeignFileCase{"entriesWithoutItsKey", "CREATE TABLE entries (key BLOB, value BLOB);"},
+        ForeignFileCase{"aView", "CREATE VIEW entries AS SELECT 1 AS key, 2 AS value;"},
+        ForeignFileCase{"anAbortingTrigger",
+                        "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+                        "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        ForeignFileCase{"anIgnoringTrigger",
+                        "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+                        "CREATE TRIGGER drop_it BEFORE INSERT ON entries BEGIN SELECT RAISE(IGNORE); END;"},
+        ForeignFileCase{"anotherTable", "CREATE TABLE accounts (name TEXT);"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+// A write the file does not take, refused or silently dropped, returns false with one
+// warning, and the reads give what the file holds.
+TEST_F(KeyValueStoreTest, WriteTheFileDoesNotTakeSaysSoOnce)
+{
+    rt::KeyValueStore store("app", dir());
+    ASSERT_TRUE(store.set("a", 1));
+    const struct {
+        const char* label;
+        std::string trigger;
+    } cases[] = {
+        {"aborted", "CREATE TRIGGER t BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        {"ignored", "CREATE TRIGGER t BEFORE INSERT ON entries BEGIN SELECT RAISE(IGNORE); END;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        execOn(file(), c.trigger);
+        logged.clear();
+        EXPECT_FALSE(store.set("a", 2));
+        EXPECT_EQ(warnings().size(), 1u);
+        EXPECT_EQ(store.get("a"), rt::Record(1));
+        execOn(file(), "DROP TRIGGER t;");
+    }
+    rt::KeyValueStore closed("../bad", dir());
+    logged.clear();
+    EXPECT_FALSE(closed.set("a", 2));
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
 TEST_F(KeyValueStoreTest, EmptyFileIsAFreshStore)
 {
     QDir().mkpath(QString::fromStdString(dir()));
@@ -208,6 +297,12 @@ void refuseWritesTo(const QString& path, const std::string& key)
                             " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// Takes the triggers of refuseWritesTo away again, as a disk that works again would.
+void allowWrites(const QString& path, const std::string& key)
+{
+    execOn(path, "DROP TRIGGER IF EXISTS refuse_insert_" + key + "; DROP TRIGGER IF EXISTS refuse_delete_" + key + ";");
 }
 
 std::string repeated(const std::string& piece, int times)
@@ -363,6 +458,10 @@ TEST_P(KeyValueStoreSequenceTest, CachedReadsGiveWhatTheFileHolds)
         for (const std::string key : {"a", "b"})
             finalReads[key] = cached.get(key);
     }
+    // A file holding the refusing triggers would be set aside, not reopened.
+    for (const Step& step : GetParam().steps)
+        if (step.kind == Step::Kind::RefuseWrites)
+            allowWrites(file(), step.key);
     rt::KeyValueStore reopened("app", dir());
     for (const auto& [key, value] : finalReads)
         EXPECT_EQ(reopened.get(key), value) << key;

@@ -102,6 +102,29 @@ TEST_F(SalesActionsTest, ARecordedActionIsListedAndCountsOnTheRepsBoard)
     EXPECT_EQ(weekPoints(kEmma), before + 166 + 3);
 }
 
+// The app sends every attempt of one action with one client action id: a resend is
+// answered with the stored sale and counts once; another id, or none, is a new sale.
+TEST_F(SalesActionsTest, AResentClientActionIdIsStoredOnceAndCountsOnceOnTheBoard)
+{
+    const long long before = weekPoints(kEmma);
+    Json body = sale("u-dc-emma", "team-rouen", Json::array({line("prod-premium", "2")}));
+    body["client_action_id"] = "5f0c1e2a-0000-4000-8000-00000000a001";
+    const Json first = post(kEmma, body);
+    const Json again = post(kEmma, body);
+    ASSERT_EQ(first["success"], true) << first.dump();
+    ASSERT_EQ(again["success"], true) << again.dump();
+    EXPECT_EQ(again["response"]["vente_token"], first["response"]["vente_token"]);
+    EXPECT_EQ(actionsOf(kEmma, "")["response"]["actions"].size(), 2u);  // one head, one body
+    EXPECT_EQ(weekPoints(kEmma), before + 50 + 3);                       // one sale, one live gain
+
+    body["client_action_id"] = "5f0c1e2a-0000-4000-8000-00000000a002";
+    ASSERT_EQ(post(kEmma, body)["success"], true);
+    body.erase("client_action_id");
+    ASSERT_EQ(post(kEmma, body)["success"], true);
+    ASSERT_EQ(post(kEmma, body)["success"], true);
+    EXPECT_EQ(actionsOf(kEmma, "")["response"]["actions"].size(), 8u);
+}
+
 TEST_F(SalesActionsTest, ActionsOutsideTheCallersScopeOrRulesAreRefusedAndNotStored)
 {
     const struct {

@@ -167,7 +167,10 @@ void AccessScreen::onAccessReply(const ServerReply& reply)
 {
     Preloader::hide();
     const rt::Record* response = reply.response();
-    if (!reply.succeeded() || !response || !response->contains("user") || !(*response)["user"].is_object()) {
+    // A role the app does not know is told by the screen manager, with its own message.
+    const auto unusable = response && response->contains("user") ? unusableUserField((*response)["user"])
+                                                                  : std::optional<std::string>("user");
+    if (!reply.succeeded() || (unusable && *unusable != "role")) {
         refuse();
         return;
     }

@@ -162,6 +162,7 @@ void AddVente::destroy()
     calendar_->destroy();
     line_.reset();
     pendingLines_.clear();
+    clientActionId_.clear();
     callback_ = {};
     Screen::destroy();
 }
@@ -299,6 +300,7 @@ void AddVente::pick(const rt::Record& product)
         return;
     }
     line_ = std::make_shared<rt::Record>(ActionLine::fromProduct(product));
+    clientActionId_.clear();  // a new action
     putValidateOn();
     showLine();
 }
@@ -327,8 +329,14 @@ void AddVente::validate()
     ActionLine::computeTotals(line);
     line[ActionLine::ID] = Model::uid();
     pendingLines_.push_back(std::move(line));
-    pendingSeller_ = seller.empty() ? User::USER_TOKEN() : seller;
-    pendingTeam_ = team_token.empty() ? User::TEAM_TOKEN().value_or("") : team_token;
+    std::string sellerNow = seller.empty() ? User::USER_TOKEN() : seller;
+    std::string teamNow = team_token.empty() ? User::TEAM_TOKEN().value_or("") : team_token;
+    // A line kept after a failure and sent again is the same action, unless it now
+    // goes to another rep or team.
+    if (clientActionId_.empty() || sellerNow != pendingSeller_ || teamNow != pendingTeam_)
+        clientActionId_ = Model::uid();
+    pendingSeller_ = std::move(sellerNow);
+    pendingTeam_ = std::move(teamNow);
     clearLine();
     dropDown_->reset();
     rt::juggler().delayedCall(TAPS_OFF_DELAY, rt::Callback<>(*this, "AddVente::tapsOff", [this] {
@@ -348,7 +356,8 @@ void AddVente::send()
     const rt::Record body{{"produits", std::move(lines)},
                           {"seller", pendingSeller_},
                           {"team_token", pendingTeam_},
-                          {"date", ActionLine::dateText(actionDate_)}};
+                          {"date", ActionLine::dateText(actionDate_)},
+                          {"client_action_id", clientActionId_}};
     NetworkDataManager::request(NetworkDataManager::POST, NetworkDataManager::VENTE_POST,
                                 rt::bind(this, &AddVente::onSent), std::nullopt, nullptr, body);
 }
@@ -370,6 +379,7 @@ void AddVente::onSent(const ServerReply& reply)
     seller.clear();
     team_token.clear();
     pendingLines_.clear();
+    clientActionId_.clear();
     clearLine();
     const ComponentCallback callback = callback_;
     callback(CallbackData{CLICK_BACK, this});

@@ -108,5 +108,8 @@ private:
     std::vector<rt::Record> pendingLines_;
     // Taken at validation, so that a hide before the request leaves changes nothing.
     std::string pendingSeller_, pendingTeam_;
+    // The action's id for the server, the same for every attempt of one line for one
+    // rep and team, so that a line sent again after a lost reply is stored once.
+    std::string clientActionId_;
     LocalDateTime actionDate_;
 };

@@ -29,17 +29,17 @@ const rt::Record& emptyObject()
     return empty;
 }
 
-// A figure of `object`: a number or a text as delivered, anything else (missing, null,
-// of another shape, or no object at all) 0.
+// A figure of `object` as a number: a number as delivered, true 1, a numeric text its
+// number, anything else (other text, false, null, of another shape, missing, or no
+// object at all) 0, so that no figure shows as it came ("12x").
 rt::Record figureOf(const rt::Record* object, std::string_view key)
 {
-    if (!object)
+    const auto value = object ? rt::field(*object, key) : std::nullopt;
+    if (!value)
         return 0;
-    if (const rt::Record* number = rt::fieldOf(*object, key, rt::Shape::Number))
-        return *number;
-    if (const rt::Record* text = rt::fieldOf(*object, key, rt::Shape::Text))
-        return *text;
-    return 0;
+    if (value->is_boolean())
+        return value->get<bool>() ? 1 : 0;
+    return numberOfFigure(*value).value_or(0);
 }
 
 rt::Record figureAt(const rt::Record& record, std::initializer_list<std::string_view> path, std::string_view key)

@@ -27,7 +27,8 @@ struct MeasureKeys {
 };
 const MeasureKeys& keysOf(BoardMeasure measure);
 
-// Figures are kept as delivered (a number or a numeric text); anything else reads as 0.
+// Figures are kept as numbers: a number as delivered, a numeric text as its number,
+// true as 1; anything else reads as 0.
 
 struct BestRep {
     std::string firstname;  // upper-cased when taken

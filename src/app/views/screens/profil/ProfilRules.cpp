@@ -1,5 +1,6 @@
 #include "views/screens/profil/ProfilRules.h"
 
+#include "models/UserRecord.h"
 #include "views/inputText/TextCleaning.h"
 
 #include "runtime/text/TextCase.h"
@@ -77,17 +78,19 @@ std::string recordFigure(const rt::Record& response, const std::string& role)
     static constexpr std::array<const char*, 3> repPath{"score", "record", "record"};
     static constexpr std::array<const char*, 4> managerPath{"stats", "actions", "record", "record_points"};
     const std::string lower = rt::lowerCase(role);
-    // The figure at the end of `path` in the role's board: a number, or a number as text.
+    // The figure at the end of `path` in the role's board: a number, or a numeric text
+    // as its number; any other text is no figure.
     auto figureAt = [&response, &lower](const auto& path) -> std::string {
         const rt::Record* at = rt::fieldOf(response, lower + "_board", rt::Shape::Object);
         for (std::size_t i = 0; at && i + 1 < path.size(); ++i)
             at = rt::fieldOf(*at, path[i], rt::Shape::Object);
         if (!at)
             return "";
-        const rt::Record* leaf = rt::fieldOf(*at, path.back(), rt::Shape::Number);
-        if (!leaf)
-            leaf = rt::fieldOf(*at, path.back(), rt::Shape::Text);
-        return leaf ? rt::toText(*leaf) : "";
+        if (const rt::Record* number = rt::fieldOf(*at, path.back(), rt::Shape::Number))
+            return rt::toText(*number);
+        const rt::Record* text = rt::fieldOf(*at, path.back(), rt::Shape::Text);
+        const auto number = text ? numberInText(text->get_ref<const std::string&>()) : std::nullopt;
+        return number ? rt::numberText(*number) : "";
     };
     std::string figure;
     if (lower == "dc")

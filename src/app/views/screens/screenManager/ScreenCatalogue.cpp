@@ -1,6 +1,7 @@
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "models/UserRecord.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
@@ -22,9 +23,6 @@
 #include "views/screens/ventes/Ventes.h"
 
 #include "runtime/text/TextCase.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -79,7 +77,5 @@ const std::vector<ScreenSpec>& signedInScreens()
 
 bool isKnownRole(const std::string& role)
 {
-    static constexpr std::array<const char*, 4> roles{"dc", "tl", "grp", "ceo"};
-    const std::string lower = rt::lowerCase(role);
-    return std::find(roles.begin(), roles.end(), lower) != roles.end();
+    return isRoleCode(rt::lowerCase(role));
 }

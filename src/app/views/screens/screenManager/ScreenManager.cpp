@@ -116,15 +116,17 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
         rt::juggler().delayedCall(USER_INFOS_RETRY, rt::bind(this, &ScreenManager::requestUserInfos));
         return;
     }
-    // Anything but a response holding a user record builds on the stored record.
+    // Anything but a response holding a usable user record builds on the stored record.
     const auto response = responseRecord(reply);
     const auto user = response ? rt::field(*response, "user") : std::nullopt;
-    if (user && user->is_object()) {
+    const auto unusable = user ? unusableUserField(*user) : std::optional<std::string>("user");
+    if (!unusable) {
         User::setDatas(*user);
         if (const auto labels = rt::field(*response, "optional_labels"))
             Label::computeOptionalLabels(*labels);
     } else {
-        rt::log::warn("ScreenManager::userInfosReadyHandler", "the reply holds no user record; the stored one is used");
+        rt::log::warn("ScreenManager::userInfosReadyHandler",
+                      "the reply's " + *unusable + " is missing or unusable; the stored user record is used");
     }
     // A role the app does not know gets no dashboard: the start could never end.
     if (!isKnownRole(User::ROLE().value_or(""))) {

@@ -13,9 +13,11 @@ namespace rt {
 // `directory`. Every write reaches the disk before it returns, and a process killed
 // in the middle of one leaves the previous value intact.
 //
-// A file that is missing, empty or unreadable as a store gives a fresh, empty store
-// (an unreadable one is first moved aside as `<file>.corrupt-<time>`), with one log
-// line. The file, and the directory when the store makes it, are readable by the
+// A file that is missing, empty or unreadable as a store gives a fresh, empty store,
+// with one log line. Unreadable is a file that SQLite refuses (not a database,
+// corrupt, a format it does not support) or whose schema is not the store's own (its
+// one table of another shape, or anything beside it: a view, a trigger, another
+// table); such a file is first moved aside as `<file>.corrupt-<time>`. The file, and the directory when the store makes it, are readable by the
 // owner only: the store holds credentials. When even a fresh store cannot be made (an invalid name, an
 // unwritable directory), reads give nothing and writes return false.
 //
@@ -47,9 +49,10 @@ public:
     // The record stored under `key`, or nothing; also nothing, with one log line, when
     // the stored text does not parse or nests deeper than MAX_RECORD_DEPTH.
     std::optional<Record> get(const std::string& key) const;
-    // Stores `value` under `key`, replacing what was there; false when the write failed.
+    // Stores `value` under `key`, replacing what was there; false, with one log line,
+    // when the value did not reach the file (the reads then give what the file holds).
     bool set(const std::string& key, const Record& value);
-    // False when the write failed; removing a missing key succeeds.
+    // False, with one log line, when the write failed; removing a missing key succeeds.
     bool remove(const std::string& key);
     bool clear();
     // Every stored key, in byte order.

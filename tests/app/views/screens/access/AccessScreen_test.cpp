@@ -109,6 +109,26 @@ using SignInOnAnotherServer = CannedServerApp;
 // The server's labels file has no text for the refusal of a role: the app's own
 // is shown, above the new access screen, whose clips are whole and whose button
 // signs in.
+// An accepted code whose user record has no usable token, or fields of the wrong type,
+// is refused like a wrong code: nothing is stored and nobody is signed in.
+TEST_F(SignInOnAnotherServer, AnAcceptedCodeWithAnUnusableRecordIsRefused)
+{
+    launchCanned();
+    for (const auto& [key, value] : {std::pair<const char*, rt::Record>{"user_token", nullptr},
+                                     {"user_token", 12}, {"language", rt::Record::array()}}) {
+        SCOPED_TRACE(key);
+        rt::Record record = user("dc");
+        record[key] = value;
+        acceptSignIn(record);
+        signIn("AnyCode1");
+        step(ScreenManager::USER_INFOS_DELAY * 1000 + 3000);
+        EXPECT_EQ(User::USER_TOKEN(), "");
+        EXPECT_EQ(canned.seenOn(NetworkDataManager::USER_INFOS), 0u);
+        EXPECT_EQ(access().codeField()->text(), "");
+        EXPECT_TRUE(access().codeField()->onStage());
+    }
+}
+
 TEST_F(SignInOnAnotherServer, AnUnknownRoleAfterASignInGivesAWorkingAccessScreen)
 {
     acceptSignIn(user("admin"));

@@ -157,6 +157,33 @@ TEST_F(AddVenteTest, APostTheServerRefusesKeepsTheLineOnTheFormAndSaysSo)
     EXPECT_EQ(actionsOf("u-dc-emma").size(), 2u);
 }
 
+// The server stored the first attempt but its reply was lost: the form keeps the line,
+// and sending it again is the same action, which the server counts once.
+TEST_F(AddVenteTest, ALineSentAgainAfterALostReplyCountsOnceOnTheBoard)
+{
+    openForm("DemoRep00003");
+    const auto weekPoints = [this] {
+        const rt::Record reply = askServer(NetworkDataManager::GET, NetworkDataManager::DATA_UPDATED, {{"period", "s"}});
+        return reply["response"]["dc_board"]["score"]["current"]["current"].get<long long>();
+    };
+    const long long before = weekPoints();
+    pickRow(kRendezVous);
+    enter(form->quantityButton(), "2");
+    loseNextReplyOf(NetworkDataManager::VENTE_POST);
+    tapOn(*form->validateButton());
+    ASSERT_EQ(form->lineInProgress(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return form->lineInProgress() != nullptr; }, 5000));  // back for another try
+    EXPECT_EQ(toastText(), Label::label("error-send-data"));
+    EXPECT_FALSE(reported(reports, AddVente::CLICK_BACK));
+    EXPECT_EQ(actionsOf("u-dc-emma").size(), 2u);  // stored all the same
+
+    step(3000);
+    tapOn(*form->validateButton());
+    ASSERT_TRUE(stepUntil([this] { return reported(reports, AddVente::CLICK_BACK); }, 5000));
+    EXPECT_EQ(actionsOf("u-dc-emma").size(), 2u);
+    EXPECT_EQ(weekPoints(), before + 2 * 2 + 3);  // two units of 2 points once, one live gain
+}
+
 TEST_F(AddVenteTest, ABackTapJustAfterValidationPostsForTheTeamChosenBeforeIt)
 {
     openForm("DemoGroup001");  // Nadia, of no team: her own team token is empty

@@ -158,7 +158,7 @@ TEST_F(BoardTextsTest, OffsetAgainstThePreviousPeriod)
     const std::vector<Row> rows = {
         {2.7, 0, "2.7", "+2", OffsetTexts::GAIN_COLOUR},  {-0.5, 0, "-0.5", "+0", OffsetTexts::EVEN_COLOUR},
         {3, 10, "3", "-7", OffsetTexts::LOSS_COLOUR},     {"12", "2", "12", "+10", OffsetTexts::GAIN_COLOUR},
-        {0, 0.9, "0", "+0", OffsetTexts::EVEN_COLOUR},    {"x", 4, "x", "-4", OffsetTexts::LOSS_COLOUR},
+        {0, 0.9, "0", "+0", OffsetTexts::EVEN_COLOUR},    {"x", 4, "0", "-4", OffsetTexts::LOSS_COLOUR},
         {"", 4, "0", "-4", OffsetTexts::LOSS_COLOUR},
     };
     for (const auto& row : rows) {

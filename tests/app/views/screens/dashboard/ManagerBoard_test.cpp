@@ -302,6 +302,33 @@ TEST_F(ManagerBoardTest, MisshapenNestedPartsReadAsZeroAndNeverThrow)
     EXPECT_EQ(leader.progression(BoardMeasure::Points).value, 0);
 }
 
+// A figure is read as a number: a numeric text as its number, true as 1, any other
+// text or value as 0, so that "12x" never shows as a total, a count or a position.
+TEST_F(ManagerBoardTest, FiguresOfTheWrongTypeReadAsNumbers)
+{
+    struct Row {
+        rt::Record delivered;
+        rt::Record kept;
+    };
+    const std::vector<Row> rows = {{"12x", 0}, {"12", 12}, {" 7.5 ", 7.5}, {true, 1}, {false, 0},
+                                   {rt::Record::array({3}), 0}, {"", 0}, {-4, -4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.delivered.dump());
+        rt::Record reply = teamBoard();
+        reply["stats"]["actions"]["current"]["current_points"] = row.delivered;
+        reply["stats"]["best_rep"]["current"]["current_points"]["points"] = row.delivered;
+        reply["position_points"] = row.delivered;
+        reply["reps"] = row.delivered;
+        ManagerBoard leader(ManagerRole::TeamLeader);
+        leader.receive(reply, BoardMeasure::Points);
+        const MeasureFigures& points = leader.figures(BoardMeasure::Points);
+        for (const rt::Record* figure : {&points.score, &points.bestRep.value, &leader.position().position, &leader.reps()}) {
+            EXPECT_EQ(*figure, row.kept);
+            EXPECT_TRUE(figure->is_number());
+        }
+    }
+}
+
 TEST_F(ManagerBoardTest, ReportedTokensAreNeverTheTextNull)
 {
     struct Row {

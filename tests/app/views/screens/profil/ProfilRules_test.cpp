@@ -105,6 +105,7 @@ TEST(ProfilRules, RecordFigureFollowsTheShownRolesBoard)
     EXPECT_EQ(recordFigure({{"dc_board", {{"score", {{"record", {}}}}}}}, "dc"), "0");         // path ends early
     EXPECT_EQ(recordFigure({{"dc_board", {{"score", {{"record", {{"record", ""}}}}}}}}, "dc"), "0");  // empty
     EXPECT_EQ(recordFigure({{"dc_board", {{"score", "120"}}}}, "dc"), "0");                     // a step of another shape
+    EXPECT_EQ(recordFigure({{"dc_board", {{"score", {{"record", {{"record", "12x"}}}}}}}}, "dc"), "0");  // no number
     EXPECT_EQ(recordFigure({{"dc_board", {{"score", {{"record", {{"record", 120}}}}}}}}, "xx"), "0");
 }
 

@@ -1,6 +1,7 @@
 // What the screen manager makes of a `user_infos` reply, whatever JSON (or none)
-// it holds: only an I/O error is retried; a reply that brings no user record builds
-// the signed-in app on the stored one, as a server error does.
+// it holds: only an I/O error is retried; a reply that brings no usable user record
+// (none, or one whose token, role or a field has the wrong type) builds the signed-in
+// app on the stored one, as a server error does, also at the next start.
 
 #include "harness/CannedServerApp.h"
 
@@ -24,6 +25,14 @@ rt::Record freshUser()
     rt::Record user = CannedServerApp::user("dc");
     user["firstname"] = "Fresh";
     return user;
+}
+
+// A fresh record, but with `key` holding `value`: the reply's record can't be used.
+std::string replyWithUserField(const char* key, rt::Record value)
+{
+    rt::Record user = freshUser();
+    user[key] = std::move(value);
+    return CannedServerApp::response(user);
 }
 
 class UserInfosReply : public CannedServerApp, public testing::WithParamInterface<InfosReply> {
@@ -64,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                     InfosReply{"aResponseThatIsNotARecord", R"({"type": "response", "success": true, "response": []})"},
                     InfosReply{"aUserThatIsNotARecord",
                                R"({"type": "response", "success": true, "response": {"user": "u-canned-dc"}})"},
+                    InfosReply{"aUserTokenThatIsNull", replyWithUserField("user_token", nullptr)},
+                    InfosReply{"anEmptyUserToken", replyWithUserField("user_token", "")},
+                    InfosReply{"aRoleThatIsANumber", replyWithUserField("role", 2)},
+                    InfosReply{"aRoleThatIsNoRole", replyWithUserField("role", "boss")},
+                    InfosReply{"aLanguageThatIsANumber", replyWithUserField("language", 1)},
+                    InfosReply{"aNameThatIsARecord", replyWithUserField("firstname", rt::Record{{"x", 1}})},
+                    InfosReply{"aFlagThatIsNoNumber", replyWithUserField("use_groseilles", "yes")},
                     InfosReply{"aServerError", R"({"type": "error", "success": false, "message": "no such user"})"},
                     InfosReply{"noJsonAtAll", "<html>busy</html>"}),
     [](const testing::TestParamInfo<InfosReply>& row) { return std::string(row.param.name); });
