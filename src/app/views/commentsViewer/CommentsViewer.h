@@ -24,6 +24,8 @@ public:
     static constexpr double START_ALPHA = 0.01;
     static constexpr double FADE_DELAY = 0.2;
     static constexpr double FADE_TIME = 0.2;
+    // Design units kept clear under the text, as on the panel's other sides.
+    static constexpr double BOTTOM_MARGIN = 40;
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
     CommentsViewer();
