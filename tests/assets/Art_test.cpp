@@ -119,7 +119,7 @@ const std::vector<SymbolShape> kShapes = {
     {"PenGraph", 50, 50, 1, {}, {}},
     {"LogoGraph", 96, 96, 1, {}, {}},
     {"BgAlertBox", 600, 440, 1, {}, {}},
-    {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 2}}},
+    {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 3}}},
     {"TextFieldToolGraph", 580, 48, 1, {"text_txt"}, {}},
     {"NoNetworkGraph", 560, 330, 1, {}, {}},
     {"InputTextGraph", 640, 145, 1, {"title_txt"}, {}},

@@ -42,7 +42,7 @@ InputText::InputText()
     panel_->mc()->text(TITLE);  // fails now, naming the symbol, when the art lacks a part
     panel_->mc()->child(BACKGROUND);
     validate_ = LargeButton::make(rt::upperCase(Label::label(VALIDATE_LABEL)));
-    cancel_ = LargeButton::make(rt::upperCase(Label::label(CANCEL_LABEL)));
+    cancel_ = LargeButton::make(rt::upperCase(Label::label(CANCEL_LABEL)), true, LargeButton::Look::Secondary);
     constructed = this;
 }
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The window of the viewer's art, design units high: the content bitmap is no taller.
+constexpr double kWindowHeight = 230;
+
 class SelectedViewerTest : public SelectorFixture {
 protected:
     void SetUp() override
@@ -107,7 +110,7 @@ TEST_F(SelectedViewerTest, ContentStaysWindowSizedForFourHundredPeopleAndScrolls
     users->showed();
     users->updateViewer(people(400));
     const ClipPtr& content = users->content();
-    const double windowHeight = 220 * scale();
+    const double windowHeight = kWindowHeight * scale();
     EXPECT_LE(content->height(), windowHeight + 1);
     const double restY = content->y();
     drag({300 * scale(), users->y() + 200 * scale()}, {300 * scale(), users->y() + 50 * scale()}, 4, 16);
@@ -154,7 +157,7 @@ TEST_F(SelectedViewerTest, DrawsFiveAndFortyPeopleInAFormSizedViewer)
     drag({300 * scale(), users->y() + 250 * scale()}, {300 * scale(), users->y() + 120 * scale()}, 4, 40);
     step(1500);
     saveStage("SelectedViewer-40-people");
-    EXPECT_LE(users->content()->height(), 220 * scale() + 1);
+    EXPECT_LE(users->content()->height(), kWindowHeight * scale() + 1);
 }
 
 }  // namespace

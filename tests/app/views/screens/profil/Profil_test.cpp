@@ -138,7 +138,7 @@ TEST_F(ProfilCard, TheOwnCardHasTheLogoutButtonAndEditMarksAndItsAvatarAsksForAN
     EXPECT_EQ(card.messageButton()->height(), 0);  // an empty clip in its place
     EXPECT_DOUBLE_EQ(card.logoutButton()->y(), u(Profil::BUTTON_Y));
     for (const auto& [x, y] : {std::pair{385.0, 507.0}, {560, 135}, {570, 592}, {570, 754}, {570, 825}})
-        EXPECT_TRUE(isAccent(pagePixel(x + 25, y + 25))) << "edit mark at " << x << ", " << y;
+        EXPECT_TRUE(isAccent(pagePixel(x + 10, y + 20))) << "edit mark at " << x << ", " << y;  // its disc, left of the pen
     EXPECT_FALSE(isAccent(pagePixel(78 + 20, 940 + 40)));  // no target box on one's own card
     saveStage("profil-own-card");
 
