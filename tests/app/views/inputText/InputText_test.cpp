@@ -248,8 +248,8 @@ TEST_F(InputTextTest, TheSingleLineDialogWithTheDigitsKeyboard)
     const double k = scale();
     const double top = std::floor(InputText::PANEL_TOP * k);
     const rt::Rect field = InputText::field()->viewPort();
-    EXPECT_DOUBLE_EQ(field.x, 45 * k);
-    EXPECT_DOUBLE_EQ(field.width, 555 * k);
+    EXPECT_DOUBLE_EQ(field.x, 60 * k) << "20 units inside the white background";
+    EXPECT_DOUBLE_EQ(field.width, 520 * k);
     EXPECT_DOUBLE_EQ(field.y, std::floor(top + (70 + 0.25 * 75) * k));
     EXPECT_DOUBLE_EQ(field.height, 45 * k);
     const auto over = overLayer();
