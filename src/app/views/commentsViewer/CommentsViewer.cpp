@@ -71,6 +71,11 @@ void CommentsViewer::destroy()
     Garbage::clean();
 }
 
+rt::TextFieldPtr CommentsViewer::shownText()
+{
+    return current() && current()->panel_ ? current()->panel_->mc()->text(TEXT) : nullptr;
+}
+
 bool CommentsViewer::isShowing()
 {
     return current() && current()->panel_ && current()->panel_->displayListParent();

@@ -4,6 +4,7 @@
 #include "toolkit/gestureAPI/data/GestureData.h"
 
 #include "runtime/core/Lifetime.h"
+#include "runtime/display/TextField.h"
 
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     // the next `show` builds it again.
     static void destroy();
     static bool isShowing();
+    // The text field as shown, its text cut to the screen; nullptr before the first show.
+    static rt::TextFieldPtr shownText();
 
 private:
     static CommentsViewer& commentsViewer();
