@@ -274,4 +274,29 @@ TEST_F(InputTextTest, TheMultiLineDialogWithTheDefaultKeyboard)
     saveStage("input-text-multi-line-default-keyboard");
 }
 
+// The dialog in French and in Dutch (saved to look at): the cancel button grey, the
+// typed text in the Regular face.
+TEST_F(InputTextTest, InFrenchAndDutchTheCancelIsGreyAndTheTypedTextRegular)
+{
+    showAppBackground();
+    for (const std::string language : {"fr", "nl"}) {
+        SCOPED_TRACE(language);
+        InputText::destroy();  // its buttons' texts are fixed when it is made
+        step(100);
+        setLanguage(language);
+        InputText::setInputText("Description", 75, false, "");
+        InputText::show(recorder());
+        runtime().typeText("Vitrine");
+        EXPECT_EQ(InputText::field()->fontFamily(), "Open Sans");
+        const auto over = overLayer();
+        ASSERT_EQ(over.size(), 3u);
+        auto& cancelButton = dynamic_cast<rt::Bitmap&>(*over[2]);
+        const auto& pixels = *cancelButton.bitmapData();
+        EXPECT_EQ(pixels.getPixel32(pixels.width() / 2, 4) & 0xFFFFFF, 0xDDDDDDu) << "the grey body";
+        saveStage("input-text-" + language);
+        tapCancel();
+        step(600);
+    }
+}
+
 }  // namespace

@@ -76,6 +76,9 @@ public:
     static void updateAvatar(const rt::BitmapPtr& bmp);
     // Redraws the name line of the backdrop after the user's name or motto changed.
     static void updateBackground();
+    // The foot buttons' symbols, as drawn into the backdrop (null before the build).
+    const rt::MovieClipPtr& buttonOne() const { return btnOne_; }
+    const rt::MovieClipPtr& buttonTwo() const { return btnTwo_; }
 
 protected:
     // The build and then the message badge: the role's constructor calls it last.
