@@ -126,6 +126,14 @@ rt::MovieClipPtr Dashboard::footButton(const char* className, const std::string&
         plate->gotoAndStop(1);
     const auto text = button->text("texte_txt");
     text->setHtmlText(rt::upperCase(Label::label(labelKey)));
+    if (text->textWidth() > text->width() - 2 * rt::TextField::kGutter) {
+        // Too long for one line: two lines, on the glyph's centre line as one would be.
+        const double centre = text->y() + text->height() / 2;
+        text->setMultiline(true);
+        text->setWordWrap(true);
+        text->setHeight(text->textHeight() + 2 * rt::TextField::kGutter);
+        text->setY(centre - text->height() / 2);
+    }
     shrinkToFit(*text, text->y());
     return button;
 }

@@ -90,8 +90,9 @@ protected:
     // Paints `btnOne_` and `btnTwo_` into the backdrop at 30 and 330 design units,
     // 20 above the bottom, and keeps their areas.
     virtual void makeButtons();
-    // A foot button: the symbol with its plate (if any) at frame 1 and the label upper-cased,
-    // its font made smaller where the label is wider than the room the art gives it.
+    // A foot button: the symbol with its plate (if any) at frame 1 and the label
+    // upper-cased, on two lines where one is too short for it (a word wider than the
+    // art's room makes the font smaller).
     static rt::MovieClipPtr footButton(const char* className, const std::string& labelKey);
     // The parts that show the figures: the rep's counter and strip, the managers'
     // board, measure menu and histogram.

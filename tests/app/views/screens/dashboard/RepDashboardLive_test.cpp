@@ -79,8 +79,11 @@ TEST_P(RepInHisLanguage, FootButtonsSpeakTheRepsLanguageClearOfTheBadge)
     const auto two = dashboard().buttonTwo()->text("texte_txt");
     EXPECT_EQ(one->text(), GetParam().addAction);
     EXPECT_EQ(two->text(), GetParam().message);
-    for (const auto& field : {one, two})
+    for (const auto& field : {one, two}) {
         EXPECT_LE(field->textWidth(), field->width() - 2 * rt::TextField::kGutter) << field->text();
+        EXPECT_LE(field->numLines(), 2) << field->text();
+        EXPECT_NEAR(field->y() + field->height() / 2, 50, 1) << "on the glyph's centre line";
+    }
     EXPECT_LE(one->x() + one->width(), 280 - 65) << "left of the badge";
     EXPECT_GE(two->x(), 65) << "right of the badge";
     saveStage(std::string("rep-dashboard-") + GetParam().language);
