@@ -10,6 +10,8 @@
 #include "runtime/text/TextCase.h"
 #include "runtime/xml/XmlParser.h"
 
+#include "assets/AppSymbols.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +31,10 @@ namespace {
 
 rt::SymbolLibrary& appSymbols()
 {
-    static rt::SymbolLibrary symbols;
-    return symbols;
+    return appArt::symbols();
 }
 
-constexpr double kScale = 1.6875;  // 1080 / 640
+using appArt::kScale;
 constexpr double kLeastContrast = 4.5;
 // A surface at least this luminous counts as light (#DDDDDD is 0.72; the accent
 // #FC7727, on which white text stands, 0.34).
@@ -41,12 +42,7 @@ constexpr double kLightSurface = 0.5;
 
 std::vector<std::string> symbolClasses()
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(appSymbols().assetsDirectory()))
-        if (entry.is_regular_file() && entry.path().extension() == ".svg")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return appArt::classes();
 }
 
 std::string fileText(const std::filesystem::path& path)

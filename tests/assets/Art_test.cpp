@@ -10,6 +10,8 @@
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
+#include "assets/AppSymbols.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,15 +26,13 @@
 
 namespace {
 
-// The app's symbols, read once for the whole binary.
+using appArt::kScale;
+constexpr std::uint32_t kAppBackground = 0xFF272C28;
+
 rt::SymbolLibrary& appSymbols()
 {
-    static rt::SymbolLibrary symbols;
-    return symbols;
+    return appArt::symbols();
 }
-
-constexpr double kScale = 1.6875;  // 1080 / 640
-constexpr std::uint32_t kAppBackground = 0xFF272C28;
 
 rt::MovieClipPtr create(const std::string& className)
 {
@@ -41,12 +41,7 @@ rt::MovieClipPtr create(const std::string& className)
 
 std::vector<std::string> symbolClasses()
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(appSymbols().assetsDirectory()))
-        if (entry.is_regular_file() && entry.path().extension() == ".svg")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return appArt::classes();
 }
 
 bool hasDrawnPixel(const rt::BitmapData& bitmap)
