@@ -253,6 +253,18 @@ TEST(Art, HistogramGroupsHoldTheirBarsStandingOnTheBaseLine)
     }
 }
 
+// The selection viewer's window holds its two rows of pictures whole at rest: the
+// content stands 83 below the frame's top, rows 110 apart, each picture 85 high.
+TEST(Art, SelectionViewerWindowHoldsTwoWholeRowsAtRest)
+{
+    auto symbol = create("UserSelectedViewerGraph");
+    const rt::Rect window = symbol->clip("masque_mc")->getBounds(symbol.get());
+    EXPECT_NEAR(window.y, 52, 0.01);
+    EXPECT_LE(window.y, 83);
+    EXPECT_GE(window.y + window.height, 83 + 110 + 85);
+    EXPECT_LE(window.y + window.height, symbol->height()) << "inside the frame";
+}
+
 // Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
 // three parts becomes a clip of its own, so its art starts at the part's origin.
 TEST(Art, CalendarPartsHoldTheFieldsThePickerWrites)
