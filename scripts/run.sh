@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, starts the stand-in server and, once it listens, runs
+# Sets up the machine, builds the app and the server (scripts/test.sh builds the
+# tests and benchmarks), starts the stand-in server and, once it listens, runs
 # the app against it: in a window where a display exists, else offscreen, saving the
 # stage as PNG files in out/screens/ every two seconds. Extra arguments go to the app
 # (see --help). The server stops with the app, or with this script.
@@ -12,7 +13,7 @@ source "$root/scripts/lib/processes.sh"
 # shellcheck source=scripts/lib/standin-server.sh
 source "$root/scripts/lib/standin-server.sh"
 "$root/scripts/setup.sh"
-BUILD_DIR="$build" "$root/scripts/build.sh"
+BUILD_DIR="$build" "$root/scripts/build.sh" circle circle-server
 
 mkdir -p "$root/out"
 if ! start_standin_server "$build/server/circle-server" "$port" "$root/out/server-data" "$root/out/server.log"; then

@@ -10,6 +10,8 @@
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
+#include "assets/AppSymbols.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,15 +26,13 @@
 
 namespace {
 
-// The app's symbols, read once for the whole binary.
+using appArt::kScale;
+constexpr std::uint32_t kAppBackground = 0xFF272C28;
+
 rt::SymbolLibrary& appSymbols()
 {
-    static rt::SymbolLibrary symbols;
-    return symbols;
+    return appArt::symbols();
 }
-
-constexpr double kScale = 1.6875;  // 1080 / 640
-constexpr std::uint32_t kAppBackground = 0xFF272C28;
 
 rt::MovieClipPtr create(const std::string& className)
 {
@@ -41,12 +41,7 @@ rt::MovieClipPtr create(const std::string& className)
 
 std::vector<std::string> symbolClasses()
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(appSymbols().assetsDirectory()))
-        if (entry.is_regular_file() && entry.path().extension() == ".svg")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return appArt::classes();
 }
 
 bool hasDrawnPixel(const rt::BitmapData& bitmap)
@@ -119,7 +114,7 @@ const std::vector<SymbolShape> kShapes = {
     {"PenGraph", 50, 50, 1, {}, {}},
     {"LogoGraph", 96, 96, 1, {}, {}},
     {"BgAlertBox", 600, 440, 1, {}, {}},
-    {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 2}}},
+    {"LargeButtonGraph", 640, 96, 2, {"texte_txt"}, {{"background_mc", 3}}},
     {"TextFieldToolGraph", 580, 48, 1, {"text_txt"}, {}},
     {"NoNetworkGraph", 560, 330, 1, {}, {}},
     {"InputTextGraph", 640, 145, 1, {"title_txt"}, {}},
@@ -178,7 +173,7 @@ const std::vector<SymbolShape> kShapes = {
     {"BgDashboardTlGraph", 640, 1136, 1, {"nom_txt", "maxime_txt", "circleName_txt"}, {}},
     {"BgDashboardCeoGraph", 640, 1136, 1, {"nom_txt", "maxime_txt", "circleName_txt"}, {}},
     {"CeoBoardGraph", 640, 181, 1,
-     {"boardLabel1_txt", "boardLabel2_txt", "boardLabel3_txt", "boardLabel4_txt", "value1_txt", "value2_txt",
+     {"periodTitle_txt", "recordTitle_txt", "averageTitle_txt", "boardLabel1_txt", "boardLabel2_txt", "boardLabel3_txt", "boardLabel4_txt", "value1_txt", "value2_txt",
       "value3_txt", "value4_txt", "value5_txt", "value6_txt", "value7_txt", "value8_txt", "value9_txt",
       "value10_txt", "value11_txt", "value12_txt"},
      {}},
@@ -256,6 +251,18 @@ TEST(Art, HistogramGroupsHoldTheirBarsStandingOnTheBaseLine)
         }
         EXPECT_ANY_THROW(clip->child("b" + std::to_string(bars))) << "one bar too many";
     }
+}
+
+// The selection viewer's window holds its two rows of pictures whole at rest: the
+// content stands 83 below the frame's top, rows 110 apart, each picture 85 high.
+TEST(Art, SelectionViewerWindowHoldsTwoWholeRowsAtRest)
+{
+    auto symbol = create("UserSelectedViewerGraph");
+    const rt::Rect window = symbol->clip("masque_mc")->getBounds(symbol.get());
+    EXPECT_NEAR(window.y, 52, 0.01);
+    EXPECT_LE(window.y, 83);
+    EXPECT_GE(window.y + window.height, 83 + 110 + 85);
+    EXPECT_LE(window.y + window.height, symbol->height()) << "inside the frame";
 }
 
 // Parts inside parts: the date picker's titles, arrows and 42 day fields; each of its
@@ -367,12 +374,16 @@ const std::vector<LongestText> kLongestTexts = {
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text6_txt", "PAR ÉTOILES/REP", "selector_mc"},
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "text5_txt", "PAR ACTIONS/REP", "selector_mc"},
     {"SearchWindowGraph", "title_txt", "PRÉCISEZ VOTRE CHOIX"},
+    {"Btn5SelectRankingV2Graph", "text_txt", "CLASSEMENT PAR TYPE D'ACTION"},
+    {"Btn1SelectRankingV2Graph", "text_txt", "ENSEMBLE DES DÉLÉGUÉS"},
+    {"Btn4SelectRankingV2Graph", "text_txt", "KLASSEMENT PER ACTIETYPE"},
     {"UserSelectorListGraph", "all_txt", "Alles selecteren", "allUsersSelector_mc"},
     {"UserSelectorListGraph", "search_txt", "RECHERCHER", "searchField_mc"},
     {"DissociateUsersSelectorGraph", "texte_txt", "Participants de plusieurs équipes"},
     {"BtnSelectorGenerique", "texte_txt", "GROEPSVERANTWOORDELIJKEN"},
     {"SmallButtonGraph", "texte_txt", "OK"},
-    {"BtnAddVentesGraph", "texte_txt", "ACTIE TOEVOEGEN"},
+    {"BtnAddVentesGraph", "texte_txt", "CHALLENGES"},
+    {"BtnAddVentesGraph", "texte_txt", "BOODSCHAP"},
     {"BtnMesChallengesGraph", "texte_txt", "BOODSCHAP"},
     {"BtnGroseillesGraph", "groseilles_txt", "999 étoiles"},
     {"BtnGroseillesGraph", "groseilles_txt", "999 sterren"},
@@ -401,6 +412,9 @@ const std::vector<LongestText> kLongestTexts = {
     {"CeoBoardGraph", "boardLabel3_txt", "J. VANDENBERGHE"},
     {"CeoBoardGraph", "boardLabel4_txt", "BEST PROGRESSION P"},
     {"CeoBoardGraph", "boardLabel4_txt", "JEAN-BAPTISTE VANDENBERGHE"},
+    {"CeoBoardGraph", "periodTitle_txt", "QUADRIMESTRE"},
+    {"CeoBoardGraph", "periodTitle_txt", "VIER MAANDEN"},
+    {"CeoBoardGraph", "averageTitle_txt", "GEMIDDELDE"},
     {"CeoBoardGraph", "value1_txt", "1234567"},
     {"CeoBoardGraph", "value2_txt", "1234567"},
     {"CeoBoardGraph", "value3_txt", "99999.9"},

@@ -131,8 +131,9 @@ void AlertBox::showToast(const std::string& text, bool vibrate, ComponentCallbac
         Vibrator::vibrate();
 }
 
-ClipPtr AlertBox::makeButton(const std::string& text)
+ClipPtr AlertBox::makeButton(const std::string& text, LargeButton::Look look)
 {
+    LargeButton::setLook(*buttonSymbol_, look);
     buttonSymbol_->text(BUTTON_TEXT)->setText(text);
     auto clip = std::make_shared<Clip>(buttonWrapper_, Main::stage());
     clip->addToDisplayList(stage());
@@ -159,9 +160,10 @@ void AlertBox::showTwoButtons(const std::string& bodyText, const std::string& bt
     fade(field, 1, FADE_IN_TIME);
 
     buttons_ = {std::move(button1), std::move(button2)};
-    buttons_[0].clip = makeButton(btn1Text);
+    // The second button is the way out (cancel): grey beside the main action.
+    buttons_[0].clip = makeButton(btn1Text, LargeButton::Look::Primary);
     if (!btn2Text.empty())
-        buttons_[1].clip = makeButton(btn2Text);
+        buttons_[1].clip = makeButton(btn2Text, LargeButton::Look::Secondary);
 
     // Button 2 (or its empty place) 10 x scale above the box's bottom, button 1 10 x scale above that.
     const double height2 = buttons_[1].clip ? buttons_[1].clip->height() : 0;

@@ -3,6 +3,7 @@
 #include "interfaces/CallbackData.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/utils/SingleInstance.h"
+#include "views/largeButton/LargeButton.h"
 
 #include "runtime/core/Record.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -71,7 +72,7 @@ private:
                    double timeLength);
     void showTwoButtons(const std::string& bodyText, const std::string& btn1Text, const std::string& btn2Text,
                         Button button1, Button button2, bool vibrate);
-    ClipPtr makeButton(const std::string& text);
+    ClipPtr makeButton(const std::string& text, LargeButton::Look look);
     // Both buttons stop taking taps.
     void stopListening();
     void onButtonTap(std::size_t index);

@@ -5,6 +5,7 @@
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/Garbage.h"
 #include "views/list/TapTolerance.h"
+#include "views/textFieldTool/CutWithEllipsis.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -70,6 +71,11 @@ void CommentsViewer::destroy()
     Garbage::clean();
 }
 
+rt::TextFieldPtr CommentsViewer::shownText()
+{
+    return current() && current()->panel_ ? current()->panel_->mc()->text(TEXT) : nullptr;
+}
+
 bool CommentsViewer::isShowing()
 {
     return current() && current()->panel_ && current()->panel_->displayListParent();
@@ -95,7 +101,10 @@ void CommentsViewer::open(const std::string& txt)
     ServerUpdate::setPause(true);
     if (!panel_)
         buildPanel();
-    panel_->mc()->text(TEXT)->setText(txt);
+    // The panel is one screen high: a longer text ends with an ellipsis above its foot.
+    const auto text = panel_->mc()->text(TEXT);
+    const double screenHeight = Main::requireStage("CommentsViewer::show").fullScreenHeight() / Main::scale();
+    cutWithEllipsis(*text, txt, screenHeight - BOTTOM_MARGIN - text->y());
     panel_->forceRender();
 
     rt::juggler().killTweensOf(*panel_);

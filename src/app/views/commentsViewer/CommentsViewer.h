@@ -4,6 +4,7 @@
 #include "toolkit/gestureAPI/data/GestureData.h"
 
 #include "runtime/core/Lifetime.h"
+#include "runtime/display/TextField.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     static constexpr double START_ALPHA = 0.01;
     static constexpr double FADE_DELAY = 0.2;
     static constexpr double FADE_TIME = 0.2;
+    // Design units kept clear under the text, as on the panel's other sides.
+    static constexpr double BOTTOM_MARGIN = 40;
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
     CommentsViewer();
@@ -38,6 +41,8 @@ public:
     // the next `show` builds it again.
     static void destroy();
     static bool isShowing();
+    // The text field as shown, its text cut to the screen; nullptr before the first show.
+    static rt::TextFieldPtr shownText();
 
 private:
     static CommentsViewer& commentsViewer();

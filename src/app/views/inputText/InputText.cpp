@@ -42,7 +42,7 @@ InputText::InputText()
     panel_->mc()->text(TITLE);  // fails now, naming the symbol, when the art lacks a part
     panel_->mc()->child(BACKGROUND);
     validate_ = LargeButton::make(rt::upperCase(Label::label(VALIDATE_LABEL)));
-    cancel_ = LargeButton::make(rt::upperCase(Label::label(CANCEL_LABEL)));
+    cancel_ = LargeButton::make(rt::upperCase(Label::label(CANCEL_LABEL)), true, LargeButton::Look::Secondary);
     constructed = this;
 }
 
@@ -113,8 +113,8 @@ void InputText::prepare(const std::string& title, double height, bool multiline,
     field_->setColor(TEXT_COLOR);
     field_->setFontFamily(FONT);
     field_->setFontSize(std::floor(FONT_SIZE * scale));
-    const double left = (background->x() + FIELD_MARGIN) * scale;
-    const double width = (background->width() - FIELD_MARGIN) * scale;
+    const double left = (background->x() + TEXT_INSET) * scale;
+    const double width = (background->width() - 2 * TEXT_INSET) * scale;
     if (multiline)
         field_->setViewPort({left, std::floor(top + (background->y() + FIELD_MARGIN) * scale), width,
                              (height - FIELD_MARGIN) * scale});

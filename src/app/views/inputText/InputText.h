@@ -34,10 +34,12 @@ public:
     // Design units.
     static constexpr double PANEL_TOP = 200;
     static constexpr double BUTTON_GAP = 20;
-    static constexpr double FIELD_MARGIN = 5;
+    static constexpr double FIELD_MARGIN = 5;  // above a multi-line field's text
+    // The typed text keeps this far from the white background's left and right edges.
+    static constexpr double TEXT_INSET = 20;
     static constexpr double LINE_HEIGHT = 45;
     static constexpr double FONT_SIZE = 30;
-    static constexpr const char* FONT = "Open Sans Bold";
+    static constexpr const char* FONT = "Open Sans";  // body text: Regular
     static constexpr std::uint32_t TEXT_COLOR = 0x333333;
     // The field never holds more UTF-16 units than this, whatever the limit.
     static constexpr int HARD_LIMIT = 500;

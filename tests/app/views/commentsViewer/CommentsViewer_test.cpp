@@ -100,8 +100,16 @@ TEST_F(CommentsViewerTest, ALongDescriptionFullScreen)
                 "rentrée, le responsable souhaite un rappel avant la fin du mois. ";
     CommentsViewer::show(text);
     step(500);
-    // A text taller than the screen shows its first screenful: the panel keeps the screen's size.
+    // A text taller than the screen shows its first screenful: the panel keeps the
+    // screen's size, and the text ends with an ellipsis above the panel's foot.
     EXPECT_DOUBLE_EQ(panel().height(), stage().fullScreenHeight());
+    const auto field = CommentsViewer::shownText();
+    ASSERT_NE(field, nullptr);
+    const std::string shown = field->text();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6") << "ends with an ellipsis";
+    EXPECT_EQ(text.compare(0, shown.size() - 3, shown.substr(0, shown.size() - 3)), 0);
+    EXPECT_LE((field->y() + field->height()) * scale(), stage().fullScreenHeight() - CommentsViewer::BOTTOM_MARGIN * scale());
     saveStage("comments-viewer");
 }
 

@@ -248,8 +248,8 @@ TEST_F(InputTextTest, TheSingleLineDialogWithTheDigitsKeyboard)
     const double k = scale();
     const double top = std::floor(InputText::PANEL_TOP * k);
     const rt::Rect field = InputText::field()->viewPort();
-    EXPECT_DOUBLE_EQ(field.x, 45 * k);
-    EXPECT_DOUBLE_EQ(field.width, 555 * k);
+    EXPECT_DOUBLE_EQ(field.x, 60 * k) << "20 units inside the white background";
+    EXPECT_DOUBLE_EQ(field.width, 520 * k);
     EXPECT_DOUBLE_EQ(field.y, std::floor(top + (70 + 0.25 * 75) * k));
     EXPECT_DOUBLE_EQ(field.height, 45 * k);
     const auto over = overLayer();
@@ -272,6 +272,31 @@ TEST_F(InputTextTest, TheMultiLineDialogWithTheDefaultKeyboard)
     EXPECT_DOUBLE_EQ(field.height, 445 * k);
     EXPECT_EQ(InputText::titleText(), "DESCRIPTION (415)");
     saveStage("input-text-multi-line-default-keyboard");
+}
+
+// The dialog in French and in Dutch (saved to look at): the cancel button grey, the
+// typed text in the Regular face.
+TEST_F(InputTextTest, InFrenchAndDutchTheCancelIsGreyAndTheTypedTextRegular)
+{
+    showAppBackground();
+    for (const std::string language : {"fr", "nl"}) {
+        SCOPED_TRACE(language);
+        InputText::destroy();  // its buttons' texts are fixed when it is made
+        step(100);
+        setLanguage(language);
+        InputText::setInputText("Description", 75, false, "");
+        InputText::show(recorder());
+        runtime().typeText("Vitrine");
+        EXPECT_EQ(InputText::field()->fontFamily(), "Open Sans");
+        const auto over = overLayer();
+        ASSERT_EQ(over.size(), 3u);
+        auto& cancelButton = dynamic_cast<rt::Bitmap&>(*over[2]);
+        const auto& pixels = *cancelButton.bitmapData();
+        EXPECT_EQ(pixels.getPixel32(pixels.width() / 2, 4) & 0xFFFFFF, 0xDDDDDDu) << "the grey body";
+        saveStage("input-text-" + language);
+        tapCancel();
+        step(600);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The window of the viewer's art, design units high: the content bitmap is no taller.
+constexpr double kWindowHeight = 230;
+
 class SelectedViewerTest : public SelectorFixture {
 protected:
     void SetUp() override
@@ -119,7 +122,7 @@ TEST_F(SelectedViewerTest, ContentStaysWindowSizedForFourHundredPeopleAndScrolls
     ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 12; }));
     step(500);
     const ClipPtr& content = users->content();
-    const double windowHeight = 220 * scale();
+    const double windowHeight = kWindowHeight * scale();
     EXPECT_LE(content->height(), windowHeight + 1);
     const double restY = content->y();
     const auto before = shown(*users);
@@ -189,7 +192,7 @@ TEST_F(SelectedViewerTest, DrawsFiveAndFortyPeopleInAFormSizedViewer)
     drag({300 * scale(), users->y() + 250 * scale()}, {300 * scale(), users->y() + 120 * scale()}, 4, 40);
     step(1500);
     saveStage("SelectedViewer-40-people");
-    EXPECT_LE(users->content()->height(), 220 * scale() + 1);
+    EXPECT_LE(users->content()->height(), kWindowHeight * scale() + 1);
 }
 
 }  // namespace

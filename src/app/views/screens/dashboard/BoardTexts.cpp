@@ -90,6 +90,13 @@ std::string averageCellText(double value)
     return text;
 }
 
+std::vector<FieldText> boardColumnTitles(const std::string& period)
+{
+    return {{"periodTitle_txt", rt::upperCase(Label::label("period-" + period))},
+            {"recordTitle_txt", rt::upperCase(Label::label("ranking-record"))},
+            {"averageTitle_txt", rt::upperCase(Label::label("ranking-moyenne"))}};
+}
+
 BoardTexts BoardTexts::of(const ManagerBoard& board, BoardMeasure shown)
 {
     const MeasureFigures& figures = board.figures(shown);

@@ -40,6 +40,10 @@ struct BoardTexts {
     static BoardTexts of(const ManagerBoard& board, BoardMeasure shown);
 };
 
+// The board's column titles, in the user's language: `periodTitle_txt` the name of
+// the period shown (its code, "j" to "a"), `recordTitle_txt` and `averageTitle_txt`.
+std::vector<FieldText> boardColumnTitles(const std::string& period);
+
 // A total, value or record cell: the figure as delivered, "0" when it is 0 or empty.
 std::string totalCellText(const rt::Record& figure);
 // An average or per-rep cell: one decimal ("0.0" for zero), "0" when not finite.

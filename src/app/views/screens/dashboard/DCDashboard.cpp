@@ -29,14 +29,6 @@ rt::MovieClipPtr symbol(const char* className)
     return rt::SymbolLibrary::instance().create(className);
 }
 
-rt::MovieClipPtr buttonWithText(const char* className, const std::string& labelKey)
-{
-    auto button = symbol(className);
-    if (auto text = button->text("texte_txt"))
-        text->setHtmlText(rt::upperCase(Label::label(labelKey)));
-    return button;
-}
-
 // The tap circles over the strip, design units: a screen taller than 1.6 times its
 // width has its strip lower.
 std::vector<rt::Point> circleCentres(double ratio)
@@ -83,8 +75,8 @@ void DCDashboard::makeBg()
 
 void DCDashboard::makeButtons()
 {
-    btnOne_ = buttonWithText("BtnAddVentesGraph", "btn-add-ventes");
-    btnTwo_ = buttonWithText("BtnMesChallengesGraph", "btn-add-message");
+    btnOne_ = footButton("BtnAddVentesGraph", "btn-add-ventes");
+    btnTwo_ = footButton("BtnMesChallengesGraph", "btn-add-message");
     btnDevis_ = Clip::getClipFromSymbol(symbol("BtnGroseillesGraph"));
     writeStarsLine(StarsLine::of(std::nullopt, User::USE_GROSEILLES()));
     Dashboard::makeButtons();

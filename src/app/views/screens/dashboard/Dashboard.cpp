@@ -10,12 +10,14 @@
 #include "utils/Pastille.h"
 #include "utils/ScaledArea.h"
 #include "utils/ScaledPoint.h"
+#include "utils/ShownText.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/interstitiels/InterstitielManager.h"
 #include "views/screens/dashboard/AppVersion.h"
 #include "views/screens/dashboard/CircleSettings.h"
 #include "views/screens/dashboard/DashboardPresence.h"
 #include "views/screens/dashboard/PeriodMenu.h"
+#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/message/Badge.h"
 
@@ -23,6 +25,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
+#include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
 
 #include <array>
 #include <cmath>
@@ -114,6 +118,25 @@ void Dashboard::makeBackdrop(const rt::MovieClipPtr& art)
     background()->setMc(art);
     background()->setX(RIGHT());
     background()->setY(0);
+}
+
+rt::MovieClipPtr Dashboard::footButton(const char* className, const std::string& labelKey)
+{
+    auto button = rt::SymbolLibrary::instance().create(className);
+    if (auto plate = std::dynamic_pointer_cast<rt::MovieClip>(button->getChildByName("bg_mc")))
+        plate->gotoAndStop(1);
+    const auto text = button->text("texte_txt");
+    text->setHtmlText(rt::upperCase(Label::label(labelKey)));
+    if (text->textWidth() > text->width() - 2 * rt::TextField::kGutter) {
+        // Too long for one line: two lines, on the glyph's centre line as one would be.
+        const double centre = text->y() + text->height() / 2;
+        text->setMultiline(true);
+        text->setWordWrap(true);
+        text->setHeight(text->textHeight() + 2 * rt::TextField::kGutter);
+        text->setY(centre - text->height() / 2);
+    }
+    shrinkToFit(*text, text->y());
+    return button;
 }
 
 void Dashboard::makeButtons()
@@ -242,7 +265,7 @@ void Dashboard::updateBackground()
     if (auto name = art.text("nom_txt"))
         name->setText(nameLine());
     if (auto motto = art.text("maxime_txt"))
-        motto->setText("\"" + User::MAXIME().value_or("") + "\"");
+        motto->setText(ShownText::quotedMotto(User::MAXIME().value_or("")));
     const double scale = Main::scale();
     const rt::Rect area = ScaledArea::rectFromRect(dashboard->nameLineArea());
     auto region = rt::BitmapData::create(static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height)),

@@ -78,6 +78,9 @@ public:
     static void restoreAvatar();
     // Redraws the name line of the backdrop after the user's name or motto changed.
     static void updateBackground();
+    // The foot buttons' symbols, as drawn into the backdrop (null before the build).
+    const rt::MovieClipPtr& buttonOne() const { return btnOne_; }
+    const rt::MovieClipPtr& buttonTwo() const { return btnTwo_; }
 
 protected:
     // The build and then the message badge: the role's constructor calls it last.
@@ -89,6 +92,10 @@ protected:
     // Paints `btnOne_` and `btnTwo_` into the backdrop at 30 and 330 design units,
     // 20 above the bottom, and keeps their areas.
     virtual void makeButtons();
+    // A foot button: the symbol with its plate (if any) at frame 1 and the label
+    // upper-cased, on two lines where one is too short for it (a word wider than the
+    // art's room makes the font smaller).
+    static rt::MovieClipPtr footButton(const char* className, const std::string& labelKey);
     // The parts that show the figures: the rep's counter and strip, the managers'
     // board, measure menu and histogram.
     virtual void makeFigures() {}

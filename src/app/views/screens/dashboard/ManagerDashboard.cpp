@@ -7,6 +7,7 @@
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "utils/ScaledArea.h"
+#include "utils/ShownText.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/dashboard/CEOPeriodMenu.h"
 #include "views/screens/dashboard/Histogram.h"
@@ -73,7 +74,7 @@ void ManagerDashboard::makeBg()
     if (auto name = art->text("nom_txt"))
         name->setText(nameLine());
     if (auto motto = art->text("maxime_txt"))
-        motto->setText("\"" + User::MAXIME().value_or("") + "\"");
+        motto->setText(ShownText::quotedMotto(User::MAXIME().value_or("")));
     if (auto line = art->text("circleName_txt"))
         line->setText(headerLine());
     makeBackdrop(art);
@@ -81,16 +82,8 @@ void ManagerDashboard::makeBg()
 
 void ManagerDashboard::makeButtons()
 {
-    auto button = [](const char* labelKey) {
-        auto symbol = rt::SymbolLibrary::instance().create("BtnAddVentesGraph");
-        if (auto background = symbol->clip("bg_mc"))
-            background->gotoAndStop(1);
-        if (auto text = symbol->text("texte_txt"))
-            text->setHtmlText(rt::upperCase(Label::label(labelKey)));
-        return symbol;
-    };
-    btnOne_ = button("btn-add-message");
-    btnTwo_ = button("btn-add-challenge");
+    btnOne_ = footButton("BtnAddVentesGraph", "btn-add-message");
+    btnTwo_ = footButton("BtnAddVentesGraph", "btn-add-challenge");
     Dashboard::makeButtons();
 }
 
@@ -132,6 +125,8 @@ void ManagerDashboard::updateBoard()
     const BoardTexts texts = BoardTexts::of(state_, measureShown());
     for (const FieldText& cell : texts.board)
         write(board_, cell.field, cell.text);
+    for (const FieldText& title : boardColumnTitles(ceoPeriodMenu_ ? ceoPeriodMenu_->period() : CEOPeriodMenu::DAY))
+        write(board_, title.field, title.text);
     if (board_)
         board_->forceRender();
     writeOffset(texts);

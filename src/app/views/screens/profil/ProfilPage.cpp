@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "utils/Pastille.h"
 #include "utils/ScaledArea.h"
+#include "utils/ShownText.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -82,7 +83,7 @@ void ProfilPage::blank()
 void ProfilPage::paintMotto(const std::string& motto)
 {
     repaintBlank(MOTTO_ZONE);
-    setText(*motto_, "maxime_txt", "\"" + motto + "\"");
+    setText(*motto_, "maxime_txt", ShownText::quotedMotto(motto));
     draw(*motto_, {0, MOTTO_Y});
 }
 

@@ -5,6 +5,7 @@
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/alertBox/AlertBox.h"
+#include "views/largeButton/LargeButton.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/menu/HomeButton.h"
@@ -32,7 +33,6 @@ constexpr double kCompactSnapshotScale = 0.75;
 constexpr double kRotationScale = 0.5;
 constexpr double kRotationGap = 40;
 constexpr double kRotationDrop = 0.5, kCompactRotationDrop = 0.3;  // of its own height
-constexpr double kButtonBodyAlpha = 0.01;   // shows only the label, takes taps over the whole body
 constexpr const char* kNoCamera = "No cam detected...";
 constexpr const char* kNoBrowsing = "Gallery browsing non supporté";
 
@@ -53,14 +53,6 @@ ClipPtr framedClip(const char* name)
 }
 
 // The large button's label alone in view, its whole body still taking taps.
-ClipPtr textButton(const char* name, const std::string& label)
-{
-    auto button = symbol(name);
-    button->gotoAndStop(1);
-    button->clip("background_mc")->setAlpha(kButtonBodyAlpha);
-    button->text("texte_txt")->setText(rt::upperCase(Label::label(label)));
-    return Clip::getClipFromSymbol(button);
-}
 
 int maskFrameOf(const std::string& imageType)
 {
@@ -78,8 +70,9 @@ UpdatePhoto::UpdatePhoto(int, ComponentCallback callback)
     choice_ = Clip::getClipFromSymbol(symbol(CHOICE_SYMBOL));
     snapshot_ = framedClip(SNAPSHOT_SYMBOL);
     rotation_ = Clip::getClipFromSymbol(symbol(ROTATION_SYMBOL));
-    validate_ = textButton(BUTTON_SYMBOL, "generic-button-valide");
-    cancel_ = textButton(BUTTON_SYMBOL, "generic-button-cancel");
+    // Drawn as buttons over the picture: the accent validate, the grey cancel.
+    validate_ = LargeButton::make(rt::upperCase(Label::label("generic-button-valide")));
+    cancel_ = LargeButton::make(rt::upperCase(Label::label("generic-button-cancel")), true, LargeButton::Look::Secondary);
     mask_ = framedClip(MASK_SYMBOL);
     mask_->stopAtFrame(maskFrameOf(imageType_));
     for (const ClipPtr& part : {header_, choice_})

@@ -36,7 +36,6 @@ public:
     static constexpr const char* CHOICE_SYMBOL = "UpdatePhotoButtonsGraph";
     static constexpr const char* SNAPSHOT_SYMBOL = "SnapshopButtonGraph";
     static constexpr const char* ROTATION_SYMBOL = "RotationButtonGraph";
-    static constexpr const char* BUTTON_SYMBOL = "LargeButtonGraph";
     static constexpr const char* MASK_SYMBOL = "UpdatePhotoMasqueGraph";
 
     // The output and its upload.

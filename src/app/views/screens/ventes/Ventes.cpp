@@ -19,6 +19,8 @@
 #include "views/screens/menu/Menu.h"
 #include "views/userBadge/ActionBadge.h"
 #include "views/userBadge/UserBadge.h"
+#include "utils/ShownText.h"
+#include "views/textFieldTool/CutWithEllipsis.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -316,13 +318,16 @@ void Ventes::fillLine(const rt::Record& row)
     std::string label = textOf(row, "label");
     if (seller) {
         const std::string first = textOf(row, "firstname");
-        label = first.substr(0, first.empty() ? 0 : 1) + ". " + textOf(row, "lastname") + " - " + textOf(row, "team_name");
+        label = ShownText::joined({first.substr(0, first.empty() ? 0 : 1), ". ", textOf(row, "lastname"), " - ", textOf(row, "team_name")});
     }
     lineSymbol_->text("label_txt")->setText(label);
     const std::string comment = textOf(row, "description");
     const auto commentField = lineSymbol_->text("description_txt");
     const std::string caption = Label::label("action-commentaire") + ": ";
-    commentField->setText(comment.empty() && !seller ? "\n" + caption : caption + comment);
+    if (comment.empty() && !seller)
+        commentField->setText("\n" + caption);
+    else
+        cutWithEllipsis(*commentField, caption + comment, commentField->height());
     commentField->setAlpha(comment.empty() ? 0.7 : 1);
     lineSymbol_->child("btnPlusComments_mc")->setVisible(lengthOf(comment) >= MORE_COMMENTS_FROM);
     lineSymbol_->text("quantite_txt")->setText(Label::label("add-vente-quantite") + ": ");

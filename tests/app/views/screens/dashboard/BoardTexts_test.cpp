@@ -187,4 +187,25 @@ TEST_F(BoardTextsTest, CellFormats)
         EXPECT_EQ(averageCellText(value), text) << value;
 }
 
+// The column titles come from the labels in the user's language, the first one naming
+// the period shown.
+TEST_F(BoardTextsTest, ColumnTitlesSpeakTheUsersLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* period;
+        std::vector<std::string> titles;
+    };
+    for (const auto& [language, period, titles] :
+         {Case{"fr", "s", {"SEMAINE", "RECORD", "MOYENNE"}}, Case{"nl", "m", {"MAAND", "RECORD", "GEMIDDELDE"}},
+          Case{"en", "j", {"DAY", "RECORD", "AVERAGE"}}}) {
+        SCOPED_TRACE(language);
+        User::setDatas({{"user_token", "u-julie"}, {"role", "tl"}, {"language", language}});
+        const auto fields = fieldsOf(boardColumnTitles(period));
+        EXPECT_EQ(fields.at("periodTitle_txt"), titles[0]);
+        EXPECT_EQ(fields.at("recordTitle_txt"), titles[1]);
+        EXPECT_EQ(fields.at("averageTitle_txt"), titles[2]);
+    }
+}
+
 }  // namespace

@@ -12,6 +12,10 @@
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
 
+#include "runtime/display/TextField.h"
+
+#include <string>
+
 namespace {
 
 class RepDashboardLive : public AppFixture {
@@ -52,5 +56,42 @@ TEST_F(RepDashboardLive, FiguresCountUpWithEveryPollTheBadgeShowsTheMessageAndTh
     step(COUNT_MS + 200);
     EXPECT_GT(TopCounter::topCounter()->_score, rested * 2);  // a month holds more than a week
 }
+
+// The foot buttons in the rep's own language, their labels and glyphs clear of the
+// resting badge (over the inner 65 units of each) and inside their room in the art.
+struct RepCase {
+    const char* code;
+    const char* language;
+    const char* addAction;
+    const char* message;
+};
+
+class RepInHisLanguage : public RepDashboardLive, public testing::WithParamInterface<RepCase> {};
+
+TEST_P(RepInHisLanguage, FootButtonsSpeakTheRepsLanguageClearOfTheBadge)
+{
+    launch();
+    signIn(GetParam().code);
+    ASSERT_TRUE(stepUntil(signedIn, 15'000));
+    ASSERT_TRUE(stepUntil([] { return DCDashboard::isShowed(); }, 2000));
+    step(2000);
+    const auto one = dashboard().buttonOne()->text("texte_txt");
+    const auto two = dashboard().buttonTwo()->text("texte_txt");
+    EXPECT_EQ(one->text(), GetParam().addAction);
+    EXPECT_EQ(two->text(), GetParam().message);
+    for (const auto& field : {one, two}) {
+        EXPECT_LE(field->textWidth(), field->width() - 2 * rt::TextField::kGutter) << field->text();
+        EXPECT_LE(field->numLines(), 2) << field->text();
+        EXPECT_NEAR(field->y() + field->height() / 2, 50, 1) << "on the glyph's centre line";
+    }
+    EXPECT_LE(one->x() + one->width(), 280 - 65) << "left of the badge";
+    EXPECT_GE(two->x(), 65) << "right of the badge";
+    saveStage(std::string("rep-dashboard-") + GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RepInHisLanguage,
+                         testing::Values(RepCase{"DemoRep00001", "fr", "AJOUT ACTION", "MESSAGE"},
+                                         RepCase{"DemoRep00004", "nl", "ACTIE TOEVOEGEN", "BOODSCHAP"}),
+                         [](const auto& tested) { return std::string(tested.param.language); });
 
 }  // namespace

@@ -343,4 +343,25 @@ TEST_F(SendMessageTest, PlusButtonOpensThePickerForTheRoleAndOkKeepsThePresetRec
     saveStage("composer-recipients-and-text");
 }
 
+// The composer in French and in Dutch (saved to look at): its frame's title in the
+// user's language, dark on the light page.
+TEST_F(SendMessageTest, InFrenchAndDutchTheFramesTitleIsDarkOnTheLightPage)
+{
+    for (const auto& [language, title] : {std::pair{"fr", "VOTRE MESSAGE"}, std::pair{"nl", "UW BERICHT"}}) {
+        SCOPED_TRACE(language);
+        screen->destroy();
+        User::setDatas({{"user_token", "u-julie"}, {"role", "dc"}, {"language", language}, {"team_token", "team-lille"},
+                        {"circle_token", "circle-demo"}, {"group_token", "group-north"}});
+        calls.clear();
+        screen = std::make_shared<SendMessage>(FenrowClipPooler::SEND_MESSAGE_BG, recorder(calls));
+        ASSERT_TRUE(stepUntil([this] { return count("ready") == 1; }, 1000));
+        showWith(rt::Record::array({kEmma}));
+        runtime().typeText("Bonjour");
+        const auto field = screen->area().areaClip()->mc()->text("title_txt");
+        EXPECT_EQ(field->text(), title);
+        EXPECT_EQ(field->textColor(), 0x3A4444u);
+        saveStage(std::string("composer-") + language);
+    }
+}
+
 }  // namespace

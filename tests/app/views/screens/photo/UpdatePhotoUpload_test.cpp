@@ -289,4 +289,23 @@ TEST_F(UpdatePhotoUpload, TheUploadIsTheWindowAsAJpegWithWhiteWhereThePictureLef
     EXPECT_TRUE(channelsNear(upload.bitmap->getPixel32(800, 450), kPictureColour)) << "the picture";
 }
 
+// The framing's validate and cancel are drawn as buttons, the accent one and the grey
+// one, in French and in Dutch (saved to look at).
+class FramingInLanguage : public UpdatePhotoUpload, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FramingInLanguage, ValidateAndCancelAreDrawnAsButtons)
+{
+    User::setLANGUAGE(GetParam());
+    UpdatePhoto& screen = shown(UpdatePhoto::IMAGE_TYPE_PHOTO);
+    openLibraryPicture(screen, 900, 1200);
+    for (const auto& [button, body] : {std::pair{screen.validateButton(), 0xFC7727u}, std::pair{screen.cancelButton(), 0xDDDDDDu}}) {
+        const auto& pixels = *button->bmp()->bitmapData();
+        EXPECT_EQ(pixels.getPixel32(pixels.width() / 2, 4) & 0xFFFFFF, body) << "the body, above the label";
+    }
+    saveStage(std::string("UpdatePhoto-framing-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FramingInLanguage, testing::Values("fr", "nl"),
+                         [](const auto& tested) { return std::string(tested.param); });
+
 }  // namespace

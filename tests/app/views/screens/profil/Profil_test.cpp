@@ -139,7 +139,7 @@ TEST_F(ProfilCard, TheOwnCardHasTheLogoutButtonAndEditMarksAndItsAvatarAsksForAN
     EXPECT_EQ(card.messageButton()->height(), 0);  // an empty clip in its place
     EXPECT_DOUBLE_EQ(card.logoutButton()->y(), u(Profil::BUTTON_Y));
     for (const auto& [x, y] : {std::pair{385.0, 507.0}, {560, 135}, {570, 592}, {570, 754}, {570, 825}})
-        EXPECT_TRUE(isAccent(pagePixel(x + 25, y + 25))) << "edit mark at " << x << ", " << y;
+        EXPECT_TRUE(isAccent(pagePixel(x + 10, y + 20))) << "edit mark at " << x << ", " << y;  // its disc, left of the pen
     EXPECT_FALSE(isAccent(pagePixel(78 + 20, 940 + 40)));  // no target box on one's own card
     saveStage("profil-own-card");
 
@@ -441,5 +441,33 @@ TEST_F(ProfilCard, LogoutAsksFirstThenResetsTheApp)
     ASSERT_TRUE(waitForAccessField());
     EXPECT_EQ(User::USER_TOKEN(), "");
 }
+
+// The own card in French and in Dutch (saved to look at): the edit marks of the card's
+// rows keep inside its right edge (x 620), on white.
+struct OwnCard {
+    const char* language;
+    const char* code;
+    const char* token;
+};
+
+class OwnCardInLanguage : public ProfilCard, public testing::WithParamInterface<OwnCard> {};
+
+TEST_P(OwnCardInLanguage, EditMarksKeepInsideTheCard)
+{
+    signInWith(GetParam().code);
+    Profil& card = showCard(GetParam().token);
+    ASSERT_TRUE(card.isOwnCard());
+    for (const double y : {592.0, 754.0, 825.0}) {
+        EXPECT_TRUE(isAccent(pagePixel(570 + 10, y + 20))) << "the mark at " << y;
+        const std::uint32_t outside = pagePixel(570 + 44, y + 25);
+        EXPECT_EQ(outside & 0xFFFFFF, 0xFFFFFFu) << "the card's white right of the mark at " << y;
+    }
+    saveStage(std::string("profil-own-card-") + GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OwnCardInLanguage,
+                         testing::Values(OwnCard{"fr", "DemoLead0001", "u-tl-thomas"},
+                                         OwnCard{"nl", "DemoRep00004", "u-dc-lucas"}),
+                         [](const auto& tested) { return std::string(tested.param.language); });
 
 }  // namespace

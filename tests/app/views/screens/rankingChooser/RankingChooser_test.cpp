@@ -137,4 +137,34 @@ TEST_F(RankingChooserTest, TheSecondChooserFollowsGroupsAndAlwaysOffersByFunctio
     }
 }
 
+// The second chooser in French and in Dutch (saved to look at): each button's text
+// is its label in the user's language, whole on one line.
+TEST_F(RankingChooserTest, TheSecondChoosersButtonsSpeakTheUsersLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* last;
+    };
+    for (const auto& [language, first, last] : {Case{"fr", "ENSEMBLE DES DÉLÉGUÉS", "PAR FONCTION"},
+                                                 Case{"nl", "ALLE VERKOPERS", "PER FUNCTIE"}}) {
+        SCOPED_TRACE(language);
+        User::setDatas({{"user_token", "u-julie"}, {"role", "ceo"}, {"language", language}, {"periods", "s,m,t,a"}, {"period", "m"}});
+        shown<SelectRankingTwoType>(2, 1);
+        const auto& buttons = chooser_->buttons();
+        ASSERT_EQ(buttons.size(), 5u);
+        EXPECT_EQ(textOf(*buttons.front()->mc(), "text_txt"), first);
+        EXPECT_EQ(textOf(*buttons.back()->mc(), "text_txt"), last);
+        for (const ClipPtr& button : buttons) {
+            const auto field = button->mc()->text("text_txt");
+            EXPECT_EQ(field->numLines(), 1) << field->text();
+            EXPECT_LE(field->textWidth(), field->width() - 2 * rt::TextField::kGutter) << field->text();
+        }
+        saveStage(std::string("select-ranking-two-type-") + language);
+        chooser_->destroy();
+        chooser_.reset();
+        calls.clear();
+    }
+}
+
 }  // namespace
