@@ -267,7 +267,9 @@ void ScreenManager::route(const std::string& source, Screen* sender, const Callb
 // is scheduled, the menu's highlight follows.
 void ScreenManager::take(const routes::Step& step, Screen* leaving, const std::string& leavingName)
 {
-    if (leaving && step.hide != routes::Hide::Stays)
+    if (leaving && step.hide == routes::Hide::Stays)
+        stayed_ = leaving;
+    else if (leaving)
         hideScreen(*leaving, leavingName, step.hide);
     const screenProps::Screens names = screenNames();
     for (const auto& [name, props] : step.set.items())
@@ -295,6 +297,8 @@ void ScreenManager::hideScreen(Screen& s, const std::string& name, routes::Hide 
                            : hide == routes::Hide::Right ? Screen::DIRECTION_RIGHT
                                                          : "";
     leaving_ = &s;
+    if (stayed_ == &s)
+        stayed_ = nullptr;
     s.hide(to);
     moveListener_(Move{name, false, to});
 }
@@ -302,12 +306,14 @@ void ScreenManager::hideScreen(Screen& s, const std::string& name, routes::Hide 
 void ScreenManager::showTarget(Screen& target, const std::string& name, const std::string& from)
 {
     moveListener_(Move{name, true, from});
-    // A target that never left the display (the dashboard under the composer) is
-    // current again as it stands.
-    if (&target != leaving_ && target.status() == Screen::VISIBLE && current_ != &target) {
+    // The screen that stayed under the one now leaving (the dashboard under the
+    // composer) is current again as it stands, without a second slide-in.
+    if (&target == stayed_ && target.status() == Screen::VISIBLE) {
+        stayed_ = nullptr;
         current_ = &target;
         return;
     }
+    stayed_ = nullptr;
     target.show(from);
 }
 
@@ -355,6 +361,9 @@ void ScreenManager::destroy()
     screens_.clear();
     dashboard_ = nullptr;
     current_ = nullptr;
+    leaving_ = nullptr;
+    stayed_ = nullptr;
+    showPending_ = false;
     // The menu goes with the screens: the next sign-in builds its own, and nothing of
     // this one (its swipes on the recogniser) may act on the next app.
     if (menu_) {

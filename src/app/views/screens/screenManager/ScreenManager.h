@@ -121,6 +121,8 @@ private:
     // the screen it hid is still current, further reports are ignored.
     bool showPending_ = false;
     Screen* leaving_ = nullptr;
+    // The screen left on display under a route's target.
+    Screen* stayed_ = nullptr;
     rt::Callback<const Move&> moveListener_;
     bool allScreensReady_ = false;
     // Main owns the manager, and keeps it a while after its destroy.

@@ -245,9 +245,18 @@ rt::Record read(const Screen& screen, const Screens& screens)
         props.update({{"context", r->context},
                       {"level", r->level},
                       {"teamToken", recordOf(r->teamToken)},
+                      {"circleToken", recordOf(r->circleToken)},
                       {"destUserToken", recordOf(r->destUserToken)},
+                      {"produitToken", r->produitToken},
+                      {"actionLabel", r->actionLabel},
                       {"userBadgeData", r->userBadgeData},
                       {"histo", r->histo}});
+        if (const auto* one = dynamic_cast<const RankingOne*>(r))
+            props.update({{"groupToken", recordOf(one->groupToken)},
+                          {"fonctionToken", one->fonctionToken},
+                          {"rankingMode", RankingOne::rankingMode()}});
+        if (const auto* two = dynamic_cast<const RankingTwo*>(r))
+            props["regionToken"] = recordOf(two->regionToken);
     } else if (const auto* list = dynamic_cast<const UserList*>(&screen)) {
         props.update(stateRecord(list->state));
         props["userBadgeData"] = list->userBadgeData;
@@ -256,6 +265,35 @@ rt::Record read(const Screen& screen, const Screens& screens)
         for (const auto& [step, badge] : list->historique)
             history.push_back(rt::Record::array({stateRecord(step), badge}));
         props["historique"] = std::move(history);
+    } else if (const auto* v = dynamic_cast<const Ventes*>(&screen)) {
+        props.update({{"context", v->context},
+                      {"destUserToken", v->destUserToken},
+                      {"produitToken", v->produitToken},
+                      {"teamToken", v->teamToken},
+                      {"groupToken", v->groupToken},
+                      {"challengeToken", v->challengeToken},
+                      {"period", v->period},
+                      {"userBadgeData", v->userBadgeData}});
+    } else if (const auto* p = dynamic_cast<const PctObjectifs*>(&screen)) {
+        props.update({{"context", p->context()},
+                      {"teamToken", recordOf(p->teamToken())},
+                      {"fonctionToken", recordOf(p->fonctionToken())},
+                      {"circleToken", recordOf(p->circleToken())},
+                      {"actionLabel", p->actionLabel()},
+                      {"userBadgeData", p->userBadgeData()}});
+    } else if (const auto* photo = dynamic_cast<const UpdatePhoto*>(&screen)) {
+        const auto* form = dynamic_cast<const AddVente*>(screens.find("AddVente"));
+        const bool formsLine = photo->callbackData && form && photo->callbackData == form->lineInProgress();
+        props["imageType"] = photo->imageType();
+        props["callbackData"] = formsLine ? rt::Record("line_in_progress") : rt::Record(nullptr);
+    } else if (const auto* card = dynamic_cast<const Profil*>(&screen)) {
+        props["userToken"] = card->userToken;
+    } else if (const auto* composer = dynamic_cast<const SendMessage*>(&screen)) {
+        props["usersList"] = composer->usersList();
+        props["replyTo"] = composer->replyTo();
+    } else if (const auto* form = dynamic_cast<const AddVente*>(&screen)) {
+        props["seller"] = form->seller;
+        props["team_token"] = form->team_token;
     } else if (const auto* fonctions = dynamic_cast<const FonctionList*>(&screen)) {
         props["context"] = fonctions->context;
     }

@@ -19,7 +19,7 @@ struct Screens {
     std::function<std::string(const Screen* screen)> nameOf;
 };
 
-// The properties of `screen` that rules read.
+// Every property of `screen` that `write` can set, as `write` takes it.
 rt::Record read(const Screen& screen, const Screens& screens);
 
 // Writes each property of `props` on `screen`; a property the screen does not have is
