@@ -69,8 +69,6 @@ struct Step {
     std::string showFrom;
     double delay = 0.5;
     Highlight highlight = Highlight::Kept;
-
-    bool operator==(const Step&) const = default;
 };
 
 using Condition = std::function<bool(const RouteInput&)>;

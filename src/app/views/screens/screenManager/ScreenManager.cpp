@@ -314,6 +314,9 @@ void ScreenManager::showTarget(Screen& target, const std::string& name, const st
         return;
     }
     stayed_ = nullptr;
+    // Shown again in the same step (the menu's dashboard over itself): not leaving.
+    if (&target == leaving_)
+        leaving_ = nullptr;
     target.show(from);
 }
 

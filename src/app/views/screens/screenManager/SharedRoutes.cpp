@@ -66,7 +66,7 @@ rt::Record own(const Viewer& viewer, std::initializer_list<const char*> properti
             props[name] = viewer.teamToken;
         else if (p == "groupToken" || p == "regionToken")
             props[name] = viewer.groupToken;
-        else if (p == "destUserToken" || p == "userToken")
+        else if (p == "destUserToken")
             props[name] = viewer.userToken;
     }
     return props;

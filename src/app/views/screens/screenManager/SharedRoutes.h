@@ -31,7 +31,8 @@ Plan profile(double delay = 0.5);
 // The home corner: the drill-down memories emptied, the dashboard from the left.
 std::optional<Step> homeStep(const RouteInput& in);
 
-// The own tokens and the report's values as properties.
+// The signed-in user's own tokens under the property names given ("circleToken",
+// "teamToken", "groupToken" or "regionToken", "destUserToken").
 rt::Record own(const Viewer& viewer, std::initializer_list<const char*> properties);
 
 }  // namespace routes
