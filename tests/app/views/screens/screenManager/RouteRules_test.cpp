@@ -3,11 +3,14 @@
 
 #include "views/screens/screenManager/ObjectifRoutes.h"
 #include "views/screens/screenManager/RankingRoutes.h"
+#include "views/screens/screenManager/RouteTable.h"
 #include "views/screens/screenManager/UserListRoutes.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 using namespace routes;
 
@@ -499,6 +502,24 @@ TEST(ObjectifRoutes, TheGeneralChoiceByRoleGroupsAndWhereItIsMade)
         EXPECT_EQ(props["withGRP"], c.level == 3 ? 1 : 0);
         EXPECT_EQ(props["withTL"], c.level == 3 ? 0 : 1);
     }
+}
+
+// ---- the table
+
+TEST(RouteTable, OnlyTheCirclesTheSideMenuTheHomeCornerAndTheUserBadgeActWhateverScreenIsCurrent)
+{
+    std::set<std::pair<std::string, std::string>> exceptions;
+    for (const Route& row : routeTable())
+        if (row.acts != Acts::WhileCurrent)
+            exceptions.emplace(row.source, row.type);
+    const std::set<std::pair<std::string, std::string>> expected{
+        {"Dashboard", "click_position"}, {"Dashboard", "click_record"}, {"Dashboard", "click_moyenne"},
+        {"Menu", "click"},               {"HomeButton", "click_home"},  {"UserBadge", "click_profil"}};
+    EXPECT_EQ(exceptions, expected);
+    for (const Route& row : routeTable())
+        if (row.source == "Menu") {
+            EXPECT_EQ(row.acts, Acts::WhateverCurrent) << row.type;
+        }
 }
 
 }  // namespace

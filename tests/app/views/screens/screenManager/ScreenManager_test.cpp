@@ -118,6 +118,15 @@ TEST_F(ScreenRules, BackReturnsToThePreviousScreenOrElseToTheDashboard)
     EXPECT_EQ(screen("dashboard").shows.back(), "left");
 }
 
+TEST_F(ScreenRules, ARouteToAScreenThatWasNotMadeHidesNothing)
+{
+    screen("Profil").show();
+    screen("Profil").say("click_photo");  // no photo screen in this catalogue
+    step(600);
+    EXPECT_TRUE(screen("Profil").hides.empty());
+    EXPECT_EQ(ScreenManager::currentScreen(), &screen("Profil"));
+}
+
 TEST_F(ScreenRules, TeardownDestroysEveryScreenAndReportsLater)
 {
     std::map<std::string, rt::LifeRef> screenLives;
