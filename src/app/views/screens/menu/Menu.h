@@ -67,6 +67,8 @@ public:
     double posX() const { return Screen::posX(); }
     // The choice the next close reports.
     const std::string& selectedButton() const { return selected_; }
+    // The screen manager's handler of the choices.
+    const ComponentCallback& callback() const { return callback_; }
 
     const ClipPtr& panel() const { return background(); }
     const ClipPtr& openCloseButton() const { return button_; }

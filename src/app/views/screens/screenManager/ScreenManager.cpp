@@ -14,6 +14,7 @@
 #include "views/screens/access/AccessScreen.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
+#include "views/screens/screenManager/RouteTable.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
 #include "views/userBadge/UserBadge.h"
 
@@ -134,8 +135,8 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
         return;
     }
     Notify::setAlias(User::USER_TOKEN());
-    UserBadge::userBadge().setCallback(rt::bind(this, &ScreenManager::userBadgeHandler));
-    HomeButton::setCallback(rt::bind(this, &ScreenManager::homeHandler));
+    UserBadge::userBadge().setCallback(widgetCallback("UserBadge"));
+    HomeButton::setCallback(widgetCallback("HomeButton"));
     makeScreens();
 }
 
@@ -154,109 +155,171 @@ void ScreenManager::backToAccess()
 void ScreenManager::makeScreens()
 {
     const std::string role = User::ROLE().value_or("");
-    menu_ = std::make_shared<Menu>(FenrowClipPooler::MENU_BG, rt::bind(this, &ScreenManager::menuCallbackHandler));
+    menu_ = std::make_shared<Menu>(FenrowClipPooler::MENU_BG, widgetCallback("Menu"));
     for (const ScreenSpec& spec : catalogue_) {
         if (!madeFor(spec, role))
             continue;
-        auto screen = spec.make(spec.poolIndex, rt::bind(this, &ScreenManager::screenCallback));
+        const std::string name = spec.dashboard ? routes::DASHBOARD : spec.name;
+        auto screen = spec.make(spec.poolIndex,
+                                ComponentCallback(*this, "ScreenManager::screen " + name,
+                                                  [this, name](const CallbackData& data) { screenCallback(name, data); }));
         if (spec.dashboard)
             dashboard_ = screen.get();
-        screens_.push_back({std::move(screen), spec.awaited});
+        screens_.push_back({std::move(screen), spec.awaited, name});
     }
     // Until a screen reports "ready" nothing would test: a catalogue without awaited
     // screens is ready at once.
     testAllScreenReady();
 }
 
-Screen* ScreenManager::screenOf(const rt::Trackable* source) const
+Screen* ScreenManager::screen(const std::string& name) const
 {
     for (const Created& created : screens_)
-        if (created.screen.get() == source)
+        if (created.name == name)
             return created.screen.get();
     return nullptr;
 }
 
-bool ScreenManager::isCurrent(const rt::Trackable* source) const
+std::string ScreenManager::nameOf(const Screen* screen) const
 {
-    return source && current_ && screenOf(source) == current_;
+    for (const Created& created : screens_)
+        if (screen && created.screen.get() == screen)
+            return created.name;
+    return "";
 }
 
-void ScreenManager::screenCallback(const CallbackData& data)
+screenProps::Screens ScreenManager::screenNames() const
 {
+    return {[this](const std::string& name) { return screen(name); },
+            [this](const Screen* s) { return nameOf(s); }};
+}
+
+// Every screen reports through a callback of its own, so that a report's source is
+// the screen it came through, whatever its `target` says.
+void ScreenManager::screenCallback(const std::string& name, const CallbackData& data)
+{
+    Screen* sender = screen(name);
+    if (!sender)
+        return;
     if (data.type == Screen::READY) {
         testAllScreenReady();
-        return;
-    }
-    if (data.type == Screen::SHOWED) {
-        if (Screen* shown = screenOf(data.target))
-            current_ = shown;
-        return;
-    }
-    if (data.type == Screen::HIDDED) {
-        if (isCurrent(data.target))
+    } else if (data.type == Screen::SHOWED) {
+        current_ = sender;
+        if (leaving_ == sender)
+            leaving_ = nullptr;
+    } else if (data.type == Screen::HIDDED) {
+        if (leaving_ == sender)
+            leaving_ = nullptr;
+        if (current_ == sender)
             current_ = nullptr;
-        return;
+    } else {
+        route(name, sender, data);
     }
-    // Every other intent acts only while its source is the current screen.
-    if (!isCurrent(data.target))
-        return;
-    if (data.type == CLICK_BACK)
-        goBack(*screenOf(data.target));
 }
 
-void ScreenManager::goBack(Screen& source)
+bool ScreenManager::actsNow(const routes::Route& route, Screen* sender) const
 {
-    source.hide(Screen::DIRECTION_RIGHT);
-    Screen* target = source.previousScreen ? source.previousScreen : dashboard_;
-    source.previousScreen = nullptr;
-    if (target == dashboard_)
+    // A route under way: the screen it hides is still current, or its target's show
+    // is still to come. A second route now would leave two screens on display.
+    if (showPending_ || (leaving_ && leaving_ == current_))
+        return false;
+    switch (route.acts) {
+    case routes::Acts::WhileCurrent:
+        return sender && sender == current_;
+    case routes::Acts::WhileSomeCurrent:
+        return current_ != nullptr;
+    case routes::Acts::WhateverCurrent:
+        return true;
+    }
+    return false;
+}
+
+ComponentCallback ScreenManager::widgetCallback(const std::string& name)
+{
+    return ComponentCallback(*this, "ScreenManager::widget " + name,
+                             [this, name](const CallbackData& data) { route(name, nullptr, data); });
+}
+
+void ScreenManager::route(const std::string& source, Screen* sender, const CallbackData& data)
+{
+    routes::RouteInput in;
+    in.viewer = routes::Viewer::signedIn();
+    in.fields = data.fields.is_object() ? data.fields : rt::Record::object();
+    // The widgets' routes leave the current screen.
+    Screen* leaving = sender ? sender : current_;
+    in.sourceName = nameOf(leaving);
+    if (leaving)
+        in.source = screenProps::read(*leaving, screenNames());
+    const routes::Route* row = routes::findRoute(source, data.type, in);
+    if (!row || !actsNow(*row, sender))
+        return;
+    const auto step = row->stepFor(in);
+    if (!step || step->target.empty())
+        return;
+    // A screen that is not built, or not made for this role, is never hidden for.
+    Screen* target = screen(step->target);
+    if (!row->built || !target) {
+        rt::log::warn("ScreenManager::route", source + " \"" + data.type + "\": no screen " + step->target + " here");
+        return;
+    }
+    take(*step, leaving, in.sourceName);
+}
+
+// The transition: the leaving screen hides, the properties are set, the target's show
+// is scheduled, the menu's highlight follows.
+void ScreenManager::take(const routes::Step& step, Screen* leaving, const std::string& leavingName)
+{
+    if (leaving && step.hide == routes::Hide::Stays)
+        stayed_ = leaving;
+    else if (leaving)
+        hideScreen(*leaving, leavingName, step.hide);
+    const screenProps::Screens names = screenNames();
+    for (const auto& [name, props] : step.set.items())
+        if (Screen* s = screen(name))
+            screenProps::write(*s, props, names);
+    Screen* target = screen(step.target);
+    const std::string from = step.showFrom;
+    if (step.delay <= 0) {
+        showTarget(*target, step.target, from);
+    } else {
+        showPending_ = true;
+        const std::string name = step.target;
+        rt::juggler().delayedCall(step.delay, rt::Callback<>(*this, "ScreenManager::show " + name, [this, target, name, from] {
+                                      showPending_ = false;
+                                      showTarget(*target, name, from);
+                                  }));
+    }
+    if (step.highlight == routes::Highlight::Home)
         Menu::setMenuButtons(1);
-    if (target)
-        showLater(*target, Screen::DIRECTION_LEFT, TRANSITION_DELAY);
 }
 
-// The side menu's choice, reported as its close starts, acts whatever screen is
-// current. A choice whose screen is not built does nothing, so nothing is hidden
-// for it.
-void ScreenManager::menuCallbackHandler(const CallbackData& data)
+void ScreenManager::hideScreen(Screen& s, const std::string& name, routes::Hide hide)
 {
-    const rt::Record* field = rt::fieldOf(data.fields, "button", rt::Shape::Text);
-    const std::string button = field ? field->get<std::string>() : "";
-    if (data.type != Menu::CLICK || button.empty())
-        return;
-    if (button != DASHBOARD || !dashboard_) {
-        rt::log::warn("ScreenManager::menuCallbackHandler", "no screen for the menu's \"" + button + "\" yet");
+    const std::string to = hide == routes::Hide::Left    ? Screen::DIRECTION_LEFT
+                           : hide == routes::Hide::Right ? Screen::DIRECTION_RIGHT
+                                                         : "";
+    leaving_ = &s;
+    if (stayed_ == &s)
+        stayed_ = nullptr;
+    s.hide(to);
+    moveListener_(Move{name, false, to});
+}
+
+void ScreenManager::showTarget(Screen& target, const std::string& name, const std::string& from)
+{
+    moveListener_(Move{name, true, from});
+    // The screen that stayed under the one now leaving (the dashboard under the
+    // composer) is current again as it stands, without a second slide-in.
+    if (&target == stayed_ && target.status() == Screen::VISIBLE) {
+        stayed_ = nullptr;
+        current_ = &target;
         return;
     }
-    if (current_)
-        current_->hide();
-    dashboard_->show();
-}
-
-// The home corner of any header: back to the dashboard, the menu's highlight home.
-void ScreenManager::homeHandler(const CallbackData& data)
-{
-    if (data.type != HomeButton::CLICK_HOME || !current_ || !dashboard_)
-        return;
-    Screen* leaving = current_;
-    leaving->hide(Screen::DIRECTION_RIGHT);
-    leaving->previousScreen = nullptr;
-    showLater(*dashboard_, Screen::DIRECTION_LEFT, TRANSITION_DELAY);
-    Menu::setMenuButtons(1);
-}
-
-// The badge at the head of a screen opens that person's profile, once there is one.
-void ScreenManager::userBadgeHandler(const CallbackData& data)
-{
-    if (data.type != UserBadge::CLICK_PROFIL || !current_)
-        return;
-    rt::log::warn("ScreenManager::userBadgeHandler", "no profile screen to open yet");
-}
-
-void ScreenManager::showLater(Screen& target, const std::string& from, double delay)
-{
-    Screen* screen = &target;
-    rt::juggler().delayedCall(delay, rt::Callback<>(target, "show " + from, [screen, from] { screen->show(from); }));
+    stayed_ = nullptr;
+    // Shown again in the same step (the menu's dashboard over itself): not leaving.
+    if (&target == leaving_)
+        leaving_ = nullptr;
+    target.show(from);
 }
 
 void ScreenManager::testAllScreenReady()
@@ -303,6 +366,9 @@ void ScreenManager::destroy()
     screens_.clear();
     dashboard_ = nullptr;
     current_ = nullptr;
+    leaving_ = nullptr;
+    stayed_ = nullptr;
+    showPending_ = false;
     // The menu goes with the screens: the next sign-in builds its own, and nothing of
     // this one (its swipes on the recogniser) may act on the next app.
     if (menu_) {

@@ -6,7 +6,9 @@
 #include "toolkit/utils/SingleInstance.h"
 #include "views/screens/IScreen.h"
 #include "views/screens/Screen.h"
+#include "views/screens/screenManager/Route.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
+#include "views/screens/screenManager/ScreenProps.h"
 
 #include "runtime/core/Lifetime.h"
 
@@ -25,6 +27,13 @@ class Preloader;
 // from then on the screen on display and the routes between screens.
 class ScreenManager : public rt::Trackable {
 public:
+    // One move the routes make: a screen told to hide, or shown, with a direction.
+    struct Move {
+        std::string screen;  // its route name ("Dashboard" for the role's dashboard)
+        bool show = false;
+        std::string direction;
+    };
+
     static constexpr const char* SECOND_INSTANCE_ERROR =
         "ScreenManager already exists. Try ScreenManager.screenManager to get it";
     static constexpr const char* CLICK_BACK = "click_back";
@@ -41,7 +50,6 @@ public:
 
     static constexpr double USER_INFOS_DELAY = 0.7;
     static constexpr double USER_INFOS_RETRY = 10;
-    static constexpr double TRANSITION_DELAY = 0.5;
     static constexpr double REMOVE_BG_DELAY = 0.7;
     static constexpr double DESTROYED_DELAY = 0.2;
 
@@ -66,11 +74,16 @@ public:
     NoNetwork* noNetwork() const { return noNetwork_.get(); }
     Screen* dashboard() const { return dashboard_; }
     bool allScreensReady() const { return allScreensReady_; }
+    // The screen of that route name, or nullptr when it was not made for this role.
+    Screen* screen(const std::string& name) const;
+    // Hears every hide and show that a route makes, as it makes it.
+    void setMoveListener(rt::Callback<const Move&> listener) { moveListener_ = std::move(listener); }
 
 private:
     struct Created {
         std::shared_ptr<Screen> screen;
         bool awaited;
+        std::string name;  // as the routes name it
     };
 
     void connectedHandler(const NetworkDataManagerEvent& event);
@@ -80,18 +93,20 @@ private:
     void userInfosReadyHandler(const ServerReply& reply);
     void makeScreens();
     void backToAccess();
-    void screenCallback(const CallbackData& data);
-    void menuCallbackHandler(const CallbackData& data);
-    void homeHandler(const CallbackData& data);
-    void userBadgeHandler(const CallbackData& data);
+    void screenCallback(const std::string& name, const CallbackData& data);
+    // The callback of the side menu, the home corner or the user badge.
+    ComponentCallback widgetCallback(const std::string& name);
+    // Walks the route table for a report of `source` (a screen or a widget).
+    void route(const std::string& source, Screen* sender, const CallbackData& data);
+    bool actsNow(const routes::Route& route, Screen* sender) const;
+    void take(const routes::Step& step, Screen* leaving, const std::string& leavingName);
+    void hideScreen(Screen& screen, const std::string& name, routes::Hide hide);
+    void showTarget(Screen& target, const std::string& name, const std::string& from);
+    screenProps::Screens screenNames() const;
+    std::string nameOf(const Screen* screen) const;
     void testAllScreenReady();
     void removeBg();
     void reportDestroyed();
-    void goBack(Screen& source);
-    void showLater(Screen& target, const std::string& from, double delay);
-    // The screen of the signed-in app that `source` is, or nullptr.
-    Screen* screenOf(const rt::Trackable* source) const;
-    bool isCurrent(const rt::Trackable* source) const;
 
     ComponentCallback callback_;
     std::vector<ScreenSpec> catalogue_;
@@ -102,6 +117,13 @@ private:
     std::vector<Created> screens_;
     Screen* dashboard_ = nullptr;
     Screen* current_ = nullptr;
+    // One route at a time: from a route's start until its target's show, and while
+    // the screen it hid is still current, further reports are ignored.
+    bool showPending_ = false;
+    Screen* leaving_ = nullptr;
+    // The screen left on display under a route's target.
+    Screen* stayed_ = nullptr;
+    rt::Callback<const Move&> moveListener_;
     bool allScreensReady_ = false;
     // Main owns the manager, and keeps it a while after its destroy.
     SingleInstance<ScreenManager>::Claim claim_{this};

@@ -100,6 +100,9 @@ void SendMessage::show(const std::string&)
 void SendMessage::hide(const std::string&)
 {
     rt::juggler().killDelayedCallsTo({lifeId(), kResendTag});
+    // The back after a delivery belongs to this visit: a composer opened again within
+    // BACK_AFTER_SENT must not be thrown out by it.
+    rt::juggler().killDelayedCallsTo({lifeId(), kBackTag});
     if (attempting_) {
         attempting_ = false;
         Preloader::hide();

@@ -219,6 +219,22 @@ TEST_F(SendMessageTest, DeliveredMessageCarriesCleanBodyRecipientsAndIdThenGoesB
     EXPECT_EQ(count(SendMessage::CLICK_BACK), 1);
 }
 
+// Fault mended: the back after a delivery belonged to the visit that sent it, and
+// threw out a composer opened again within those 3 s.
+TEST_F(SendMessageTest, AComposerReopenedWithinThreeSecondsOfADeliveryStaysOnScreen)
+{
+    showWith(rt::Record::array({kEmma}));
+    runtime().typeText("Point demain");
+    tapSend();
+    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    step(500);
+    screen->hide();  // the home corner takes the user away meanwhile
+    step(600);
+    showWith(rt::Record::array({kHugo}));
+    step(3000);
+    EXPECT_EQ(count(SendMessage::CLICK_BACK), 0);
+}
+
 // Fault mended: resends are spaced and share one client message id.
 TEST_F(SendMessageTest, SixSpacedFailuresRaiseOneAlertAndRetryStartsSixMoreWithTheSameId)
 {

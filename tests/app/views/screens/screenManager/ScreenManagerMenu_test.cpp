@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        catalogue_ = {spec("dashboard", true), spec("list", false)};
+        catalogue_ = {spec("dashboard", true), spec("Parametres", false)};
         Main::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
@@ -139,29 +139,29 @@ TEST_F(MenuWiring, TheHomeCornerAndTheBackToTheDashboardResetTheMenusHighlight)
         rt::BitmapData::create(stage().fullScreenWidth(), static_cast<int>(u(100)), true, 0xFF3A4444), &stage());
     header->addToDisplayList(stage());
 
-    screen("list").show();  // "list" is current now
-    screen("list").previousScreen = &screen("dashboard");
+    screen("Parametres").show();  // "Parametres" is current now
+    screen("Parametres").previousScreen = &screen("dashboard");
     ASSERT_TRUE(Menu::setMenuButtons(static_cast<int>(u(200))));
     HomeButton::show(header);
     tap(stage().fullScreenWidth() - u(50), u(50));
-    EXPECT_EQ(screen("list").hides, (std::vector<std::string>{"right"}));
-    EXPECT_EQ(screen("list").previousScreen, nullptr);
+    EXPECT_EQ(screen("Parametres").hides, (std::vector<std::string>{"right"}));
+    EXPECT_EQ(screen("Parametres").previousScreen, nullptr);
     EXPECT_EQ(menu.selectedButton(), "dashboard");
     step(550);
     EXPECT_EQ(screen("dashboard").shows.back(), "left");
 
-    screen("list").show();
+    screen("Parametres").show();
     ASSERT_TRUE(Menu::setMenuButtons(static_cast<int>(u(200))));
-    screen("list").say(ScreenManager::CLICK_BACK);  // no previous screen: the dashboard
+    screen("Parametres").say(ScreenManager::CLICK_BACK);  // no previous screen: the dashboard
     EXPECT_EQ(menu.selectedButton(), "dashboard");
 
-    screen("list").say(Screen::HIDDED);  // no screen is current: the corner does nothing
+    screen("Parametres").say(Screen::HIDDED);  // no screen is current: the corner does nothing
     screen("dashboard").say(Screen::HIDDED);
     ASSERT_EQ(ScreenManager::currentScreen(), nullptr);
-    const std::size_t hides = screen("list").hides.size();
+    const std::size_t hides = screen("Parametres").hides.size();
     tap(stage().fullScreenWidth() - u(50), u(50));
     step(600);
-    EXPECT_EQ(screen("list").hides.size(), hides);
+    EXPECT_EQ(screen("Parametres").hides.size(), hides);
 }
 
 }  // namespace

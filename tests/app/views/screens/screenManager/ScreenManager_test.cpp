@@ -36,14 +36,15 @@ public:
     std::vector<std::string> hides;
 };
 
-// The catalogue the manager reads: a dashboard, two screens, and one that is not
-// awaited and never reports "ready".
+// The catalogue the manager reads: a dashboard, two screens named as the routes name
+// the screens whose back is the shared rule, and one that is not awaited and never
+// reports "ready".
 class ScreenRules : public AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        catalogue_ = {spec("dashboard", true, true), spec("first", true), spec("second", true),
+        catalogue_ = {spec("dashboard", true, true), spec("Profil", true), spec("Parametres", true),
                       spec("lazy", false, false, false)};
         Main::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
@@ -79,14 +80,14 @@ TEST_F(ScreenRules, TheDashboardShowsOnceWithoutWaitingForScreensNotAwaited)
 {
     EXPECT_EQ(screen("dashboard").shows, (std::vector<std::string>{""}));
     EXPECT_EQ(ScreenManager::currentScreen(), &screen("dashboard"));
-    screen("first").say(Screen::READY);  // later "ready" reports show nothing
+    screen("Profil").say(Screen::READY);  // later "ready" reports show nothing
     step(100);
     EXPECT_EQ(screen("dashboard").shows.size(), 1u);
 }
 
 TEST_F(ScreenRules, AHiddedFromAnotherScreenLeavesTheCurrentOne)
 {
-    screen("first").say(Screen::HIDDED);
+    screen("Profil").say(Screen::HIDDED);
     EXPECT_EQ(ScreenManager::currentScreen(), &screen("dashboard"));
     screen("dashboard").say(Screen::HIDDED);
     EXPECT_EQ(ScreenManager::currentScreen(), nullptr);
@@ -94,27 +95,36 @@ TEST_F(ScreenRules, AHiddedFromAnotherScreenLeavesTheCurrentOne)
 
 TEST_F(ScreenRules, IntentsOfScreensThatAreNotCurrentAreIgnored)
 {
-    screen("first").say(ScreenManager::CLICK_BACK);
+    screen("Profil").say(ScreenManager::CLICK_BACK);
     step(600);
-    EXPECT_TRUE(screen("first").hides.empty());
+    EXPECT_TRUE(screen("Profil").hides.empty());
     EXPECT_EQ(screen("dashboard").shows.size(), 1u);
 }
 
 TEST_F(ScreenRules, BackReturnsToThePreviousScreenOrElseToTheDashboard)
 {
-    screen("second").show();  // "second" is current now, opened from "first"
-    screen("second").previousScreen = &screen("first");
-    screen("second").say(ScreenManager::CLICK_BACK);
-    EXPECT_EQ(screen("second").hides, (std::vector<std::string>{"right"}));
-    EXPECT_EQ(screen("second").previousScreen, nullptr);
+    screen("Parametres").show();  // "Parametres" is current now, opened from the profile
+    screen("Parametres").previousScreen = &screen("Profil");
+    screen("Parametres").say(ScreenManager::CLICK_BACK);
+    EXPECT_EQ(screen("Parametres").hides, (std::vector<std::string>{"right"}));
+    EXPECT_EQ(screen("Parametres").previousScreen, nullptr);
     step(400);
-    EXPECT_TRUE(screen("first").shows.empty());  // 0.5 s after the callback
+    EXPECT_TRUE(screen("Profil").shows.empty());  // 0.5 s after the callback
     step(150);
-    EXPECT_EQ(screen("first").shows, (std::vector<std::string>{"left"}));
+    EXPECT_EQ(screen("Profil").shows, (std::vector<std::string>{"left"}));
 
-    screen("first").say(ScreenManager::CLICK_BACK);  // no previous screen: the dashboard
+    screen("Profil").say(ScreenManager::CLICK_BACK);  // no previous screen: the dashboard
     step(550);
     EXPECT_EQ(screen("dashboard").shows.back(), "left");
+}
+
+TEST_F(ScreenRules, ARouteToAScreenThatWasNotMadeHidesNothing)
+{
+    screen("Profil").show();
+    screen("Profil").say("click_photo");  // no photo screen in this catalogue
+    step(600);
+    EXPECT_TRUE(screen("Profil").hides.empty());
+    EXPECT_EQ(ScreenManager::currentScreen(), &screen("Profil"));
 }
 
 TEST_F(ScreenRules, TeardownDestroysEveryScreenAndReportsLater)
