@@ -78,6 +78,14 @@ protected:
         }
         return condition();
     }
+    // Forces a poll and waits until the canned server has taken it, so that a later
+    // change of the canned answer cannot reach that poll.
+    void forceAPollAndLetItArrive()
+    {
+        const std::size_t before = canned.seen().size();
+        ServerUpdate::force();
+        ASSERT_TRUE(waitFor([&] { return canned.seen().size() > before; }, 5000));
+    }
     std::vector<CallbackData> calls;
 };
 
@@ -97,7 +105,7 @@ TEST_F(ManagerDashboardFeeds, APeriodChangeDropsTheOldBoardUnderWayKeepsItsUnrea
     // A poll for the day goes out, and its answer takes longer than the user's choice.
     runtime().setAwaitLoads(false);
     answerPolls(withUnreadCount(groupBoard(20), 2), 300);
-    ServerUpdate::force();
+    forceAPollAndLetItArrive();
     chooseTheWeek();
     answerPolls(groupBoard(30));
     ASSERT_TRUE(stepPatiently([&] { return deliveries == 1; }, 5000));
@@ -120,7 +128,7 @@ TEST_F(ManagerDashboardFeeds, APollUnderWayWhenTheMeasureChangesIsTakenWhole)
 
     runtime().setAwaitLoads(false);
     answerPolls(withUnreadCount(groupBoard(20), 3), 300);
-    ServerUpdate::force();
+    forceAPollAndLetItArrive();
     const double scale = Main::scale();
     tap(100 * scale, 135 * scale);  // opens the measure menu
     tap(100 * scale, 236 * scale);  // points again
