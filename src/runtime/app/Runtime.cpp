@@ -100,6 +100,8 @@ public:
             QDir().mkpath(QString::fromStdString(runtime.options_.screenshotDirectory));
             QObject::connect(&screenshotTimer_, &QTimer::timeout, [this] { saveScreenshot(); });
         }
+        if (window_ && !runtime.options_.virtualClock && runtime.options_.printFrameMeter)
+            QObject::connect(&meterTimer_, &QTimer::timeout, [this] { printMeter(); });
     }
 
     void start(int fps)
@@ -107,6 +109,8 @@ public:
         frameTimer_.start(static_cast<int>(frameIntervalMs(fps)));
         if (!runtime_.options_.screenshotDirectory.empty() && !runtime_.options_.window)
             screenshotTimer_.start(static_cast<int>(runtime_.options_.screenshotEverySeconds * 1000));
+        if (runtime_.options_.printFrameMeter && window_)
+            meterTimer_.start(1000);
     }
 
     void setFrameRate(int fps)
@@ -133,6 +137,12 @@ public:
     void quit(int code) { loop_.exit(code); }
 
 private:
+    void printMeter()
+    {
+        log::info("FrameMeter", describeFrames(meter(), meterShown_));
+        meterShown_ = meter();
+    }
+
     void saveScreenshot()
     {
         const QString path = QDir(QString::fromStdString(runtime_.options_.screenshotDirectory))
@@ -144,6 +154,8 @@ private:
     Runtime& runtime_;
     QTimer frameTimer_;
     QTimer screenshotTimer_;
+    QTimer meterTimer_;
+    FrameMeter meterShown_;  // as last printed
     QEventLoop loop_;
     detail::FrameComposer composer_;  // outlives the window, which shows its frame
     std::unique_ptr<detail::StageWindow> window_;

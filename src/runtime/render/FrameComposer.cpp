@@ -48,6 +48,7 @@ bool FrameComposer::compose(const Stage& stage)
     meter_.lastComposedPixels = 0;
     for (const QRect& area : damage.rects())
         meter_.lastComposedPixels += static_cast<std::int64_t>(area.width()) * area.height();
+    meter_.totalComposedPixels += meter_.lastComposedPixels;
     meter_.lastComposeNs = timer.nsecsElapsed();
     meter_.totalComposeNs += meter_.lastComposeNs;
     return true;
