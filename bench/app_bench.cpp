@@ -258,7 +258,9 @@ struct Paths {
     std::string self, app, root, work;
 };
 
-RoleFigures measureRole(const Paths& paths, Process& server, const std::string& role, const std::string& code, double seconds)
+// `counts`: the role's dashboard counts up after every poll (the rep's).
+RoleFigures measureRole(const Paths& paths, Process& server, const std::string& role, const std::string& code, bool counts,
+                        double seconds)
 {
     RoleFigures figures{role};
     const std::string storage = paths.work + "/" + role;
@@ -311,7 +313,7 @@ RoleFigures measureRole(const Paths& paths, Process& server, const std::string& 
         const MeterSecond& s = meter[i];
         if (s.composed == 0) {
             idleMs += s.cpuMs, idleFrames += static_cast<double>(s.frames), ++idleSeconds;
-        } else if (s.composed >= 10) {
+        } else if (counts && s.composed >= 10) {
             countMs += s.cpuMs, countFrames += static_cast<double>(s.composed);
             countPixels += static_cast<double>(s.pixels), ++countSeconds;
         }
@@ -389,12 +391,19 @@ int runAll(const Paths& givenPaths, double seconds)
         bare.since = SteadyClock::now();
     }
 
-    const std::pair<const char*, const char*> roles[] = {
-        {"rep", "DemoRep00003"}, {"team leader", "DemoLead0001"}, {"group manager", "DemoGroup001"}, {"head", "DemoHead0001"}};
+    struct Role {
+        const char* name;
+        const char* code;
+        bool counts;
+    };
+    const Role roles[] = {{"rep", "DemoRep00003", true},
+                          {"team leader", "DemoLead0001", false},
+                          {"group manager", "DemoGroup001", false},
+                          {"head", "DemoHead0001", false}};
     std::vector<RoleFigures> results;
-    for (const auto& [role, code] : roles) {
-        std::fprintf(stderr, "app_bench: %s ...\n", role);
-        results.push_back(measureRole(paths, *server, role, code, seconds));
+    for (const Role& role : roles) {
+        std::fprintf(stderr, "app_bench: %s ...\n", role.name);
+        results.push_back(measureRole(paths, *server, role.name, role.code, role.counts, seconds));
     }
 
     double bareCpu[2], bareMb[2];
