@@ -159,6 +159,35 @@ void BitmapData::applyColorMatrix(const BitmapData& source, const Rect& sourceRe
     p.drawImage(toPixelPoint(dest), part);
 }
 
+Rect BitmapData::differingArea(const BitmapData& other) const
+{
+    const QImage& mine = impl_->image;
+    const QImage& theirs = other.impl_->image;
+    if (mine.size() != theirs.size() || mine.format() != theirs.format())
+        return rect();
+    const int width = mine.width();
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < mine.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(mine.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(theirs.constScanLine(y));
+        if (a == b || std::equal(a, a + width, b))
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        const int first = static_cast<int>(std::mismatch(a, a + width, b).first - a);
+        int last = width - 1;
+        while (a[last] == b[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return {};
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
+            static_cast<double>(bottom - top + 1)};
+}
+
 BitmapDataPtr BitmapData::clone() const
 {
     return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(impl_->image), transparent_));

@@ -52,6 +52,10 @@ public:
     // Writes `source`'s rectangle, passed through the colour matrix, at `dest`.
     void applyColorMatrix(const BitmapData& source, const Rect& sourceRect, Point dest, const ColorMatrix& matrix);
 
+    // The smallest rectangle holding every pixel that differs from `other`'s pixel at
+    // the same place: empty when all are the same, the whole buffer when the sizes differ.
+    Rect differingArea(const BitmapData& other) const;
+
     // A buffer of the same pixels: they are shared until one of the two is written to.
     std::shared_ptr<BitmapData> clone() const;
     bool savePng(const std::string& path) const;
