@@ -307,11 +307,19 @@ RoleFigures measureRole(const Paths& paths, Process& server, const std::string& 
     figures.residentMb = residentMb(app->pid);
     stop(*app);
 
-    // The first second after the poll is the dashboard's arrival: neither idle nor counting.
+    // The first second after the poll is the dashboard's arrival: neither idle nor
+    // counting. An idle second is one in which nothing was composed, nor in the two
+    // seconds on either side (the eased end of a count composes nothing for a while).
+    const auto composedNear = [&](std::size_t i) {
+        for (std::size_t j = i >= 2 ? i - 2 : 0; j <= i + 2 && j < meter.size(); ++j)
+            if (meter[j].composed > 0)
+                return true;
+        return false;
+    };
     double idleMs = 0, idleSeconds = 0, idleFrames = 0, countMs = 0, countFrames = 0, countPixels = 0, countSeconds = 0;
     for (std::size_t i = 1; i < meter.size(); ++i) {
         const MeterSecond& s = meter[i];
-        if (s.composed == 0) {
+        if (!composedNear(i)) {
             idleMs += s.cpuMs, idleFrames += static_cast<double>(s.frames), ++idleSeconds;
         } else if (counts && s.composed >= 10) {
             countMs += s.cpuMs, countFrames += static_cast<double>(s.composed);
