@@ -1,4 +1,4 @@
-// Figures for a ranking of 5,000 rows on a 1080 x 1920 stage: opening it (the rows
+// Figures for a ranking of 5,000 rows (and 10,000 for opening) on a 1080 x 1920 stage: opening it (the rows
 // made from the reply's entries, those in view drawn and placed, one frame composed)
 // and one frame of a drag through it (the list moved, the rows placed with culling,
 // newly seen rows drawn, the stage composed into a bitmap). Avatars load beside
@@ -22,14 +22,14 @@ namespace {
 constexpr std::int64_t FRAME_MS = 16;
 constexpr int ROWS = 5000;
 
-rt::Record reply()
+rt::Record reply(int rows = ROWS)
 {
     rt::Record list = rt::Record::object();
-    for (int i = 0; i < ROWS; ++i) {
+    for (int i = 0; i < rows; ++i) {
         const std::string token = "u-" + std::to_string(i);
         list[token] = {{"position", i + 1},
                        {"real_position", i + 1},
-                       {"value", 10 * (ROWS - i)},
+                       {"value", 10 * (rows - i)},
                        {"user",
                         {{"user_token", token}, {"firstname", "Rep"}, {"lastname", std::to_string(i)},
                          {"role", "DC"}, {"poste", "Commercial"}, {"team_name", "Lille"}}}};
@@ -51,10 +51,12 @@ std::unique_ptr<RankingList> makeList()
         [] { return true; });
 }
 
+// Opening a ranking of `state.range(0)` rows: its build (after clearing the last one)
+// and its first frame; linear in the rows.
 void openRanking(benchmark::State& state)
 {
     rt::Runtime& runtime = bench::phoneRuntime();
-    const rt::Record entries = reply();
+    const rt::Record entries = reply(static_cast<int>(state.range(0)));
     auto list = makeList();
     for (auto _ : state) {
         list->build(entries, 400 * Main::scale());
@@ -64,7 +66,7 @@ void openRanking(benchmark::State& state)
     }
     list->clear();
 }
-BENCHMARK(openRanking)->Unit(benchmark::kMillisecond);
+BENCHMARK(openRanking)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void scrollFrame(benchmark::State& state)
 {

@@ -87,6 +87,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             options.runtime.window = true;
         } else if (arg == "--offscreen") {
             options.runtime.window = false;
+        } else if (arg == "--frame-meter") {
+            options.runtime.printFrameMeter = true;
         } else if (arg == "--root-url") {
             if (!value(options.rootUrl))
                 return std::nullopt;
@@ -132,6 +134,7 @@ const char* LaunchOptions::usage()
         "  --language CODE    the device language (fr, nl, en)\n"
         "  --size WxH         the stage in pixels, each side 1 to " + std::to_string(kMaxStageSide) +
         " (default 640x1136)\n"
+"  --frame-meter      in a window: log the frames of each second (ran, composed, pixels, time)\n"
         "  --quit-after S     stop after S seconds, up to " + std::to_string(static_cast<int>(kMaxQuitAfterSeconds)) +
         "\n"
         "  --help             show this text\n";

@@ -17,7 +17,7 @@ struct LaunchOptions {
 
     // Reads `--root-url` (or CIRCLE_ROOT_URL, else the build's address), `--window`,
     // `--offscreen`, `--screenshots DIR`, `--storage DIR`, `--language CODE`,
-    // `--size WxH`, `--quit-after S` and `--help`. Numbers are read whole and in range.
+    // `--size WxH`, `--frame-meter`, `--quit-after S` and `--help`. Numbers are read whole and in range.
     // An unknown option, a missing value (or another option in its place) or a
     // malformed number gives nothing, and `error` names the option.
     static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -53,11 +53,20 @@ TEST(LaunchOptions, TextOptionsAreTakenAsGivenAndTheRootUrlEndsWithASlash)
                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->runtime.window);  // the last of the two wins
+    EXPECT_FALSE(options->runtime.printFrameMeter);
     EXPECT_EQ(options->rootUrl, "http://127.0.0.1:9/");
     EXPECT_EQ(options->runtime.storageDirectory, "s");
     EXPECT_EQ(options->runtime.screenshotDirectory, "shots");
     EXPECT_EQ(options->runtime.language, "fr");
     EXPECT_TRUE(options->showHelp);
+}
+
+TEST(LaunchOptions, FrameMeterIsPrintedOnlyWhenAsked)
+{
+    std::string error;
+    const auto options = LaunchOptions::parse({"--frame-meter"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->runtime.printFrameMeter);
 }
 
 struct BadLine {

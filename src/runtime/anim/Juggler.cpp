@@ -145,6 +145,18 @@ std::size_t Juggler::pendingCount() const
     return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done; }));
 }
 
+std::optional<std::int64_t> Juggler::nextWorkMs() const
+{
+    std::optional<std::int64_t> next;
+    for (const auto& task : tasks_) {
+        if (task->done)
+            continue;
+        const std::int64_t at = task->kind == TaskKind::Tween && task->started ? clock_.nowMs() : task->dueMs;
+        next = next ? std::min(*next, at) : at;
+    }
+    return next;
+}
+
 void Juggler::step()
 {
     if (stepping_)

@@ -20,6 +20,7 @@
 #include "runtime/standins/Vibration.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace rt {
@@ -88,8 +90,14 @@ class Runtime::Loop {
 public:
     explicit Loop(Runtime& runtime) : runtime_(runtime)
     {
-        QObject::connect(&frameTimer_, &QTimer::timeout, [this] { runtime_.frame(); });
+        QObject::connect(&frameTimer_, &QTimer::timeout, [this] { runFrame(); });
         frameTimer_.setTimerType(Qt::PreciseTimer);
+        frameTimer_.setSingleShot(true);
+        // Whatever the events just handled changed (input, replies, timers of Qt),
+        // the next frame is planned before the thread sleeps.
+        if (!runtime.options_.virtualClock)
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &frameTimer_,
+                             [this] { planNextFrame(); });
         if (runtime.options_.window)
             window_ = std::make_unique<detail::StageWindow>(runtime, runtime.options_.windowScale);
         // The app's focus follows the desktop's notion of the active application.
@@ -100,20 +108,43 @@ public:
             QDir().mkpath(QString::fromStdString(runtime.options_.screenshotDirectory));
             QObject::connect(&screenshotTimer_, &QTimer::timeout, [this] { saveScreenshot(); });
         }
+        if (window_ && !runtime.options_.virtualClock && runtime.options_.printFrameMeter)
+            QObject::connect(&meterTimer_, &QTimer::timeout, [this] { printMeter(); });
     }
 
-    void start(int fps)
+    void start()
     {
-        frameTimer_.start(static_cast<int>(frameIntervalMs(fps)));
+        running_ = true;
+        lastFrameMs_ = runtime_.clock().nowMs() - frameIntervalMs(runtime_.stage().frameRate());
+        planNextFrame();
         if (!runtime_.options_.screenshotDirectory.empty() && !runtime_.options_.window)
             screenshotTimer_.start(static_cast<int>(runtime_.options_.screenshotEverySeconds * 1000));
+        if (runtime_.options_.printFrameMeter && window_)
+            meterTimer_.start(1000);
     }
 
-    void setFrameRate(int fps)
+    // Frames keep the stage's rate at most, and run only when they have work: at
+    // once for a running tween, an enter-frame listener or a change to draw, else at
+    // the next delayed call's time; with none of these the thread sleeps until an
+    // event comes.
+    void planNextFrame()
     {
-        if (frameTimer_.isActive())
-            frameTimer_.setInterval(static_cast<int>(frameIntervalMs(fps)));
+        if (!running_)
+            return;
+        const std::int64_t earliest = lastFrameMs_ + frameIntervalMs(runtime_.stage().frameRate());
+        const std::optional<std::int64_t> next = runtime_.nextFrameMs(earliest);
+        if (!next) {
+            frameTimer_.stop();
+            return;
+        }
+        if (frameTimer_.isActive() && plannedMs_ == *next)
+            return;
+        plannedMs_ = *next;
+        frameTimer_.start(static_cast<int>(std::max<std::int64_t>(0, *next - runtime_.clock().nowMs())));
     }
+
+    // Whether the window has a change to show.
+    bool drawingPending() const { return window_ && composer_.pending(runtime_.stage()); }
 
     // The window shows the stage's changes; a frame without any shows the last image.
     void frameDrawn()
@@ -126,13 +157,26 @@ public:
 
     int exec()
     {
-        start(runtime_.stage().frameRate());
+        start();
         return loop_.exec();
     }
 
     void quit(int code) { loop_.exit(code); }
 
 private:
+    void runFrame()
+    {
+        lastFrameMs_ = runtime_.clock().nowMs();
+        runtime_.frame();
+        planNextFrame();
+    }
+
+    void printMeter()
+    {
+        log::info("FrameMeter", describeFrames(meter(), meterShown_));
+        meterShown_ = meter();
+    }
+
     void saveScreenshot()
     {
         const QString path = QDir(QString::fromStdString(runtime_.options_.screenshotDirectory))
@@ -143,7 +187,12 @@ private:
 
     Runtime& runtime_;
     QTimer frameTimer_;
+    bool running_ = false;
+    std::int64_t lastFrameMs_ = 0;
+    std::int64_t plannedMs_ = 0;  // when the frame timer fires
     QTimer screenshotTimer_;
+    QTimer meterTimer_;
+    FrameMeter meterShown_;  // as last printed
     QEventLoop loop_;
     detail::FrameComposer composer_;  // outlives the window, which shows its frame
     std::unique_ptr<detail::StageWindow> window_;
@@ -181,7 +230,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
     stage_ = std::make_shared<Stage>(options_.stageWidth, options_.stageHeight);
     juggler_ = std::make_unique<Juggler>(*clock_);
     loop_ = std::make_unique<Loop>(*this);
-    stage_->onFrameRateChange([this](int fps) { loop_->setFrameRate(fps); });
+    stage_->onFrameRateChange([this](int) { loop_->planNextFrame(); });
     currentRuntime = this;
     runningEngine = engine_.get();
 }
@@ -248,9 +297,21 @@ void Runtime::advance(std::int64_t ms)
         letLoadsEnd();
         virtualClock_->advance(step);
         ms -= step;
-        frame();
+        const std::int64_t now = clock_->nowMs();
+        if (const auto next = nextFrameMs(now); next && *next <= now)
+            frame();
     }
     letLoadsEnd();
+}
+
+std::optional<std::int64_t> Runtime::nextFrameMs(std::int64_t earliestMs)
+{
+    if (!releaseBin_.empty() || engine_->enterFrameListeners.anyListening() || loop_->drawingPending())
+        return earliestMs;
+    const std::optional<std::int64_t> due = juggler_->nextWorkMs();
+    if (!due)
+        return std::nullopt;
+    return std::max(earliestMs, *due);
 }
 
 void Runtime::letLoadsEnd()

@@ -11,24 +11,32 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <unordered_set>
 
 namespace rt {
 
 struct BitmapData::Impl {
+    // Shared with the clones until one of them writes: Qt copies the pixels then.
     QImage image;
     mutable std::optional<bool> opaque;  // unknown until asked, after each change
-    std::vector<DisplayObject*> viewers;
+    std::unordered_set<DisplayObject*> viewers;
 
     explicit Impl(QImage i) : image(std::move(i)) {}
 
-    // Called before every change of the pixels.
-    void changing()
+    // Called before every change of the pixels, with the pixels that may change: the
+    // bitmaps that show the buffer draw that part again.
+    void changing(const QRect& area)
     {
         opaque.reset();
+        const QRect cut = area.intersected(image.rect());
+        if (cut.isEmpty())
+            return;
+        const Rect changed{static_cast<double>(cut.x()), static_cast<double>(cut.y()), static_cast<double>(cut.width()),
+                           static_cast<double>(cut.height())};
         for (DisplayObject* viewer : viewers)
-            detail::RenderMarksAccess::invalidate(*viewer);
+            detail::RenderMarksAccess::invalidateArea(*viewer, changed);
     }
+    void changingAll() { changing(image.rect()); }
 };
 
 namespace {
@@ -41,6 +49,21 @@ QRect toPixelRect(const Rect& r)
 {
     return QRect(static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                  static_cast<int>(std::floor(r.width)), static_cast<int>(std::floor(r.height)));
+}
+
+QPoint toPixelPoint(Point p)
+{
+    return QPoint(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+}
+
+// The pixels a drawing of `source` through `transform` may touch: its bounds, and
+// the pixel that smoothing and antialiasing reach past them on every side.
+QRect reachOf(const DisplayObject& source, const Matrix& transform)
+{
+    const Rect bounds = transform.mapRect(source.localBounds());
+    if (bounds.isEmpty())
+        return {};
+    return QRectF(bounds.x, bounds.y, bounds.width, bounds.height).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 }  // namespace
 
@@ -67,7 +90,7 @@ void BitmapData::dispose()
 {
     if (disposed())
         return;
-    impl_->changing();
+    impl_->changingAll();
     impl_->image = QImage();
 }
 
@@ -86,7 +109,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
     QImage& image = impl_->image;
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
-    impl_->changing();
+    impl_->changing(QRect(x, y, 1, 1));
     image.setPixel(x, y, qPremultiply(transparent_ ? argb : (argb | 0xFF000000u)));
 }
 
@@ -94,7 +117,7 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb)
 {
     if (disposed())
         return;
-    impl_->changing();
+    impl_->changing(toPixelRect(rect));
     QPainter p(&impl_->image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(toPixelRect(rect), QColor::fromRgba(transparent_ ? argb : (argb | 0xFF000000u)));
@@ -104,18 +127,18 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
 {
     if (disposed() || source.disposed())
         return;
-    impl_->changing();
     const QRect from = toPixelRect(sourceRect);
+    impl_->changing(QRect(toPixelPoint(dest), from.size()));
     QPainter p(&impl_->image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(static_cast<int>(std::floor(dest.x)), static_cast<int>(std::floor(dest.y))), source.impl_->image, from);
+    p.drawImage(toPixelPoint(dest), source.impl_->image, from);
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& transform, bool smoothing)
 {
     if (disposed())
         return;
-    impl_->changing();
+    impl_->changing(reachOf(source, transform));
     QPainter p(&impl_->image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -130,15 +153,44 @@ void BitmapData::applyColorMatrix(const BitmapData& source, const Rect& sourceRe
         return;
     QImage part = source.impl_->image.copy(toPixelRect(sourceRect));
     detail::applyColorMatrixInPlace(part, matrix);
-    impl_->changing();
+    impl_->changing(QRect(toPixelPoint(dest), part.size()));
     QPainter p(&impl_->image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(static_cast<int>(std::floor(dest.x)), static_cast<int>(std::floor(dest.y))), part);
+    p.drawImage(toPixelPoint(dest), part);
+}
+
+Rect BitmapData::differingArea(const BitmapData& other) const
+{
+    const QImage& mine = impl_->image;
+    const QImage& theirs = other.impl_->image;
+    if (mine.size() != theirs.size() || mine.format() != theirs.format())
+        return rect();
+    const int width = mine.width();
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < mine.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(mine.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(theirs.constScanLine(y));
+        if (a == b || std::equal(a, a + width, b))
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        const int first = static_cast<int>(std::mismatch(a, a + width, b).first - a);
+        int last = width - 1;
+        while (a[last] == b[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return {};
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
+            static_cast<double>(bottom - top + 1)};
 }
 
 BitmapDataPtr BitmapData::clone() const
 {
-    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(impl_->image.copy()), transparent_));
+    return BitmapDataPtr(new BitmapData(std::make_unique<Impl>(impl_->image), transparent_));
 }
 
 bool BitmapData::savePng(const std::string& path) const
@@ -152,7 +204,7 @@ const QImage& BitmapDataAccess::image(const BitmapData& data) { return data.impl
 
 QImage& BitmapDataAccess::writableImage(BitmapData& data)
 {
-    data.impl_->changing();
+    data.impl_->changingAll();
     return data.impl_->image;
 }
 
@@ -181,13 +233,12 @@ bool BitmapDataAccess::isOpaque(const BitmapData& data)
 
 void BitmapDataAccess::addViewer(BitmapData& data, DisplayObject& bitmap)
 {
-    data.impl_->viewers.push_back(&bitmap);
+    data.impl_->viewers.insert(&bitmap);
 }
 
 void BitmapDataAccess::removeViewer(BitmapData& data, DisplayObject& bitmap)
 {
-    auto& viewers = data.impl_->viewers;
-    viewers.erase(std::find(viewers.begin(), viewers.end(), &bitmap));
+    data.impl_->viewers.erase(&bitmap);
 }
 
 }  // namespace detail

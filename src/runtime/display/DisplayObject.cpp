@@ -187,6 +187,19 @@ void DisplayObject::invalidate()
     markBranchChanged();
 }
 
+void DisplayObject::invalidateArea(const Rect& area)
+{
+    if (marks_.changed)
+        return;  // drawn again whole
+    // A mask's pixels are the shape of what it masks: that changes whole.
+    if (isMask()) {
+        invalidate();
+        return;
+    }
+    marks_.changedArea = marks_.changedArea.united(area);
+    markBranchChanged();
+}
+
 // Climbing stops at the first ancestor flagged already: on the stage its own
 // ancestors are flagged too, since the compositor clears a branch from the top. A
 // mask's change is a change of the object it masks. Objects just put on the stage

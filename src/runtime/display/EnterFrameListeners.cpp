@@ -15,12 +15,19 @@ void EnterFrameListeners::add(std::weak_ptr<DisplayObject> object)
     objects_.push_back(std::move(object));
 }
 
-void EnterFrameListeners::broadcast()
+bool EnterFrameListeners::anyListening()
 {
     std::erase_if(objects_, [](const auto& o) {
         auto object = o.lock();
         return !object || !object->hasEventListener(events::ENTER_FRAME);
     });
+    return !objects_.empty();
+}
+
+void EnterFrameListeners::broadcast()
+{
+    if (!anyListening())
+        return;
     const auto snapshot = objects_;
     for (const auto& weak : snapshot)
         if (auto object = weak.lock()) {

@@ -14,6 +14,8 @@ namespace rt::detail {
 class EnterFrameListeners {
 public:
     void add(std::weak_ptr<DisplayObject> object);
+    // Whether a live object listens still; the others are forgotten.
+    bool anyListening();
     // Sends "enterFrame" to every live listener, in the order they began listening.
     void broadcast();
 

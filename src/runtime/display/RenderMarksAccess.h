@@ -11,8 +11,8 @@ struct RenderMarksAccess {
     // The object that `mask` masks, or nullptr.
     static const DisplayObject* maskedBy(const DisplayObject& mask) { return mask.maskedBy_; }
     // For the objects whose look changes without a call of their own (a bitmap whose
-    // buffer is drawn into).
-    static void invalidate(DisplayObject& object) { object.invalidate(); }
+    // buffer is drawn into): the part of its content, in its own space, that changed.
+    static void invalidateArea(DisplayObject& object, const Rect& area) { object.invalidateArea(area); }
 };
 
 }  // namespace rt::detail

@@ -45,6 +45,7 @@ public:
     // show or showed. Taking it starts afresh.
     void damage(const Rect& area);
     Rect takeDamage();
+    bool hasDamage() const { return !damage_.isEmpty(); }
 
     // Types into the focused field as a keyboard would (the test driver).
     void typeText(const std::string& text);

@@ -1,5 +1,6 @@
 #include "render/FrameComposer.h"
 
+#include "display/RenderMarksAccess.h"
 #include "input/TextEntryHost.h"
 #include "render/CleanCuts.h"
 #include "render/OpaqueCover.h"
@@ -48,9 +49,17 @@ bool FrameComposer::compose(const Stage& stage)
     meter_.lastComposedPixels = 0;
     for (const QRect& area : damage.rects())
         meter_.lastComposedPixels += static_cast<std::int64_t>(area.width()) * area.height();
+    meter_.totalComposedPixels += meter_.lastComposedPixels;
     meter_.lastComposeNs = timer.nsecsElapsed();
     meter_.totalComposeNs += meter_.lastComposeNs;
     return true;
+}
+
+bool FrameComposer::pending(const Stage& stage) const
+{
+    const RenderMarks& marks = RenderMarksAccess::marks(stage);
+    return frame_.size() != QSize(stage.stageWidth(), stage.stageHeight()) || marks.changed || marks.branchChanged ||
+           TextEntryHost::instance().hasDamage();
 }
 
 void FrameComposer::composeArea(const Stage& stage, const QRect& area)

@@ -21,6 +21,9 @@ public:
     // Composes what changed since the last call (everything the first time); false
     // when nothing had, and the last frame stands.
     bool compose(const Stage& stage);
+    // Whether `compose` would draw anything: the first frame, a change on the stage
+    // or in a native text field.
+    bool pending(const Stage& stage) const;
 
     // The last frame composed; the buffer is reused from frame to frame.
     const QImage& frame() const { return frame_; }

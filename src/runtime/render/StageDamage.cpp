@@ -20,7 +20,7 @@ std::int64_t area(const QRect& r)
 void clearMarks(const DisplayObject& object)
 {
     RenderMarks& marks = RenderMarksAccess::marks(object);
-    marks = {false, false, {}, {}};
+    marks = {false, false, {}, {}, {}};
     if (const auto* container = object.asContainer())
         for (const auto& child : container->children())
             clearMarks(*child);
@@ -39,6 +39,13 @@ Rect maskedToDevice(const DisplayObject& object, const Matrix& toDevice, Rect dr
     return drawn.intersected(withEdgeMargin(maskToObject(object, *mask).followedBy(toDevice).mapRect(mask->localBounds())));
 }
 
+// A changed pixel of scaled content reaches its neighbours' share of the device
+// pixels around it when drawn smoothly.
+Rect withSmoothingReach(const Rect& area)
+{
+    return {area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+}
+
 class DamageWalk {
 public:
     explicit DamageWalk(Damage& damage) : damage_(damage) {}
@@ -50,6 +57,9 @@ public:
         marks.branchChanged = false;
         damage_.add(marks.lost);
         marks.lost = {};
+        if (shown && !marks.changedArea.isEmpty())
+            damage_.add(withEdgeMargin(toDevice.mapRect(withSmoothingReach(marks.changedArea))));
+        marks.changedArea = {};
         Rect drawn = shown ? withEdgeMargin(toDevice.mapRect(object.contentBounds())) : Rect{};
         if (const auto* container = object.asContainer()) {
             for (const auto& child : container->children()) {
@@ -72,7 +82,7 @@ public:
     {
         RenderMarks& marks = RenderMarksAccess::marks(object);
         marks.changed = marks.branchChanged = false;
-        marks.lost = {};
+        marks.lost = marks.changedArea = {};
         // A mask that changed itself made its object change too; one moved with its
         // branch did not.
         if (object.isMask() && &object != &root && !masksWithin(object, root))

@@ -177,3 +177,33 @@ TEST_F(JugglerTest, TweenOfADestroyedTargetIsDropped)
 }
 
 }  // namespace
+
+namespace {
+
+// What the frame clock asks before it sleeps: the time of the earliest work.
+TEST_F(JugglerTest, NextWorkIsTheEarliestDueTimeAndNowWhileATweenRuns)
+{
+    EXPECT_EQ(juggler.nextWorkMs(), std::nullopt);
+
+    clock.advance(1000);
+    const rt::TaskId late = juggler.delayedCall(2, owner.note("late"));
+    juggler.delayedCall(0.5, owner.note("soon"));
+    EXPECT_EQ(juggler.nextWorkMs(), 1500);
+
+    Box box;
+    rt::TweenOptions delayed;
+    delayed.delay = 0.2;
+    juggler.tween(box, 1, {{"x", 10}}, delayed);
+    EXPECT_EQ(juggler.nextWorkMs(), 1200);  // a tween waiting for its start
+    run(13);                                // the tween started at 1200 and runs: every step has work
+    EXPECT_EQ(juggler.nextWorkMs(), clock.nowMs());
+
+    juggler.killTweensOf(box);
+    EXPECT_EQ(juggler.nextWorkMs(), 1500);
+    run(20);  // "soon" has run
+    EXPECT_EQ(juggler.nextWorkMs(), 3000);
+    juggler.cancel(late);
+    EXPECT_EQ(juggler.nextWorkMs(), std::nullopt);
+}
+
+}  // namespace

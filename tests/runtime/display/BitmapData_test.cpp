@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 TEST(BitmapData, RefusesSizesOutsideTheLimits)
@@ -75,6 +78,59 @@ TEST(BitmapData, GreyscaleMatrixWorksOnUnpremultipliedColour)
     EXPECT_NEAR(r, 79, 3);  // 0.3086 x 255, not halved by the alpha
     EXPECT_EQ(r, g);
     EXPECT_EQ(g, b);
+}
+
+TEST(BitmapData, AClonesPixelsStayAsTheyWereWhenEitherIsWritten)
+{
+    auto original = rt::BitmapData::create(4, 4, true, 0xFF102030);
+    auto copy = original->clone();
+    copy->setPixel32(1, 1, 0xFFFFFFFF);
+    original->fillRect({2, 2, 2, 2}, 0xFF0000FF);
+    EXPECT_EQ(original->getPixel32(1, 1), 0xFF102030u);
+    EXPECT_EQ(copy->getPixel32(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(copy->getPixel32(3, 3), 0xFF102030u);
+    original->dispose();
+    EXPECT_EQ(copy->getPixel32(0, 0), 0xFF102030u);
+}
+
+TEST(BitmapData, DifferingAreaHoldsEveryChangedPixel)
+{
+    struct Case {
+        const char* name;
+        std::function<void(rt::BitmapData&)> change;
+        rt::Rect expected;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](rt::BitmapData&) {}, {}},
+        {"one pixel", [](rt::BitmapData& b) { b.setPixel32(7, 3, 0xFFFFFFFF); }, {7, 3, 1, 1}},
+        {"two far corners", [](rt::BitmapData& b) { b.setPixel32(0, 9, 0xFF000000), b.setPixel32(19, 0, 0xFF000000); },
+         {0, 0, 20, 10}},
+        {"a block", [](rt::BitmapData& b) { b.fillRect({4, 2, 6, 5}, 0x80FF0000); }, {4, 2, 6, 5}},
+        {"the same value again", [](rt::BitmapData& b) { b.setPixel32(5, 5, 0xFF336699); }, {}},
+    };
+    const auto before = rt::BitmapData::create(20, 10, true, 0xFF336699);
+    for (const Case& c : cases) {
+        auto after = before->clone();
+        c.change(*after);
+        EXPECT_EQ(after->differingArea(*before), c.expected) << c.name;
+    }
+    EXPECT_EQ(before->differingArea(*rt::BitmapData::create(20, 11)), before->rect()) << "sizes differ";
+}
+
+// Many bitmaps show one buffer; they come and go in any order, and each left still
+// hears of the buffer's changes.
+TEST(BitmapData, ViewersLeaveInAnyOrderAndTheOthersStillSeeChanges)
+{
+    auto shared = rt::BitmapData::create(8, 8, true, 0xFF000000);
+    std::vector<std::shared_ptr<rt::Bitmap>> viewers;
+    for (int i = 0; i < 6; ++i)
+        viewers.push_back(std::make_shared<rt::Bitmap>(shared));
+    viewers.erase(viewers.begin() + 3);
+    viewers.erase(viewers.begin());
+    viewers.back()->setBitmapData(nullptr);
+    shared->fillRect({0, 0, 2, 2}, 0xFFFFFFFF);
+    for (const auto& viewer : viewers)
+        EXPECT_EQ(viewer->pixelAt({1, 1}), viewer->bitmapData() ? 0xFFFFFFFFu : 0u);
 }
 
 }  // namespace

@@ -66,10 +66,12 @@ protected:
         const char* name;
         std::function<void()> change;
         Expect composes;
+        std::int64_t atMostPixels = 0;  // when not 0, the most the step may compose
     };
 
     // Applies each step, moves one frame, composes, and compares with the stage
-    // composed whole; also checks that the step composed what it should.
+    // composed whole; also checks that the step composed what it should, and no more
+    // pixels than it may.
     void play(const std::vector<Step>& steps)
     {
         for (const Step& s : steps) {
@@ -82,6 +84,9 @@ protected:
                                : after.wholeStageFrames > before.wholeStageFrames ? Expect::Whole
                                                                                   : Expect::Part;
             EXPECT_EQ(static_cast<int>(got), static_cast<int>(s.composes)) << s.name;
+            if (s.atMostPixels > 0) {
+                EXPECT_LE(after.lastComposedPixels, s.atMostPixels) << s.name;
+            }
             EXPECT_EQ(difference(composer.frame(), rt::detail::renderStageImage(stage())), "") << s.name;
         }
     }
@@ -136,6 +141,14 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
     auto heldMasked = bitmapAt(stripes(90, 90, 0xFF, 10), 220, 280);
     heldMasked->setMask(heldMask);
 
+    // Buffers drawn into while shown: scaled up, and shown twice.
+    auto zoomed = bitmapAt(stripes(20, 10, 0xFF, 25), 280, 600);
+    zoomed->setScaleX(3);
+    zoomed->setScaleY(3);
+    auto shared = stripes(30, 30, 0xFF, 26);
+    auto twin = bitmapAt(shared, 10, 200);
+    auto otherTwin = bitmapAt(shared, 310, 200);
+
     rt::NativeTextField entry;
     entry.setViewPort({20, 180, 200, 36});
     entry.setFontSize(18);
@@ -144,7 +157,8 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
     play({
         {"first frame", [&] {
              for (const auto& object :
-                  std::vector<rt::DisplayObjectPtr>{background, clip, panel, mask, masked, filtered, movie, holder, heldMasked})
+                  std::vector<rt::DisplayObjectPtr>{background, clip, panel, mask, masked, filtered, movie, holder, heldMasked,
+                                                    zoomed, twin, otherTwin})
                  stage().addChild(object);
              entry.assignToStage(true);
          }, Expect::Whole},
@@ -196,6 +210,22 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
         {"tween step", [] {}, Expect::Part},
         {"tween step", [] {}, Expect::Part},
         {"tween over", [] {}, Expect::Nothing},
+        {"fill a little of the whole-stage background", [&] {
+             background->bitmapData()->fillRect({100, 100, 20, 20}, 0xFF00FF00);
+         }, Expect::Part, 30 * 30},
+        {"blend a bitmap into the background off the pixel grid", [&] {
+             background->bitmapData()->draw(rt::Bitmap(stripes(40, 30, 0x80, 27)), rt::Matrix::translation(150.5, 400.25));
+         }, Expect::Part, 50 * 40},
+        {"copy pixels into the background", [&] {
+             background->bitmapData()->copyPixels(*stripes(30, 30, 0xFF, 28), {0, 0, 30, 30}, {320, 20});
+         }, Expect::Part, 40 * 40},
+        {"a pixel of a buffer shown three times larger", [&] { zoomed->bitmapData()->setPixel32(10, 5, 0xFFFFFFFF); }, Expect::Part},
+        {"a buffer shown twice", [&] { shared->fillRect({5, 5, 4, 4}, 0xFF0000FF); }, Expect::Part, 2 * 14 * 14},
+        {"draw into a mask's buffer", [&] { heldMask->bitmapData()->fillRect({0, 0, 20, 10}, 0); }, Expect::Part},
+        {"draw into the background and move a clip in the same frame", [&] {
+             background->bitmapData()->fillRect({10, 600, 10, 10}, 0xFFFFFF00);
+             clip->setY(12);
+         }, Expect::Part},
         {"background translucent", [&] { background->setAlpha(0.5); }, Expect::Whole},
         {"stage colour", [&] { stage().setColor(0x603020); }, Expect::Whole},
         {"background away", [&] { stage().removeChild(*background); }, Expect::Whole},
@@ -271,6 +301,9 @@ TEST_F(BandedFrames, MatchTheWholeStageWhenChangesRedrawLargeAreas)
         {"stage colour", [&] { stage().setColor(0x112233); }, Expect::Whole},
         {"the cover goes up", [&] { lower->setY(300); }, Expect::Whole},
         {"a group moves, a large part", [&] { group->setX(200), group->setY(100.5); }, Expect::Part},
+        {"a wide band drawn into the lower sheet", [&] { lower->bitmapData()->fillRect({0, 100, 720, 400}, 0xFF123456); },
+         Expect::Part, 724 * 406},
+        {"a few pixels of it", [&] { lower->bitmapData()->fillRect({30, 10, 5, 5}, 0xFF654321); }, Expect::Part, 15 * 15},
     });
     EXPECT_TRUE(rt::detail::cutsCleanlyThroughout(stage(), {0, 0, 720, 1280}));
 }

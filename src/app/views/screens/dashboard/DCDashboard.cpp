@@ -109,9 +109,20 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
         if (counterUnderlay_)
             counterUnderlay_->copyPixels(*backdrop, area, {0, 0});
     }
+    // A counting step changes a few digits and the gauge's edge: only the part that
+    // differs from the last drawing is put back clean and blended again.
+    const rt::Rect changed = counterShown_ ? report.bmpData->differingArea(*counterShown_) : report.bmpData->rect();
+    counterShown_ = report.bmpData->clone();
+    if (changed.isEmpty())
+        return;
+    const rt::Point partAt{at.x + changed.x, at.y + changed.y};
     if (counterUnderlay_)
-        backdrop->copyPixels(*counterUnderlay_, counterUnderlay_->rect(), at);
-    blend(report.bmpData, at);
+        backdrop->copyPixels(*counterUnderlay_, changed, partAt);
+    auto part = rt::BitmapData::create(static_cast<int>(changed.width), static_cast<int>(changed.height));
+    if (part) {
+        part->copyPixels(*report.bmpData, changed, {0, 0});
+        blend(part, partAt);
+    }
 }
 
 // The avatar's ring reaches under the counter: the clean copy takes it too.
@@ -119,6 +130,7 @@ void DCDashboard::artPainted(const rt::DisplayObject& picture, rt::Point at)
 {
     if (!counterUnderlay_)
         return;
+    counterShown_.reset();  // the clean copy changed: the next drawing blends whole
     const rt::Point origin = ScaledPoint::point(COUNTER_X, COUNTER_Y);
     counterUnderlay_->draw(picture, rt::Matrix::translation(at.x - origin.x, at.y - origin.y));
 }
@@ -291,5 +303,6 @@ void DCDashboard::destroy()
         btnDevis_.reset();
     }
     counterUnderlay_.reset();
+    counterShown_.reset();
     Dashboard::destroy();
 }

@@ -76,6 +76,8 @@ private:
     // The backdrop under the counter as the art drew it: the counter's bitmap is
     // transparent, so each drawing goes over a clean copy, never over the last one.
     rt::BitmapDataPtr counterUnderlay_;
+    // The counter as last blended, so that the next drawing blends only what changed.
+    rt::BitmapDataPtr counterShown_;
     ClipPtr btnDevis_;
     std::vector<rt::Point> circles_;
     double stripTop_ = 0;

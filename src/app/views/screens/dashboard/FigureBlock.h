@@ -25,7 +25,8 @@ using FigureBlockCallback = rt::Callback<const FigureBlockReport&>;
 // whole-number figures by name (a static `figures()` of member pointers, in the order
 // `countTo` takes them) and draws them (`draw`); this base counts
 // them from the shown values to new ones in COUNT_SECONDS with the default easing,
-// storing whole numbers (cut toward zero) and drawing at every step. The class-wide
+// storing whole numbers (cut toward zero) and drawing at every step that changed one
+// of them (the eased end of a count holds the same numbers for many frames). The class-wide
 // `updating` of each Block is true from the start of a count until its end; a new
 // count replaces a running one from the values reached, so the flag stays set.
 template <class Block>
@@ -62,6 +63,7 @@ protected:
     // Draws and reports to the owner.
     void drawAndReport()
     {
+        drawnFigures_ = shownFigures();
         draw();
         callback_(FigureBlockReport{UPDATED, bitmap_});
     }
@@ -83,7 +85,10 @@ protected:
         updating_ = true;
         rt::juggler().killTweensOf(*this);
         rt::TweenOptions options;
-        options.onUpdate = rt::Callback<>(*this, "count-step", [this] { drawAndReport(); });
+        options.onUpdate = rt::Callback<>(*this, "count-step", [this] {
+            if (shownFigures() != drawnFigures_)
+                drawAndReport();
+        });
         options.onComplete = rt::Callback<>(*this, "count-end", [] { updating_ = false; });
         rt::juggler().tween(*this, COUNT_SECONDS, std::move(to), std::move(options));
     }
@@ -101,6 +106,15 @@ protected:
     rt::BitmapDataPtr bitmap_;
 
 private:
+    std::vector<int> shownFigures() const
+    {
+        std::vector<int> values;
+        for (const auto& [name, figure] : Block::figures())
+            values.push_back(self().*figure);
+        return values;
+    }
+
+    std::vector<int> drawnFigures_;  // as the last drawing showed them
     Block& self() { return static_cast<Block&>(*this); }
     const Block& self() const { return static_cast<const Block&>(*this); }
 

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     void step();
 
     std::size_t pendingCount() const;
+    // The earliest clock time at which a step has work (a running tween has it at
+    // every step: then the current time); nothing while nothing is pending.
+    std::optional<std::int64_t> nextWorkMs() const;
 
 private:
     enum class TaskKind { Call, Tween };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ class Vibration;
 // Every frame runs in one order: "enterFrame" to its listeners, then the
 // scheduler's step (delayed calls, tweens), then drawing. Input, network
 // completions and the window's notices run between frames, on the same thread.
-// Drawing composes only what changed on the stage since the frame before.
+// Drawing composes only what changed on the stage since the frame before. A frame
+// with nothing to do (no listener, no tween running, no delayed call due, nothing
+// to draw) is not run at all, on either clock: an idle app sleeps until its next
+// delayed call or the next event.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -69,7 +73,8 @@ public:
     int exec();
     void quit(int code = 0);
 
-    // Virtual clock: moves time by `ms`, one frame at a time. Before each frame, and
+    // Virtual clock: moves time by `ms`, one frame's time at a time (frames with
+    // nothing to do are not run). Before each frame, and
     // at the end, every load under way ends and pending events (timers of Qt) are
     // handled: replies take no virtual time, so the timeline is the same on any
     // machine. Throws when a load is still under way after 10 s of wall time.
@@ -114,6 +119,9 @@ public:
 private:
     class Loop;
     void frame();
+    // When the next frame has work, at `earliestMs` or later; nothing while nothing
+    // waits for a frame.
+    std::optional<std::int64_t> nextFrameMs(std::int64_t earliestMs);
     void letLoadsEnd();
     void dispatchPointer(const char* mouseType, const char* touchType, double x, double y, int pointId);
 

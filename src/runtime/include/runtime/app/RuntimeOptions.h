@@ -31,6 +31,8 @@ struct RuntimeOptions {
     // Offscreen runs on the wall clock save the stage there every few seconds.
     std::string screenshotDirectory;
     double screenshotEverySeconds = 2;
+    // Windowed runs on the wall clock log the frame meter's last second once a second.
+    bool printFrameMeter = false;
 };
 
 }  // namespace rt

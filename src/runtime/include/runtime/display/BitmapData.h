@@ -15,7 +15,8 @@ struct BitmapDataAccess;
 }
 
 // A 32-bit ARGB pixel buffer. Once disposed it reads as 0 everywhere, has size 0
-// and draws nothing; disposing twice is harmless.
+// and draws nothing; disposing twice is harmless. Every change of its pixels tells
+// the bitmaps showing it which rectangle changed, so that only that part is drawn again.
 class BitmapData {
 public:
     // The largest buffer the runtime makes.
@@ -51,6 +52,11 @@ public:
     // Writes `source`'s rectangle, passed through the colour matrix, at `dest`.
     void applyColorMatrix(const BitmapData& source, const Rect& sourceRect, Point dest, const ColorMatrix& matrix);
 
+    // The smallest rectangle holding every pixel that differs from `other`'s pixel at
+    // the same place: empty when all are the same, the whole buffer when the sizes differ.
+    Rect differingArea(const BitmapData& other) const;
+
+    // A buffer of the same pixels: they are shared until one of the two is written to.
     std::shared_ptr<BitmapData> clone() const;
     bool savePng(const std::string& path) const;
 

@@ -25,6 +25,7 @@ struct RenderMarks {
     bool branchChanged = true;  // it or an object under it changed, or lost a child
     Rect drawn;                 // where its branch was drawn in the last frame, in stage pixels
     Rect lost;                  // where the children it lost since then were drawn
+    Rect changedArea;           // the part of its own content that changed, in its own space
 };
 }  // namespace detail
 
@@ -120,6 +121,9 @@ protected:
     void listenersChanged(const std::string& type) override;
     // The object draws differently from now on: the next frame draws it again.
     void invalidate();
+    // Only that part of its own content (in its own space) draws differently: the
+    // next frame draws that part again.
+    void invalidateArea(const Rect& area);
     // Assigns `value` to `field` and invalidates, unless it holds that value already.
     template <class T>
     void change(T& field, const T& value)
