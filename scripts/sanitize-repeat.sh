@@ -16,7 +16,7 @@ failed=0
 for ((i = 1; i <= runs; i++)); do
   log="$logs/run-$i.log"
   if "$root/scripts/sanitize.sh" "$@" >"$log" 2>&1; then
-    echo "run $i/$runs: passed ($(grep -Eo '[0-9]+ tests passed, [0-9]+ tests failed out of [0-9]+' "$log" || echo 'no count'))"
+    echo "run $i/$runs: passed ($(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" || echo 'no count'))"
   else
     failed=$((failed + 1))
     echo "run $i/$runs: FAILED, see $log"

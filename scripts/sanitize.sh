@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds with Clang 19 under AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (set BUILD_DIR to build elsewhere) and
-# runs the whole test suite there. Any finding fails its test; the one leak let
-# through is fontconfig's own (cmake/lsan.supp). Extra arguments go to ctest.
+# runs the whole test suite there. Any finding fails its test; the leaks let through
+# are fontconfig's and glibc's resolver's own (cmake/lsan.supp). Extra arguments go
+# to ctest.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export BUILD_DIR="${BUILD_DIR:-$root/build-asan}"
