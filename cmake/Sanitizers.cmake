@@ -1,7 +1,8 @@
 # CIRCLE_SANITIZE: the sanitizers to build with, as -fsanitize= takes them (for
 # example "address,undefined"). They apply to every target, so that libraries and
 # executables agree; any finding ends the process with an error. Run the tests with
-# scripts/sanitize.sh, which also lets fontconfig's and glibc's own leaks through (lsan.supp).
+# scripts/sanitize.sh, which also lets fontconfig's and glibc's own leaks through
+# (lsan.supp).
 if(CIRCLE_SANITIZE)
   # LeakSanitizer's runtime before LLVM 17 (and GCC's before 14, taken from it) guesses
   # where the thread-local block of a library loaded at run time begins and ends:
