@@ -7,5 +7,9 @@ function(circle_warnings target)
     # A local that hides another local; Clang's nearest check also covers hidden globals.
     $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     $<$<CXX_COMPILER_ID:Clang>:-Wshadow>
+    # Clang 19 blames every caller of std::stable_sort for libstdc++ 12's own call of the
+    # deprecated std::get_temporary_buffer inside it. The GCC build still reports our
+    # own uses of deprecated declarations.
+    $<$<AND:$<CXX_COMPILER_ID:Clang>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,19>>:-Wno-deprecated-declarations>
     $<$<BOOL:${CIRCLE_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-dev llvm  # the sanitizer build (scripts/sanitize.sh) and its stack traces
+  clang-19 libclang-rt-19-dev llvm-19  # the sanitizer build (scripts/sanitize.sh) and its stack traces
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   libqt6sql6-sqlite libqt6svg6 qt6-image-formats-plugins
   nlohmann-json3-dev libsqlite3-dev

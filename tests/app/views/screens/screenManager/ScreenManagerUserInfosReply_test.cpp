@@ -46,7 +46,7 @@ protected:
         step(ScreenManager::USER_INFOS_RETRY * 1000 + 1000);
         EXPECT_EQ(ScreenManager::screenManager()->accessScreen(), nullptr);
         EXPECT_EQ(User::DATA(), user);
-        EXPECT_EQ(runtime().push().tags().at("userAlias"), user["user_token"]);
+        EXPECT_EQ(runtime().push().tags().at("userAlias"), user["user_token"].get<std::string>());
         EXPECT_EQ(ClipPooler::clip(FenrowClipPooler::APP_BG)->renderedObjectClassName(), "LogoGraph");
         EXPECT_FALSE(AlertBox::isShowing());
         EXPECT_EQ(canned.seenOn(NetworkDataManager::USER_INFOS), starts);
