@@ -21,7 +21,7 @@ bool standInAddress(const std::string& url)
 TEST_F(Editions, TheMainEditionGoesOverHttpsUnlessTheBuildPointsAtTheStandIn)
 {
     EXPECT_TRUE(Main::CODE_NAME == Main::TOLVANE || Main::CODE_NAME == Main::BRAMELOR) << Main::CODE_NAME;
-    AppCoreState core;  // the main edition
+    AppCoreState core{""};  // the main edition at the build's address
     const std::string main = Main::ROOT_URL();
     EXPECT_TRUE(main.starts_with("https://") || standInAddress(main)) << main;
     EXPECT_EQ(main.back(), '/');

@@ -13,7 +13,11 @@
 // back when the test ends. Make it after the runtime.
 class AppCoreState {
 public:
-    explicit AppCoreState(const std::string& rootUrl = "")
+    // A loopback port nobody listens on: a test without a server has its loads refused
+    // at once, instead of waiting on a name lookup of the build's address.
+    static inline const std::string NO_SERVER = "http://127.0.0.1:9/";
+    // An empty `rootUrl` keeps the build's address.
+    explicit AppCoreState(const std::string& rootUrl = NO_SERVER)
     {
         Main::overrideRootUrl(rootUrl);
         Main::CODE_NAME = Main::TOLVANE;
