@@ -68,11 +68,12 @@ protected:
         tap(450 * scale, 236 * scale);
     }
     // Moves time on a frame at a time, leaving replies under way a moment to arrive
-    // between frames.
+    // between frames. The moment is long enough for a reply held 0.3 s to come within
+    // a few frames even on a busy machine, well before the next regular poll is due.
     bool stepPatiently(const std::function<bool()>& condition, std::int64_t maxMs)
     {
         for (std::int64_t elapsed = 0; elapsed < maxMs; elapsed += 16) {
-            if (waitFor(condition, 20))
+            if (waitFor(condition, 150))
                 return true;
             step(16);
         }
