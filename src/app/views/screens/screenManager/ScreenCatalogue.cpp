@@ -18,6 +18,9 @@
 #include "views/screens/rankingTwo/RankingTwo.h"
 #include "views/screens/selectActionsType/SelectActionsType.h"
 #include "views/screens/sendMessage/SendMessage.h"
+#include "views/screens/team/AddUserDC.h"
+#include "views/screens/team/AddUserGRP.h"
+#include "views/screens/team/AddUserTL.h"
 #include "views/screens/team/Team.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 #include "views/screens/userList/UserList.h"
@@ -73,6 +76,9 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<SelectActionsType>("SelectActionsType", kNoPoolClip, {}, Awaited::Yes),
         screen<UserList>("UserList", kNoPoolClip, {}, Awaited::Yes),
         screen<Team>("Team", kNoPoolClip, {}, Awaited::Yes),
+        screen<AddUserDC>("AddUserDC", kNoPoolClip, {}, Awaited::No),
+        screen<AddUserTL>("AddUserTL", kNoPoolClip, {"GRP", "CEO"}, Awaited::No),
+        screen<AddUserGRP>("AddUserGRP", kNoPoolClip, {"CEO"}, Awaited::No),
     };
     return screens;
 }
