@@ -5,6 +5,7 @@
 // the mean and the worst frame, against the 16.7 ms of a 60 Hz frame.
 
 #include "CannedPhoneApp.h"
+#include "FrameMeter.h"
 #include "Main.h"
 #include "harness/CannedHttpServer.h"
 #include "views/screens/team/Team.h"
@@ -13,8 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -47,54 +46,37 @@ void OpenAndScrollTheTeam(benchmark::State& state)
     rt::Runtime& runtime = app.runtime();
     runtime.setAwaitLoads(false);
 
-    double worstMs = 0, totalMs = 0;
-    std::int64_t frames = 0;
-    const auto frame = [&](auto&& input) {
-        const auto start = std::chrono::steady_clock::now();
-        input();
-        runtime.advance(16);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        worstMs = std::max(worstMs, ms);
-        totalMs += ms;
-        ++frames;
-    };
+    bench::FrameMeter meter(runtime);
+    std::size_t drawn = 0;
     for (auto _ : state) {
         Team team;
+        meter.countWork([&team] { return team.drawnRows(); });
         runtime.advance(300);
         team.level = 1;
         team.withDC = 1;
         team.teamToken = "t0";
         team.groupToken = "g0";
-        frame([&] { team.show(); });
+        meter.frame([&] { team.show(); });
         const std::size_t asked = server.seenOn("user_listv3");
         while (server.seenOn("user_listv3") == asked)
-            frame([] {});
+            meter.idle(1);
         state.PauseTiming();
         runtime.waitUntil([&] { return !team.rows().empty(); });
         state.ResumeTiming();
         while (!team.listExists())
-            frame([] {});
-        for (int i = 0; i < 40; ++i)
-            frame([] {});
-        // Flicks up, then back down, each followed by its coast and spring-back.
-        for (int flick = 0; flick < 12; ++flick) {
-            const bool up = flick < 8;
-            frame([&] { runtime.pointerDown(540, up ? 1500 : 600); });
-            for (int step = 1; step <= 5; ++step)
-                frame([&] { runtime.pointerMove(540, up ? 1500 - step * 180 : 600 + step * 180); });
-            frame([&] { runtime.pointerUp(540, up ? 600 : 1500); });
-            for (int i = 0; i < 90; ++i)
-                frame([] {});
-        }
+            meter.idle(1);
+        meter.idle(40);
+        meter.flicks(12, 600, 1500);
+        drawn = team.drawnRows();
         state.PauseTiming();
         team.hide();
         runtime.advance(1000);
+        meter.countWork({});
         team.destroy();
         state.ResumeTiming();
     }
-    state.counters["frames"] = double(frames);
-    state.counters["mean_frame_ms"] = totalMs / double(std::max<std::int64_t>(frames, 1));
-    state.counters["worst_frame_ms"] = worstMs;
+    meter.report(state);
+    state.counters["rows_drawn"] = double(drawn);
 }
 BENCHMARK(OpenAndScrollTheTeam)->Arg(50)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
 #include "views/list/HeaderBackZone.h"
+#include "views/list/RowDrawing.h"
 #include "views/list/RowPicture.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
@@ -326,11 +327,7 @@ void Team::draw(Clip& row)
     symbol->child("deleteButton_mc")->setVisible(TeamRules::showsDeleteMark(viewerRole_, data));
     symbol->child("circleTL_mc")->setVisible(false);
     symbol->child("cercleRanking_mc")->setVisible(false);
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(symbol);
-    row.injectBitmapData(Clip::getBitmapData(*holder), 1);
-    row.setMc(symbol);
-    row.setSpr(holder);
+    drawRow(row, symbol);
     row.setField<bool>(kDrawn, true);
     if (TeamRules::activated(data) >= TeamRules::ACTIVE)
         row.registerTouchType(rt::bind(this, &Team::onRowTap), GestureEvent::TAP_AND_UP);
