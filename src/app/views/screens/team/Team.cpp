@@ -36,7 +36,7 @@ namespace {
 
 // Design units.
 constexpr double kHeaderHeight = 100, kRowX = 28, kRowCut = 20, kPictureSize = 110, kPointsBase = 4;
-constexpr double kBadgeY = 100, kFirstListTop = 130;
+constexpr double kBadgeY = 100;
 constexpr const char* kDrawn = "drawn";
 constexpr const char* kImageLoaded = "image_loaded";
 
@@ -150,9 +150,6 @@ void Team::show(const std::string& from)
 
 void Team::showed()
 {
-    // The button sits just above the header, which covers the rows.
-    if (addType_)
-        addButton_->addToDisplayList(stage(), header_->displayListIndex() + 1);
     Garbage::clean();
     Screen::showed();
     listExists_ = false;

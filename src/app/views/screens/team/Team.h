@@ -10,7 +10,6 @@
 #include "runtime/core/Record.h"
 #include "runtime/display/BitmapData.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +52,9 @@ public:
     // The person shown as the badge: the manager row gone through, or for a rep the
     // team leader of the last reply that held one. Null for none.
     rt::Record headerData = nullptr;
-    // The navigation's drill-down memory: 3 the group manager gone through, 2 the team leader.
-    std::map<int, rt::Record> histo;
+    // The navigation's drill-down memory, an array: at 3 the group manager gone through,
+    // at 2 the team leader. The screen only keeps it.
+    rt::Record histo = rt::Record::array();
     // The group manager drilled into from level 3; emptied when the screen has slid out.
     std::string userToken;
 
