@@ -12,7 +12,6 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Guard.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 

@@ -24,7 +24,6 @@
 #include "views/userBadge/UserBadge.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
