@@ -31,7 +31,7 @@ TEST_F(TeamTest, ATeamLeaderDeletesARepAndTheRowsBelowCloseTheGap)
     EXPECT_EQ(rowOf("u-dc-julie")->mc()->text("maxime_txt")->text(), "COMMERCIALE TERRAIN -  Lille");
     EXPECT_TRUE(markShown(*rowOf("u-dc-hugo")));
 
-    tapRow(*rowOf("u-dc-hugo"), 600);
+    tapRow(*rowOf("u-dc-hugo"), 560);
     step(500);
     ASSERT_TRUE(AlertBox::isShowing());
     tapAlertButton(0);
@@ -69,7 +69,7 @@ TEST_F(TeamTest, ADeletionTheServerRefusesSaysSoAndTheReloadKeepsTheRow)
     EXPECT_EQ(rowOf(vacancy)->mc()->text("maxime_txt")->text(), "*** Chef des ventes ***");
     EXPECT_NEAR(team->addButton()->y(), u(290), 1);  // the head's circle uses groups
 
-    tapRow(*rowOf(vacancy), 600);
+    tapRow(*rowOf(vacancy), 560);
     step(500);
     tapAlertButton(0);
     step(1200);
@@ -131,7 +131,7 @@ TEST_F(TeamTest, TheHeadWalksDownFromGroupManagersToTeamLeadersToReps)
 
 TEST_F(TeamTest, ARepSeesHisTeamUnderHisLeaderWithoutAddButtonOrMarks)
 {
-    signInAndClear("DemoRep00001");  // Julie
+    signInAndClear("DemoRep00002");  // Hugo, team Lille
     showTeam({1, 0, 1, 1, "team-lille", "group-north"});
     saveStage("team-level1-rep");
     EXPECT_EQ(shownTokens(), (std::vector<std::string>{"u-dc-hugo", "u-dc-julie"}));
@@ -142,7 +142,7 @@ TEST_F(TeamTest, ARepSeesHisTeamUnderHisLeaderWithoutAddButtonOrMarks)
     EXPECT_FALSE(team->addButton()->displayListParent());
     EXPECT_FALSE(markShown(*rowOf("u-dc-hugo")));
     reports.clear();
-    tapRow(*rowOf("u-dc-hugo"), 600, 30);  // no delete zone for a rep
+    tapRow(*rowOf("u-dc-hugo"), 560, 30);  // no delete zone for a rep
     step(100);
     EXPECT_TRUE(last("click_item"));
 }
@@ -156,7 +156,7 @@ TEST_F(TeamTest, AnInactiveRowIsHalfSeenWithoutMarkAndTakesNoTap)
     EXPECT_FALSE(markShown(*paul));
     EXPECT_TRUE(markShown(*rowOf("u-dc-lucas")));
     reports.clear();
-    tapRow(*paul, 600);
+    tapRow(*paul, 560);
     tapRow(*paul, 300);
     step(600);
     EXPECT_TRUE(reports.empty());
