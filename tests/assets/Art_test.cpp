@@ -445,6 +445,7 @@ const std::vector<LongestText> kLongestTexts = {
     {"InputTextGraph", "title_txt", "EDIT THE JOB FUNCTION (15)"},
     {"ParamsAddTlGraph", "entree_txt", "DATUM VAN INDIENSTTREDING"},
     {"ParamsAddDcGraph", "date_of_birth_txt", "DATE DE NAISSANCE"},
+    {"ParamsAddDcGraph", "date_of_birth_value_txt", "29 Septembre 2001"},
     {"ParamsAddTlGraph", "delay_txt", "OBJECTIF"},
     {"ParamsAddTlGraph", "letter1_txt", "QM", "delayValue_mc"},
 };
