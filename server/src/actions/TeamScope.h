@@ -74,9 +74,9 @@ using Handler = Json (*)(const ActionContext&, const MemberBook&, const ActionRe
 inline void addHandlers(ActionRouter& router, const ActionContext& context, const MemberBook& members,
                         std::initializer_list<std::pair<const char*, Handler>> actions)
 {
-    for (const auto& [name, handler] : actions)
-        router.add(QString::fromLatin1(name), {.handle = [context, &members, handler = handler](const ActionRequest& request) {
-                       return handler(context, members, request);
+    for (const auto& action : actions)
+        router.add(QString::fromLatin1(action.first), {.handle = [context, &members, handle = action.second](const ActionRequest& request) {
+                       return handle(context, members, request);
                    }});
 }
 
