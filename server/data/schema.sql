@@ -183,3 +183,9 @@ CREATE TABLE account_states (
     user_token TEXT PRIMARY KEY REFERENCES users(user_token),
     activated  INTEGER NOT NULL CHECK (activated BETWEEN 0 AND 3)
 );
+
+-- Members a manager has deleted: kept for the records that name them (sales,
+-- messages, pictures), left out of every list and unable to sign in.
+CREATE TABLE removed_members (
+    user_token TEXT PRIMARY KEY REFERENCES users(user_token)
+);

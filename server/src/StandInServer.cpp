@@ -9,6 +9,7 @@
 #include "LabelPatches.h"
 #include "PictureLibrary.h"
 #include "LiveFigures.h"
+#include "MemberBook.h"
 #include "MessageStore.h"
 #include "PollFeeds.h"
 #include "SalesBook.h"
@@ -23,6 +24,7 @@
 #include "actions/SalesActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
+#include "actions/TeamActions.h"
 #include "actions/UserActions.h"
 
 #include <QHostAddress>
@@ -71,6 +73,7 @@ struct StandInServer::Impl {
     std::unique_ptr<LiveFigures> liveFigures;
     std::unique_ptr<MessageStore> messages;
     std::unique_ptr<SalesBook> sales;
+    std::unique_ptr<MemberBook> members;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -97,6 +100,7 @@ bool StandInServer::Impl::openData()
     liveFigures = std::make_unique<LiveFigures>();
     messages = std::make_unique<MessageStore>(*database);
     sales = std::make_unique<SalesBook>(*database);
+    members = std::make_unique<MemberBook>(*database);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
@@ -113,6 +117,8 @@ bool StandInServer::Impl::openData()
     addMessageActions(*router, context);
     addRankingActions(*router, context);
     addSalesActions(*router, context);
+    addTeamDeletionActions(*router, context, *members);
+    addMemberCreationActions(*router, context, *members);
     return true;
 }
 

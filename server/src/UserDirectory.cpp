@@ -23,9 +23,11 @@ const QString kUserRecordSql = QStringLiteral(R"(
     WHERE u.user_token = ?)");
 
 const QString kCredentialsByTokenSql =
-    QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE user_token = ?");
+    QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE user_token = ? "
+                   "AND user_token NOT IN (SELECT user_token FROM removed_members)");
 const QString kCredentialsByCodeSql =
-    QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE access_code = ?");
+    QStringLiteral("SELECT user_token, circle_token, access_code, strong_hash FROM users WHERE access_code = ? "
+                   "AND user_token NOT IN (SELECT user_token FROM removed_members)");
 
 const QString kCircleMembersSql = QStringLiteral(R"(
     SELECT u.user_token, u.pict_token, u.firstname, u.lastname, upper(u.role) AS role, u.poste, u.maxime,
@@ -38,7 +40,7 @@ const QString kCircleMembersSql = QStringLiteral(R"(
     LEFT JOIN teams t ON t.team_token = u.team_token
     LEFT JOIN circle_groups g ON g.group_token = u.group_token
     LEFT JOIN account_states a ON a.user_token = u.user_token
-    WHERE u.circle_token = ?
+    WHERE u.circle_token = ? AND u.user_token NOT IN (SELECT user_token FROM removed_members)
     ORDER BY u.user_token)");
 
 const QString kCircleFonctionsSql = QStringLiteral(R"(

@@ -197,6 +197,9 @@ const std::vector<SymbolShape> kShapes = {
     {"SnapshopButtonGraph", 160, 160, 2, {}, {}},
     {"RotationButtonGraph", 120, 120, 1, {}, {}},
     {"UpdatePhotoMasqueGraph", 640, 1136, 2, {}, {}},
+    {"ParamsAddDcGraph", 640, 1820, 1, {"firstname_txt", "lastname_txt", "email_txt", "tel_txt", "poste_txt", "objectif_txt", "language_txt", "adresse_txt", "localite_txt", "cp_txt", "date_of_birth_txt", "creation_date_txt", "infos_complementaires_txt", "firstname_value_txt", "lastname_value_txt", "email_value_txt", "tel_value_txt", "poste_value_txt", "objectif_value_txt", "adresse_value_txt", "localite_value_txt", "cp_value_txt", "date_of_birth_value_txt", "creation_date_value_txt"}, {{"languageValue_mc", 4}}},
+    {"ParamsAddTlGraph", 640, 1950, 1, {"firstname_txt", "lastname_txt", "email_txt", "tel_txt", "poste_txt", "language_txt", "team_name_txt", "adresse_txt", "ville_name_txt", "cp_txt", "naissance_txt", "entree_txt", "infos_complementaires_txt", "firstname_value_txt", "lastname_value_txt", "email_value_txt", "tel_value_txt", "poste_value_txt", "team_name_value_txt", "adresse_value_txt", "ville_name_value_txt", "cp_value_txt", "naissance_value_txt", "entree_value_txt", "delay_txt"}, {{"languageValue_mc", 4}, {"delayValue_mc", 1}}},
+    {"ParamsAddGRPGraph", 640, 1950, 1, {"firstname_txt", "lastname_txt", "email_txt", "tel_txt", "poste_txt", "language_txt", "team_name_txt", "adresse_txt", "ville_name_txt", "cp_txt", "naissance_txt", "entree_txt", "infos_complementaires_txt", "firstname_value_txt", "lastname_value_txt", "email_value_txt", "tel_value_txt", "poste_value_txt", "team_name_value_txt", "adresse_value_txt", "ville_name_value_txt", "cp_value_txt", "naissance_value_txt", "entree_value_txt"}, {{"languageValue_mc", 4}}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -217,6 +220,7 @@ const std::vector<NestedText> kNestedTexts = {
     {"ClassementPointsActionsGroseillesMenuExtendedGraph", "selector_mc",
      {"text1_txt", "text2_txt", "text3_txt", "text4_txt", "text5_txt", "text6_txt"}},
     {"CeoTopMenuGraph", "selector_mc", {"text1_txt", "text2_txt"}},
+    {"ParamsAddTlGraph", "delayValue_mc", {"letter1_txt", "letter2_txt", "letter3_txt", "letter4_txt"}},
 };
 
 // The measure menu's third row is a part of its own, so that hiding it shortens the list.
@@ -439,6 +443,11 @@ const std::vector<LongestText> kLongestTexts = {
     {"SendMessageHeaderGraph", "title_txt", "JOB FUNCTIONS"},
     {"LargeButtonGraph", "texte_txt", "NOUVELLE FONCTION"},
     {"InputTextGraph", "title_txt", "EDIT THE JOB FUNCTION (15)"},
+    {"ParamsAddTlGraph", "entree_txt", "DATUM VAN INDIENSTTREDING"},
+    {"ParamsAddDcGraph", "date_of_birth_txt", "DATE DE NAISSANCE"},
+    {"ParamsAddDcGraph", "date_of_birth_value_txt", "29 Septembre 2001"},
+    {"ParamsAddTlGraph", "delay_txt", "OBJECTIF"},
+    {"ParamsAddTlGraph", "letter1_txt", "QM", "delayValue_mc"},
 };
 
 TEST(Art, FieldsHoldTheirLongestTextsOnOneLine)

@@ -70,8 +70,12 @@ Json drillDownList(const ActionContext& context, const ActionRequest& request, c
     const QHash<QString, qint64> points = context.pollFeeds.repPoints(circle, period);
 
     Json list = Json::array();
+    Json teamLeader;
     for (Json member : members) {
         const std::string role = text(member, "role");
+        if (level == 1 && role == "TL" && text(member, "team_token") == team && member.value("activated", 2) == 2
+            && inViewersScope(viewer, member))
+            teamLeader = member;
         const bool wanted = (role == "DC" && asked("withDC")) || (role == "TL" && asked("withTL"))
                             || (role == "GRP" && asked("withGRP")) || (role == "CEO" && asked("withCEO"));
         if (!wanted || !inViewersScope(viewer, member))
@@ -93,7 +97,10 @@ Json drillDownList(const ActionContext& context, const ActionRequest& request, c
         member["score"] = score;
         list.push_back(std::move(member));
     }
-    return successReply(Json{{"list", std::move(list)}});
+    Json response{{"list", std::move(list)}};
+    if (teamLeader.is_object())
+        response["team_leader"] = std::move(teamLeader);
+    return successReply(std::move(response));
 }
 
 Json userList(const ActionContext& context, const ActionRequest& request)

@@ -1,4 +1,5 @@
 #include "views/screens/ranking/RankingList.h"
+#include "views/list/RowDrawing.h"
 #include "views/list/RowPicture.h"
 
 #include "Main.h"
@@ -11,7 +12,6 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Guard.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
@@ -171,11 +171,7 @@ void RankingList::draw(Clip& row)
         rank->setY(rank->y() + BIG_RANK_DOWN);
         rank->setX(rank->x() - BIG_RANK_LEFT);
     }
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(symbol);
-    row.injectBitmapData(Clip::getBitmapData(*holder), 1);
-    row.setMc(symbol);
-    row.setSpr(holder);
+    drawRow(row, symbol);
     row.setField<bool>(kDrawn, true);
     row.registerTouchType(rt::bind(this, &RankingList::onRowTap), GestureEvent::TAP_AND_UP);
     ++drawn_;

@@ -3,6 +3,7 @@
 #include "views/screens/screenManager/ObjectifRoutes.h"
 #include "views/screens/screenManager/RankingRoutes.h"
 #include "views/screens/screenManager/SharedRoutes.h"
+#include "views/screens/screenManager/TeamRoutes.h"
 #include "views/screens/screenManager/UserListRoutes.h"
 
 #include <array>
@@ -232,7 +233,7 @@ std::vector<Route> makeTable()
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("parametres"), .target = "Parametres",
          .set = fixed({{"previousScreen", nullptr}}), .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("team"), .target = "Team",
-         .hide = Hide::Default, .acts = Acts::WhateverCurrent, .built = false},
+         .set = teamFromMenu, .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("ventes"), .target = "SelectActionsType",
          .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("challenges"),
@@ -395,6 +396,26 @@ std::vector<Route> makeTable()
         {.source = "UserList", .type = "click_back", .reads = {"context"}, .plan = userListBack},
         {.source = "UserList", .type = "click_item",
          .reads = {"user_token", "role", "team_token", "group_token", "context"}, .plan = userListDrill},
+
+        // ---- the member list and its forms
+        {.source = "Team", .type = "click_back", .when = teamUnderALeader, .plan = teamUpToLeaders},
+        {.source = "Team", .type = "click_back", .when = teamUnderAGroupManager, .plan = teamUpToGroupManagers},
+        {.source = "Team", .type = "click_back", .plan = teamToDashboard},
+        {.source = "Team", .type = "click_item", .reads = {"user_token", "team_token", "group_token", "data"},
+         .when = teamAt(3), .plan = teamDrill},
+        {.source = "Team", .type = "click_item", .reads = {"user_token", "team_token", "group_token", "data"},
+         .when = teamAt(2), .plan = teamDrill},
+        {.source = "Team", .type = "click_item", .reads = {"user_token"}, .plan = profile()},
+        {.source = "Team", .type = "click_item_profile", .reads = {"user_token"}, .plan = profile()},
+        {.source = "Team", .type = "add_dc", .reads = {"team_token", "group_token", "circle_token"}, .target = "AddUserDC",
+         .set = memberForm("AddUserDC")},
+        {.source = "Team", .type = "add_tl", .reads = {"team_token", "group_token", "circle_token", "user_token"},
+         .when = viewerIs({"grp", "ceo"}), .target = "AddUserTL", .set = memberForm("AddUserTL")},
+        {.source = "Team", .type = "add_grp", .reads = {"group_token", "user_token"}, .when = viewerIs({"ceo"}),
+         .target = "AddUserGRP", .set = memberForm("AddUserGRP")},
+        {.source = "AddUserDC", .type = "click_back", .plan = back()},
+        {.source = "AddUserTL", .type = "click_back", .plan = back()},
+        {.source = "AddUserGRP", .type = "click_back", .plan = back()},
 
         // ---- the objectives
         {.source = "SelectObjectifType", .type = "click_back", .plan = back()},

@@ -18,6 +18,10 @@
 #include "views/screens/rankingTwo/RankingTwo.h"
 #include "views/screens/selectActionsType/SelectActionsType.h"
 #include "views/screens/sendMessage/SendMessage.h"
+#include "views/screens/team/AddUserDC.h"
+#include "views/screens/team/AddUserGRP.h"
+#include "views/screens/team/AddUserTL.h"
+#include "views/screens/team/Team.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 #include "views/screens/userList/UserList.h"
 #include "views/screens/ventes/Ventes.h"
@@ -71,6 +75,10 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<Ventes>("Ventes", FenrowClipPooler::SEND_MESSAGE_BG, {}, Awaited::Yes),
         screen<SelectActionsType>("SelectActionsType", kNoPoolClip, {}, Awaited::Yes),
         screen<UserList>("UserList", kNoPoolClip, {}, Awaited::Yes),
+        screen<Team>("Team", kNoPoolClip, {}, Awaited::Yes),
+        screen<AddUserDC>("AddUserDC", kNoPoolClip, {}, Awaited::No),
+        screen<AddUserTL>("AddUserTL", kNoPoolClip, {"GRP", "CEO"}, Awaited::No),
+        screen<AddUserGRP>("AddUserGRP", kNoPoolClip, {"CEO"}, Awaited::No),
     };
     return screens;
 }

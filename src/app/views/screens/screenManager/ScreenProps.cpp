@@ -6,6 +6,7 @@
 #include "views/screens/profil/Profil.h"
 #include "views/screens/rankingOne/RankingOne.h"
 #include "views/screens/rankingTwo/RankingTwo.h"
+#include "views/screens/screenManager/TeamProps.h"
 #include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 #include "views/screens/userList/UserList.h"
@@ -195,6 +196,8 @@ bool writeOne(Screen& screen, const std::string& name, const rt::Record& value, 
         screen.previousScreen = value.is_string() ? screens.find(value.get<std::string>()) : nullptr;
         return true;
     }
+    if (teamProps::write(screen, name, value))
+        return true;
     if (auto* r = dynamic_cast<RankingScreen*>(&screen))
         return writeRanking(*r, name, value);
     if (auto* list = dynamic_cast<UserList*>(&screen))
@@ -241,7 +244,9 @@ rt::Record read(const Screen& screen, const Screens& screens)
     rt::Record props = rt::Record::object();
     const std::string previous = screens.nameOf(screen.previousScreen);
     props["previousScreen"] = previous.empty() ? rt::Record(nullptr) : rt::Record(previous);
-    if (const auto* r = dynamic_cast<const RankingScreen*>(&screen)) {
+    if (const auto team = teamProps::read(screen))
+        props.update(*team);
+    else if (const auto* r = dynamic_cast<const RankingScreen*>(&screen)) {
         props.update({{"context", r->context},
                       {"level", r->level},
                       {"teamToken", recordOf(r->teamToken)},

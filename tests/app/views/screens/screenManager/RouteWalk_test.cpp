@@ -63,6 +63,23 @@ protected:
             return {{{"context", "by_team"}, {"teamToken", v.teamToken}, {"circleToken", v.circleToken}}};
         if (source == "Profil")
             return {{{"userToken", v.userToken}}};
+        if (source == "Team") {
+            const rt::Record leader{{"user_token", "u-tl-thomas"}, {"pict_token", "pict-thomas"}, {"firstname", "Thomas"},
+                                    {"lastname", "Lefebvre"}, {"role", "TL"}, {"activated", 2}, {"team_token", "team-lille"},
+                                    {"group_token", "group-north"}, {"circle_token", v.circleToken}};
+            const rt::Record list{{"withCEO", 0}, {"teamToken", v.teamToken}, {"circleToken", v.circleToken},
+                                  {"groupToken", v.groupToken}, {"period", "s"}};
+            const auto at = [&list](int level, rt::Record header) {
+                rt::Record state = list;
+                state.update({{"level", level}, {"withDC", level == 1}, {"withTL", level == 2}, {"withGRP", level == 3},
+                              {"headerData", header}, {"histo", rt::Record::array({nullptr, nullptr, header})}});
+                return state;
+            };
+            return {at(1, leader), at(2, leader), at(3, nullptr), at(1, nullptr)};
+        }
+        if (source == "AddUserDC" || source == "AddUserTL" || source == "AddUserGRP")
+            return {{{"teamToken", v.teamToken.empty() ? "team-lille" : v.teamToken}, {"circleToken", v.circleToken},
+                     {"groupToken", v.groupToken}}};
         if (source == "UpdatePhoto")
             return {{{"imageType", "avatar"}}};
         return {rt::Record::object()};
