@@ -108,7 +108,9 @@ TEST_F(ManagerDashboardFeeds, APeriodChangeDropsTheOldBoardUnderWayKeepsItsUnrea
     answerPolls(withUnreadCount(groupBoard(20), 2), 300);
     forceAPollAndLetItArrive();
     chooseTheWeek();
-    answerPolls(groupBoard(30));
+    // The week's answer is held too, so that it cannot follow the day's before the
+    // day's delivery is seen on its own.
+    answerPolls(groupBoard(30), 1000);
     ASSERT_TRUE(stepPatiently([&] { return deliveries == 1; }, 5000));
     EXPECT_EQ(total(), "10");
     EXPECT_TRUE(busy());  // a stale board does not end the wait
