@@ -116,6 +116,18 @@ Json vacancyOf(const ActionContext& context, const Json& caller, const Json& dat
     return placeholder;
 }
 
+// Stores a new manager and, when he fills a vacancy (`placeholder` is its record),
+// takes the vacancy's placeholder away.
+Json createInPlaceOf(const MemberBook& members, NewMember member, const QString& role, const Json& placeholder,
+                     const ActionRequest& request)
+{
+    member.role = role;
+    const auto stored = members.create(member);
+    if (stored && placeholder.is_object())
+        members.remove(QString::fromStdString(text(placeholder, "user_token")));
+    return created(request, stored);
+}
+
 // A team leader with a new team, or in the vacant team he fills; by a group manager
 // in his group or by the head.
 Json newLeader(const ActionContext& context, const MemberBook& members, const ActionRequest& request)
@@ -160,11 +172,7 @@ Json newLeader(const ActionContext& context, const MemberBook& members, const Ac
             return refuse(request, "not stored");
         member.teamToken = *team;
     }
-    member.role = QStringLiteral("tl");
-    const auto leader = members.create(member);
-    if (leader && fillsVacancy)
-        members.remove(QString::fromStdString(text(placeholder, "user_token")));
-    return created(request, leader);
+    return createInPlaceOf(members, member, QStringLiteral("tl"), placeholder, request);
 }
 
 // A group manager with a new group, or in the vacant group he fills; by the head.
@@ -196,11 +204,7 @@ Json newGroupManager(const ActionContext& context, const MemberBook& members, co
             return refuse(request, "not stored");
         member.groupToken = *group;
     }
-    member.role = QStringLiteral("grp");
-    const auto manager = members.create(member);
-    if (manager && fillsVacancy)
-        members.remove(QString::fromStdString(text(placeholder, "user_token")));
-    return created(request, manager);
+    return createInPlaceOf(members, member, QStringLiteral("grp"), placeholder, request);
 }
 
 }  // namespace
