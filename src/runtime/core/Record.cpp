@@ -118,6 +118,20 @@ const Record* fieldOf(const Record& record, std::string_view key, Shape shape)
     return it != record.end() && hasShape(*it, shape) ? &*it : nullptr;
 }
 
+std::vector<const Record*> recordsOf(const Record& record, std::string_view key)
+{
+    std::vector<const Record*> records;
+    if (!record.is_object())
+        return records;
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_structured())
+        return records;
+    for (const Record& value : *it)
+        if (value.is_object())
+            records.push_back(&value);
+    return records;
+}
+
 ParsedRecord parseRecord(std::string_view text)
 {
     // The parser takes a NUL byte for the end of the text and would drop what follows.

@@ -74,6 +74,28 @@ TEST(Record, FieldOfGivesAFieldOnlyOfTheShapeAsked)
     }
 }
 
+TEST(Record, RecordsOfTakesTheObjectsOfAnArrayOrOfATokenKeyedObjectInOrder)
+{
+    const rt::Record a = {{"name", "a"}};
+    const rt::Record b = {{"name", "b"}};
+    const rt::Record reply = {
+        {"list", {a, 3, nullptr, "x", rt::Record::array(), b}},
+        {"byToken", {{"t2", b}, {"t1", a}, {"t3", "not a record"}}},
+        {"text", "ab"},
+    };
+    const auto names = [](const std::vector<const rt::Record*>& records) {
+        std::vector<std::string> out;
+        for (const rt::Record* record : records)
+            out.push_back(record->at("name").get<std::string>());
+        return out;
+    };
+    EXPECT_EQ(names(rt::recordsOf(reply, "list")), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names(rt::recordsOf(reply, "byToken")), (std::vector<std::string>{"b", "a"}));
+    for (const char* key : {"text", "missing"})
+        EXPECT_TRUE(rt::recordsOf(reply, key).empty()) << key;
+    EXPECT_TRUE(rt::recordsOf(rt::Record::array({reply}), "list").empty());
+}
+
 TEST(Record, ParseRecordTakesOnlyATextThatIsWhollyJson)
 {
     const std::pair<std::string, std::optional<rt::Record>> cases[] = {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -39,6 +40,12 @@ bool hasShape(const Record& value, Shape shape);
 // else nullptr. Readers of replies and stored records take their fields through it, so
 // that a record of another shape gives nothing rather than an exception halfway through.
 const Record* fieldOf(const Record& record, std::string_view key, Shape shape);
+
+// The records that the field `key` of `record` holds: the objects of an array in
+// their order, or the object values of an object keyed by token in its key order.
+// What is not an object is skipped; a missing field, or one of another shape, gives
+// none. Pointers into `record`: valid while it lives unchanged.
+std::vector<const Record*> recordsOf(const Record& record, std::string_view key);
 
 // Deepest nesting of arrays and objects that parseRecord reads. Records of the server
 // and of the store nest a few levels, and copying or writing out a record recurses
