@@ -3,8 +3,8 @@
 #include "Main.h"
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "harness/CannedHttpServer.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/Gesture.h"
 
 #include "runtime/app/Runtime.h"

@@ -2,8 +2,8 @@
 
 #include "harness/AppFixture.h"
 
+#include "data/User.h"
 #include "interfaces/CallbackData.h"
-#include "models/User.h"
 #include "views/screens/ranking/RankingScreen.h"
 
 #include "runtime/core/Lifetime.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "harness/WidgetsFixture.h"
 #include "harness/CannedHttpServer.h"
+#include "harness/WidgetsFixture.h"
 
 #include "data/ImageLoader.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include "runtime/xml/XmlParser.h"
 

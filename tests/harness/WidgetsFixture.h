@@ -1,9 +1,9 @@
 #pragma once
 
-#include "harness/ViewsFixture.h"
 #include "harness/AppCoreState.h"
+#include "harness/ViewsFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "utils/LocalDateTime.h"
 
 #include "runtime/xml/XmlElement.h"

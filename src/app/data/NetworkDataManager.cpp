@@ -2,8 +2,8 @@
 
 #include "Main.h"
 #include "data/LocalDataManager.h"
+#include "data/User.h"
 #include "models/Model.h"
-#include "models/User.h"
 #include "toolkit/eventManager/EventManager.h"
 
 #include "runtime/app/Runtime.h"

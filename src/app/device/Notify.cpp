@@ -1,7 +1,7 @@
 #include "device/Notify.h"
 
 #include "Main.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "views/alertBox/AlertBox.h"
 
 #include "runtime/app/Runtime.h"

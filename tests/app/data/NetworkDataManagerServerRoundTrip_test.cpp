@@ -4,8 +4,8 @@
 #include "harness/LogCapture.h"
 
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 
 #include "harness/ServerRuntimeFixture.h"
 

@@ -3,7 +3,7 @@
 #include "harness/LogCapture.h"
 
 #include "data/NetworkDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include "harness/RuntimeFixture.h"
 

@@ -1,8 +1,8 @@
 #include "views/calendar/Calendar.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/Garbage.h"
@@ -12,8 +12,8 @@
 #include "views/list/TapTolerance.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/base/ColorMatrix.h"
+#include "runtime/core/Log.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 

@@ -1,7 +1,7 @@
 #include "views/interstitiels/InterstitielManager.h"
 
 #include "views/alertBox/AlertBox.h"
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "data/ImageLoader.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/system/Garbage.h"
 #include "views/userSelector/SelectorParts.h"
 

@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"

@@ -1,8 +1,8 @@
 #include "views/userSelector/UserSelectorList.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/userSelector/SelectorParts.h"

@@ -1,8 +1,8 @@
 #include "views/screens/addVente/DropDownList.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/alertBox/AlertBox.h"

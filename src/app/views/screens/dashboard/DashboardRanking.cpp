@@ -1,9 +1,9 @@
 #include "views/screens/dashboard/DashboardRanking.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"

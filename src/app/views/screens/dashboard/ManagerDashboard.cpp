@@ -2,8 +2,8 @@
 
 #include "Main.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "utils/ScaledArea.h"

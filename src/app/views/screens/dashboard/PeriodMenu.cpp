@@ -1,8 +1,8 @@
 #include "views/screens/dashboard/PeriodMenu.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 
 #include "runtime/app/Runtime.h"

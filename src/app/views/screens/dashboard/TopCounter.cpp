@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "models/Label.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"

@@ -1,8 +1,8 @@
 #include "views/screens/dashboard/TopMenu.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/TextField.h"

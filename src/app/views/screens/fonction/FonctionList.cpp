@@ -2,8 +2,8 @@
 
 #include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "models/UserRow.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
@@ -15,8 +15,8 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"

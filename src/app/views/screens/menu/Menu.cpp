@@ -2,9 +2,9 @@
 
 #include "Main.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/screens/screenManager/ScreenManager.h"

@@ -5,8 +5,8 @@
 
 #include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/utils/CheckMail.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"

@@ -1,15 +1,15 @@
 #include "views/screens/ranking/RankingSearchBar.h"
 
 #include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/searchWindow/SearchWindow.h"
 
 #include "runtime/core/Log.h"
-#include "runtime/events/EventTypes.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/events/EventTypes.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 

@@ -1,7 +1,7 @@
 #include "views/screens/rankingChooser/SelectRankingTwoType.h"
 
 #include "Main.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "views/list/ScrollRules.h"
 #include "views/screens/ranking/RankingRowTap.h"
 #include "views/screens/rankingOne/RankingOnePointsActionsMenu.h"

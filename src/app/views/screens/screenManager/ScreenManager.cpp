@@ -2,10 +2,10 @@
 
 #include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "device/Notify.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/interstitiels/InterstitielManager.h"

@@ -5,12 +5,12 @@
 
 #include "data/LocalDataManager.h"
 #include "views/alertBox/AlertBox.h"
-#include "views/screens/dashboard/DashboardPresence.h"
-#include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/DCDashboard.h"
+#include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/PeriodMenu.h"
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/display/TextField.h"
 

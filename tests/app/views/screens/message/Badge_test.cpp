@@ -7,10 +7,10 @@
 #include "harness/PictureBytes.h"
 #include "harness/SignedInWidgetsFixture.h"
 
-#include "views/screens/dashboard/DashboardPresence.h"
 #include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
+#include "views/shared/DashboardPresence.h"
 
 #include <functional>
 #include <memory>

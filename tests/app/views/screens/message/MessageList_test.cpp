@@ -6,9 +6,9 @@
 #include "harness/SignedInWidgetsFixture.h"
 
 #include "data/ServerUpdate.h"
-#include "views/screens/dashboard/DashboardPresence.h"
 #include "views/screens/message/Badge.h"
 #include "views/screens/message/MessageList.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
 

@@ -3,8 +3,8 @@
 
 #include "PhotoScreenFixture.h"
 
+#include "data/User.h"
 #include "harness/CannedHttpServer.h"
-#include "models/User.h"
 #include "views/alertBox/AlertBox.h"
 
 #include <string>

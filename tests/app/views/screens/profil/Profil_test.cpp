@@ -6,8 +6,8 @@
 #include "harness/AppFixture.h"
 #include "harness/LogCapture.h"
 
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/preloader/Preloader.h"

@@ -4,7 +4,7 @@
 
 #include "harness/RoutedAppFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 

@@ -6,7 +6,7 @@
 
 #include "harness/RoutedAppFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/screens/screenManager/RouteTable.h"
 
 #include <set>

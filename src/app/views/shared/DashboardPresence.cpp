@@ -1,4 +1,4 @@
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 std::weak_ptr<Clip>& DashboardPresence::current()
 {

@@ -1,4 +1,4 @@
-#include "models/User.h"
+#include "data/User.h"
 
 #include "Main.h"
 #include "data/ImageRequest.h"
