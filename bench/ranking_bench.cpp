@@ -5,8 +5,8 @@
 // the frames, as on a phone. The budget of a 60 Hz frame is 16.7 ms.
 
 #include "BenchRuntime.h"
-#include "Main.h"
 #include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/ScrollRules.h"
 #include "views/screens/ranking/RankingList.h"
 
@@ -59,7 +59,7 @@ void openRanking(benchmark::State& state)
     const rt::Record entries = reply(static_cast<int>(state.range(0)));
     auto list = makeList();
     for (auto _ : state) {
-        list->build(entries, 400 * Main::scale());
+        list->build(entries, 400 * AppStage::scale());
         list->place();
         runtime.advance(FRAME_MS);
         benchmark::DoNotOptimize(runtime.renderStage());
@@ -72,14 +72,14 @@ void scrollFrame(benchmark::State& state)
 {
     rt::Runtime& runtime = bench::phoneRuntime();
     auto list = makeList();
-    list->build(reply(), 400 * Main::scale());
+    list->build(reply(), 400 * AppStage::scale());
     list->place();
-    const double bottom = -static_cast<double>(ROWS) * list->rowHeight() + Main::stage()->fullScreenHeight();
-    double top = 400 * Main::scale();
+    const double bottom = -static_cast<double>(ROWS) * list->rowHeight() + AppStage::stage()->fullScreenHeight();
+    double top = 400 * AppStage::scale();
     for (auto _ : state) {
         top -= static_cast<double>(state.range(0));  // pixels a frame, through rows never seen before
         if (top < bottom)
-            top = 400 * Main::scale();
+            top = 400 * AppStage::scale();
         list->scroller().setTopOfListPosition(top);
         list->place();
         runtime.advance(FRAME_MS);

@@ -4,6 +4,7 @@
 
 #include "data/User.h"
 #include "interfaces/CallbackData.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/ranking/RankingScreen.h"
 
 #include "runtime/core/Lifetime.h"
@@ -70,7 +71,7 @@ protected:
             n += call.type == type;
         return n;
     }
-    double u(double designUnits) const { return designUnits * Main::scale(); }
+    double u(double designUnits) const { return designUnits * AppStage::scale(); }
     void tapDesign(double x, double y) { tap(u(x), u(y)); }
     // Taps a row `designX` from its left edge, half-way down.
     void tapRow(const Clip& row, double designX) { tap(row.x() + u(designX), row.y() + row.height() / 2); }

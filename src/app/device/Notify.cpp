@@ -1,7 +1,7 @@
 #include "device/Notify.h"
 
-#include "Main.h"
 #include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 
 #include "runtime/app/Runtime.h"
@@ -68,7 +68,7 @@ void Notify::notify()
 {
     Notify& self = instance();
     auto& notices = rt::Runtime::current().notifications();
-    if (!Main::IN_FOCUS()) {
+    if (!AppStage::IN_FOCUS()) {
         rt::LocalNotice notice;
         notice.id = std::string(NOTIFICATION_CODE) +
                     std::to_string(std::uniform_int_distribution<int>(0, 999)(randomSource()));

@@ -6,6 +6,7 @@
 #include "data/ServerReply.h"
 
 #include "harness/RuntimeFixture.h"
+#include "models/AppEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ protected:
     ServerReply send(const std::function<std::string()>& body)
     {
         const ServerInAChild server(body);
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         std::optional<ServerReply> reply;
         NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS,
                                     NetworkDataManager::ReplyCallback("test reply", [&](const ServerReply& r) { reply = r; }),

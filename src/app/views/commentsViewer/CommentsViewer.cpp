@@ -1,8 +1,8 @@
 #include "views/commentsViewer/CommentsViewer.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/list/TapTolerance.h"
 #include "views/textFieldTool/CutWithEllipsis.h"
@@ -83,8 +83,8 @@ bool CommentsViewer::isShowing()
 
 void CommentsViewer::buildPanel()
 {
-    const double scale = Main::scale();
-    const rt::Stage& stage = Main::requireStage("CommentsViewer::show");
+    const double scale = AppStage::scale();
+    const rt::Stage& stage = AppStage::requireStage("CommentsViewer::show");
     auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
     const rt::DisplayObjectPtr background = symbol->child(BACKGROUND);
     background->setWidth(stage.fullScreenWidth() / scale);
@@ -103,7 +103,7 @@ void CommentsViewer::open(const std::string& txt)
         buildPanel();
     // The panel is one screen high: a longer text ends with an ellipsis above its foot.
     const auto text = panel_->mc()->text(TEXT);
-    const double screenHeight = Main::requireStage("CommentsViewer::show").fullScreenHeight() / Main::scale();
+    const double screenHeight = AppStage::requireStage("CommentsViewer::show").fullScreenHeight() / AppStage::scale();
     cutWithEllipsis(*text, txt, screenHeight - BOTTOM_MARGIN - text->y());
     panel_->forceRender();
 
@@ -111,7 +111,7 @@ void CommentsViewer::open(const std::string& txt)
     panel_->setAlpha(START_ALPHA);
     panel_->setX(0);
     panel_->setY(0);
-    panel_->addToDisplayList(Main::requireStage("CommentsViewer::show"));
+    panel_->addToDisplayList(AppStage::requireStage("CommentsViewer::show"));
     panel_->registerTouchType(Clip::TouchCallback(*this, TAP_TAG, [this](GestureData& tap) { onTap(tap); }),
                               GestureEvent::TAP_AND_UP);
     rt::TweenOptions fade;

@@ -1,9 +1,9 @@
 #include "views/fonctionSelector/FonctionSelectorList.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "models/UserRow.h"
+#include "toolkit/system/AppStage.h"
 #include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"
@@ -155,7 +155,7 @@ void FonctionSelectorList::showOk()
 void FonctionSelectorList::buildRows()
 {
     ensureRowsContainer();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     double offset = listArea_->y();
     std::vector<ClipPtr> clips;
     for (const auto& record : loaded_) {
@@ -181,7 +181,7 @@ void FonctionSelectorList::onTap(GestureData& tap)
     if (!tapAccepted(tap))
         return;
     const rt::Point touch = tap.actualTouchPosition;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (tapToggle(touch))
         return;
     if (ok_->mouseHit()) {

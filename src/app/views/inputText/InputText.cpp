@@ -1,8 +1,8 @@
 #include "views/inputText/InputText.h"
 
-#include "Main.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/DimLayer.h"
 #include "views/inputText/TextCleaning.h"
@@ -100,7 +100,7 @@ void InputText::prepare(const std::string& title, double height, bool multiline,
     writeTitle(text);
 
     // The text background takes the height asked for; the panel's bitmap follows.
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::DisplayObjectPtr background = panel_->mc()->child(BACKGROUND);
     background->setHeight(height);
     panel_->injectBitmapData(Clip::getBitmapData(*panel_->spr()));
@@ -153,7 +153,7 @@ void InputText::open(ComponentCallback callback, rt::Record params)
     params_ = std::move(params);
     // The layer leaves the stage when the dialog closes, whoever held it before.
     DimLayer::raise();
-    rt::Stage& stage = Main::requireStage("InputText::show");
+    rt::Stage& stage = AppStage::requireStage("InputText::show");
     panel_->addToDisplayList(stage);
     validate_->addToDisplayList(stage);
     cancel_->addToDisplayList(stage);

@@ -1,6 +1,5 @@
 #include "views/screens/addVente/AddVente.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "data/User.h"
@@ -8,6 +7,7 @@
 #include "models/Model.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/inputText/InputText.h"
@@ -44,7 +44,7 @@ std::string textOf(const rt::Record& record, const char* key)
 
 AddVente::AddVente(int bgClip, ComponentCallback callback) : Screen(bgClip, callback), callback_(std::move(callback))
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (const ClipPtr& bottom = background()) {
         bottom->offsetX = 0;
         bottom->setBottom(BOTTOM());

@@ -1,12 +1,12 @@
 #include "views/screens/fonction/FonctionList.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/User.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "models/UserRow.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/inputText/TextCleaning.h"
@@ -34,7 +34,7 @@ constexpr const char* ROW_TAP = "FonctionList::onRowTap";
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 std::string titleLabelOf(const std::string& context)

@@ -1,12 +1,12 @@
 #include "views/screens/menu/Menu.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
 #include "runtime/app/Runtime.h"
@@ -66,7 +66,7 @@ ClipPtr symbolClip(const char* className)
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ Menu::Menu(int bgClip, ComponentCallback callback)
 
     profile_ = symbolClip(PROFILE_SYMBOL);
     // Every other role gets a clip without pixels: it is never hit.
-    settings_ = User::ROLE().value_or("") == "ceo" ? symbolClip(SETTINGS_SYMBOL) : std::make_shared<Clip>(Main::stage());
+    settings_ = User::ROLE().value_or("") == "ceo" ? symbolClip(SETTINGS_SYMBOL) : std::make_shared<Clip>(AppStage::stage());
     current = this;
 }
 

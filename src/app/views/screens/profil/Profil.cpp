@@ -1,12 +1,12 @@
 #include "views/screens/profil/Profil.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/alertBox/DimLayer.h"
@@ -207,7 +207,7 @@ void Profil::openLoadError(const std::string& from)
 
 void Profil::makeButtons()
 {
-    auto empty = [] { return std::make_shared<Clip>(Main::stage()); };
+    auto empty = [] { return std::make_shared<Clip>(AppStage::stage()); };
     if (isOwnCard()) {
         logoutButton_ = LargeButton::make(rt::upperCase(Label::label("profil-btn-logout")), false);
         messageButton_ = empty();
@@ -301,7 +301,7 @@ std::vector<ClipPtr> Profil::parts() const
 
 void Profil::placeForSlide()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     background()->offsetX = 0;
     background()->offsetY = 0;
     if (header_) {
@@ -393,7 +393,7 @@ void Profil::onPageTap(GestureData& data)
     if (!TapTolerance::STANDARD.accepts(data) || !page_)
         return;
     const rt::Point at = data.finalTouchPosition.value_or(data.actualTouchPosition);
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double x = (at.x - background()->x()) / scale;
     const double y = (at.y - background()->y()) / scale;
     const bool own = isOwnCard();
@@ -501,7 +501,7 @@ void Profil::onBigPicture(const ImageRequestPtr& request)
         Pastille::getPastille(request->bitmap, static_cast<int>(side), static_cast<int>(side), false);
     if (!round || !round->bitmapData())
         return;
-    bigPicture_ = std::make_shared<Clip>(round->bitmapData(), Main::stage());
+    bigPicture_ = std::make_shared<Clip>(round->bitmapData(), AppStage::stage());
     oldIndex_ = DimLayer::raise();
     bigPicture_->addToDisplayList(stage());
     bigPicture_->setAlpha(0);

@@ -2,9 +2,9 @@
 #include "views/list/RowPicture.h"
 #include "views/screens/ranking/RankingList.h"
 
-#include "Main.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/TapTolerance.h"
 #include "views/shared/ShrinkToFit.h"
 
@@ -45,7 +45,7 @@ RankingList::~RankingList()
 
 double RankingList::rowHeight() const
 {
-    return std::round(kRowHeightUnits * Main::scale());
+    return std::round(kRowHeightUnits * AppStage::scale());
 }
 
 std::string RankingList::userTokenOf(const Clip& row)
@@ -64,7 +64,7 @@ void RankingList::build(rt::Record rankingList, double top)
     if (!rt::hasShape(rankingList, rt::Shape::Object))
         return;
     const double height = rowHeight();
-    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(Main::stage()->fullScreenWidth())),
+    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(AppStage::stage()->fullScreenWidth())),
                                           static_cast<int>(height), true, 0);
     std::size_t refused = 0;
     for (auto& [key, entry] : rankingList.items()) {
@@ -73,9 +73,9 @@ void RankingList::build(rt::Record rankingList, double top)
             ++refused;
             continue;
         }
-        auto row = std::make_shared<Clip>(placeholder_, Main::stage());
+        auto row = std::make_shared<Clip>(placeholder_, AppStage::stage());
         row->data = std::move(entry);
-        row->offsetX = 28 * Main::scale();
+        row->offsetX = 28 * AppStage::scale();
         row->offsetY = (*position - 1) * height;
         row->setX(row->offsetX);
         ordered_.push_back(row);
@@ -137,7 +137,7 @@ void RankingList::putBack(Clip& row)
 {
     if (!row.hasField(kDrawn))
         draw(row);
-    row.addToDisplayList(*Main::stage(), entryIndex_());
+    row.addToDisplayList(*AppStage::stage(), entryIndex_());
 }
 
 void RankingList::firstSeen(Clip& row)
@@ -148,8 +148,8 @@ void RankingList::firstSeen(Clip& row)
 void RankingList::draw(Clip& row)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
     symbol->child("deleteButton_mc")->setVisible(false);
     symbol->child("circleTL_mc")->setVisible(false);
     const rt::Record& user = userOf(row.data);
@@ -190,5 +190,5 @@ void RankingList::onRowTap(GestureData& gesture)
     const auto* row = dynamic_cast<const Clip*>(gesture.target);
     if (!row || !rowTap_)
         return;
-    rowTap_(*row, (gesture.actualTouchPositionX - row->x()) / Main::scale());
+    rowTap_(*row, (gesture.actualTouchPositionX - row->x()) / AppStage::scale());
 }

@@ -1,11 +1,11 @@
 #include "views/screens/screenManager/ScreenManager.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/User.h"
 #include "device/Notify.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/interstitiels/InterstitielManager.h"
@@ -344,9 +344,9 @@ void ScreenManager::removeBg()
         return;
     if (pool[FenrowClipPooler::APP_BG])
         pool[FenrowClipPooler::APP_BG]->destroy();
-    auto logo = std::make_shared<Clip>(rt::SymbolLibrary::instance().create("LogoGraph"), Main::stage(), Main::scale());
-    const rt::Stage& stage = *Main::stage();
-    logo->addToDisplayList(*Main::stage(), 0);
+    auto logo = std::make_shared<Clip>(rt::SymbolLibrary::instance().create("LogoGraph"), AppStage::stage(), AppStage::scale());
+    const rt::Stage& stage = *AppStage::stage();
+    logo->addToDisplayList(*AppStage::stage(), 0);
     logo->setX((stage.fullScreenWidth() - logo->width()) / 2);
     logo->setY(stage.fullScreenHeight() - 2 * logo->height());
     pool[FenrowClipPooler::APP_BG] = logo;

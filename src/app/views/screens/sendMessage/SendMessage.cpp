@@ -1,12 +1,12 @@
 #include "views/screens/sendMessage/SendMessage.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "models/Label.h"
 #include "models/Model.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
@@ -89,7 +89,7 @@ void SendMessage::show(const std::string&)
     setTweenValue("posX", RIGHT());
     background_->addToDisplayList(stage);
     placeAll();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     strip_->show(posX(), STRIP_Y * scale);
     area_->show(posX(), AREA_Y * scale);
     header_->setY(0);
@@ -127,7 +127,7 @@ void SendMessage::slideTo(double x, rt::Callback<> done)
 void SendMessage::placeAll()
 {
     const double x = posX();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     header_->setX(x);
     if (background_)
         background_->setX(x);

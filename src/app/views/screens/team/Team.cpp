@@ -1,6 +1,5 @@
 #include "views/screens/team/Team.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
@@ -8,6 +7,7 @@
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
@@ -57,7 +57,7 @@ Team::Team(int, ComponentCallback callback)
     : Screen(-1, callback), callback_(std::move(callback)),
       viewerRole_(rt::upperCase(User::ROLE().value_or(""))), scroller_(ScrollRules::RANKED_ROWS, this)
 {
-    topLimit_ = 300 * Main::scale();
+    topLimit_ = 300 * AppStage::scale();
     header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
     header_->offsetX = 0;
     std::string title;
@@ -70,7 +70,7 @@ Team::Team(int, ComponentCallback callback)
     header_->mc()->text("title_txt")->setText(title);
     header_->forceRender();
     // A rep never gets a button: an empty clip that stays off the stage.
-    addButton_ = viewerRole_ == "DC" ? std::make_shared<Clip>(Main::stage()) : LargeButton::make("");
+    addButton_ = viewerRole_ == "DC" ? std::make_shared<Clip>(AppStage::stage()) : LargeButton::make("");
     addButton_->offsetX = 0;
     scheduleReady();
 }
@@ -100,7 +100,7 @@ std::optional<double> Team::buildShowPart()
         return std::nullopt;
     ClipPtr bg = ObjectifsChrome::background();
     bg->offsetX = 0;
-    bg->setY(kHeaderHeight * Main::scale());
+    bg->setY(kHeaderHeight * AppStage::scale());
     setBackground(std::move(bg));
     return 0;
 }
@@ -135,11 +135,11 @@ void Team::show(const std::string& from)
     Preloader::hide();
     const std::optional<rt::Record> known = headerData.is_object() ? std::optional(headerData) : std::nullopt;
     const TeamRules::Layout place = TeamRules::layout(viewerRole_, level, known, User::USE_GROUP() != 0);
-    topLimit_ = place.listTop * Main::scale();
+    topLimit_ = place.listTop * AppStage::scale();
     addType_ = place.buttonLabel ? TeamRules::addType(viewerRole_, level) : std::nullopt;
     if (addType_) {
         LargeButton::relabel(*addButton_, rt::upperCase(Label::label(*place.buttonLabel)));
-        addButton_->setY(place.buttonY * Main::scale());
+        addButton_->setY(place.buttonY * AppStage::scale());
     } else {
         addButton_->removeFromDisplayList();
     }
@@ -241,7 +241,7 @@ void Team::onReceptData(const ServerReply& reply)
     if (kept.teamLeader)
         headerData = *kept.teamLeader;
     if (viewerIsRep() && headerData.is_object())
-        topLimit_ = TeamRules::layout(viewerRole_, level, headerData, false).listTop * Main::scale();
+        topLimit_ = TeamRules::layout(viewerRole_, level, headerData, false).listTop * AppStage::scale();
     drawTitle();
     rt::juggler().delayedCall(BUILD_DELAY, rt::Callback<>(*this, "Team::makeItems",
                                                           [this, rows = std::move(kept.rows)] { makeItems(rows); }));
@@ -265,7 +265,7 @@ void Team::makeItems(const std::vector<rt::Record>& kept)
 {
     if (!isShowed())
         return;
-    const double rowHeight = std::round(rt::SymbolLibrary::instance().create(ROW_SYMBOL)->height() * Main::scale());
+    const double rowHeight = std::round(rt::SymbolLibrary::instance().create(ROW_SYMBOL)->height() * AppStage::scale());
     placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(stage().fullScreenWidth())),
                                           static_cast<int>(rowHeight), true, 0);
     for (const rt::Record& row : kept)
@@ -296,9 +296,9 @@ void Team::makeItems(const std::vector<rt::Record>& kept)
 
 ClipPtr Team::newItem(const rt::Record& row, double rowHeight)
 {
-    auto clip = std::make_shared<Clip>(placeholder_, Main::stage());
+    auto clip = std::make_shared<Clip>(placeholder_, AppStage::stage());
     clip->data = row;
-    clip->offsetX = kRowX * Main::scale();
+    clip->offsetX = kRowX * AppStage::scale();
     clip->offsetY = (UserRecord(row).integer("position") - 1) * rowHeight;
     clip->setX(posX() + clip->offsetX);
     if (TeamRules::activated(row) < TeamRules::ACTIVE)
@@ -310,9 +310,9 @@ ClipPtr Team::newItem(const rt::Record& row, double rowHeight)
 void Team::draw(Clip& row)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
-    symbol->setX(-kRowCut * Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
+    symbol->setX(-kRowCut * AppStage::scale());
     const rt::Record& data = row.data;
     symbol->text("name_txt")->setText(textOf(data, "firstname") + " " + textOf(data, "lastname"));
     const auto points = symbol->text("points_txt");
@@ -408,7 +408,7 @@ void Team::onChromeTap(GestureData& gesture)
         // to open: a tap without the data its next screen needs does nothing.
         const rt::Record* response = rt::fieldOf(lastReply_, "response", rt::Shape::Object);
         const rt::Record* leader = response ? rt::fieldOf(*response, "team_leader", rt::Shape::Object) : nullptr;
-        if (viewerIsRep() && leader && gesture.actualTouchPositionY >= kHeaderHeight * Main::scale())
+        if (viewerIsRep() && leader && gesture.actualTouchPositionY >= kHeaderHeight * AppStage::scale())
             report(CLICK_ITEM, {{"user_token", textOf(*leader, "user_token")}});
         return;
     }
@@ -423,7 +423,7 @@ void Team::onRowTap(GestureData& gesture)
     const auto* row = dynamic_cast<const Clip*>(gesture.target);
     if (!row)
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const TeamRules::RowTapResult result =
         TeamRules::rowTap(viewerRole_, level, row->data, gesture.actualTouchPositionX / scale, row->x() / scale,
                           (gesture.actualTouchPositionY - row->y()) / scale);

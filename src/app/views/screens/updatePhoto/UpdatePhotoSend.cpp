@@ -2,11 +2,11 @@
 // and uploaded, and the returned token handed on.
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/PictureCache.h"
 #include "data/User.h"
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/preloader/Preloader.h"
@@ -36,7 +36,7 @@ void UpdatePhoto::takeSnapshot()
         clip->removeFromDisplayList();
     camera_.stopRefresh();  // the picture is cut as it stands now
     rt::juggler().killTweensOf(*image_);
-    const double s = Main::scale();
+    const double s = AppStage::scale();
     const double perPixel = static_cast<double>(OUTPUT_SIDE) / (PhotoFraming::WINDOW_SIDE * s);
     const double offsetX = (image_->x() - PhotoFraming::WINDOW_LEFT * s) * perPixel;
     const double offsetY = (image_->y() - PhotoFraming::WINDOW_LEFT * s) * perPixel;

@@ -1,7 +1,6 @@
 #include "views/list/RowPicture.h"
 #include "views/screens/userList/UserList.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
@@ -9,6 +8,7 @@
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
@@ -59,7 +59,7 @@ UserList::UserList(int, ComponentCallback callback)
     header_->offsetX = 0;
     periodStrip_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(PERIOD_SYMBOL));
     periodStrip_->offsetX = 0;
-    periodStrip_->setY(kStripTop * Main::scale());
+    periodStrip_->setY(kStripTop * AppStage::scale());
     scheduleReady();
 }
 
@@ -96,7 +96,7 @@ std::optional<double> UserList::buildShowPart()
     if (background())
         return std::nullopt;
     ClipPtr bg = makePlainBackground(stage());
-    bg->setY(kStripTop * Main::scale());
+    bg->setY(kStripTop * AppStage::scale());
     setBackground(std::move(bg));
     return SHORT_BUILD_STEP_DELAY;
 }
@@ -121,7 +121,7 @@ double UserList::topLimitFor(bool withParent) const
         units = withParent ? 375 : 300;
     else if (context == FOR_OBJECTIFS)
         units = withParent ? 280 : 300;
-    return units * Main::scale();
+    return units * AppStage::scale();
 }
 
 // ---- showing and hiding
@@ -146,7 +146,7 @@ void UserList::show(const std::string& from)
 void UserList::showed()
 {
     if (role() == "tl" && state.level == 1 && !userBadgeData.is_object())
-        topLimit_ = (state.context == CONTEXT_ADD_ACTION ? 180 : 280) * Main::scale();
+        topLimit_ = (state.context == CONTEXT_ADD_ACTION ? 180 : 280) * AppStage::scale();
     const std::string viewer = role();
     const char* badgeKey = nullptr;
     if ((viewer == "ceo" && state.level == 2 && User::USE_GROUP() == 0) || (viewer == "grp" && state.level == 2))
@@ -315,8 +315,8 @@ int UserList::rowDepth() const
 ClipPtr UserList::makeRow(const rt::Record& person)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
     const UserRecord fields(person);
     symbol->setAlpha(fields.integer("activated") < 2 ? 0.5 : 1);
     symbol->text("name_txt")->setText(textOf(person, "firstname") + " " + textOf(person, "lastname"));
@@ -338,7 +338,7 @@ ClipPtr UserList::makeRow(const rt::Record& person)
     symbol->text("rank_txt")->setText("");
     auto holder = std::make_shared<rt::Sprite>();
     holder->addChild(symbol);
-    auto row = std::make_shared<Clip>(holder, Main::stage());
+    auto row = std::make_shared<Clip>(holder, AppStage::stage());
     row->setMc(symbol);
     row->setSpr(holder);
     row->data = person;

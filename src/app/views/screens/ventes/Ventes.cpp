@@ -1,12 +1,12 @@
 #include "views/screens/ventes/Ventes.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/ShownText.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
@@ -120,7 +120,7 @@ void Ventes::show(const std::string&)
     ServerUpdate::setPause(true);
     Menu::visible(false);
     opening_ = true;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     restTop_ = 260 * scale;
     if (roleOfUser() == "dc")
         restTop_ = 100 * scale;
@@ -278,8 +278,8 @@ ClipPtr Ventes::makeRow(const rt::Record& row)
         for (auto [symbol, holder, name] : {std::tuple{&headSymbol_, &headHolder_, HEAD_SYMBOL},
                                             std::tuple{&lineSymbol_, &lineHolder_, LINE_SYMBOL}}) {
             *symbol = rt::SymbolLibrary::instance().create(name);
-            (*symbol)->setScaleX(Main::scale());
-            (*symbol)->setScaleY(Main::scale());
+            (*symbol)->setScaleX(AppStage::scale());
+            (*symbol)->setScaleY(AppStage::scale());
             *holder = std::make_shared<rt::Sprite>();
             (*holder)->addChild(*symbol);
         }
@@ -288,7 +288,7 @@ ClipPtr Ventes::makeRow(const rt::Record& row)
         fillHead(row);
     else
         fillLine(row);
-    auto clip = std::make_shared<Clip>(head ? headHolder_ : lineHolder_, Main::stage());
+    auto clip = std::make_shared<Clip>(head ? headHolder_ : lineHolder_, AppStage::stage());
     clip->data = row;
     clip->offsetX = 0;
     clip->offsetY = UserRecord(row).integer("position") * clip->height();
@@ -427,7 +427,7 @@ void Ventes::onRowTap(GestureData& gesture)
     if (tapped == live_.end())
         return;
     const Clip& row = **tapped;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Point at = gesture.actualTouchPosition;
     const double down = at.y - row.y();
     const std::string type = textOf(row.data, "type");

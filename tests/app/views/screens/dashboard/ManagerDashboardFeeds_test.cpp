@@ -7,6 +7,7 @@
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/AppStage.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/PeriodMenu.h"
@@ -63,7 +64,7 @@ protected:
     // Opens the period menu and picks its second row: the week.
     void chooseTheWeek()
     {
-        const double scale = Main::scale();
+        const double scale = AppStage::scale();
         tap(450 * scale, 135 * scale);
         tap(450 * scale, 236 * scale);
     }
@@ -136,7 +137,7 @@ TEST_F(ManagerDashboardFeeds, APollUnderWayWhenTheMeasureChangesIsTakenWhole)
     runtime().setAwaitLoads(false);
     answerPolls(withUnreadCount(groupBoard(20), 3), 300);
     forceAPollAndLetItArrive();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     tap(100 * scale, 135 * scale);  // opens the measure menu
     tap(100 * scale, 236 * scale);  // points again
     ASSERT_TRUE(stepPatiently([] { return total() == "20"; }, 5000));

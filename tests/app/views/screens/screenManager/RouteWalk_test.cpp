@@ -7,6 +7,7 @@
 #include "harness/RoutedAppFixture.h"
 
 #include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/screenManager/RouteTable.h"
 
 #include <set>
@@ -197,7 +198,7 @@ protected:
         in.sourceName = names().nameOf(leaving);
         in.source = screenProps::read(*leaving, names());
         const auto expected = row.stepFor(in);
-        Menu::setMenuButtons(static_cast<int>(200 * Main::scale()));  // the rankings row
+        Menu::setMenuButtons(static_cast<int>(200 * AppStage::scale()));  // the rankings row
         moves.clear();
         shownProps.clear();
 
