@@ -15,6 +15,7 @@
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
+#include "views/alertBox/AlertBox.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
@@ -72,6 +73,8 @@ Main::~Main()
 void Main::start()
 {
     Notify::initPush();
+    Notify::instance().setInFocusNotice(
+        rt::Callback<const std::string&>(*this, "Main::notice", [](const std::string& text) { AlertBox::toast(text); }));
     rt::Stage& stage = runtime().stage();
     AppStage::setStage(&stage);
     stage.setFrameRate(AppStage::MAX_FPS);

@@ -2,7 +2,6 @@
 
 #include "data/User.h"
 #include "toolkit/system/AppStage.h"
-#include "views/alertBox/AlertBox.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Record.h"
@@ -86,7 +85,7 @@ void Notify::notify()
         return;
     }
     notices.setBadgeNumber(0);
-    AlertBox::toast(std::string("Nouvelle notification<br>") + kSampleData);
+    self.showInFocus_(std::string("Nouvelle notification<br>") + kSampleData);
     rt::juggler().delayedCall(1.0, rt::bind(&self, &Notify::clearBadge));
 }
 

@@ -21,3 +21,17 @@ bool DashboardPresence::atRest()
 {
     return atRest(current().lock().get());
 }
+
+std::set<const void*>& DashboardPresence::countingKinds()
+{
+    static std::set<const void*> kinds;
+    return kinds;
+}
+
+void DashboardPresence::setCounting(const void* kind, bool counting)
+{
+    if (counting)
+        countingKinds().insert(kind);
+    else
+        countingKinds().erase(kind);
+}

@@ -7,7 +7,7 @@
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
-#include "views/screens/screenManager/ScreenManager.h"
+#include "views/screens/menu/MenuButtons.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -37,19 +37,19 @@ bool isRep()
 std::vector<MenuEntry> entriesOfRole()
 {
     std::vector<MenuEntry> entries{
-        {ScreenManager::DASHBOARD, "menu-accueil", "menu-accueil"},
-        {ScreenManager::OBJECTIFS, "menu-objectifs", "menu-objectifs"},
-        {ScreenManager::RANKING, "menu-classement", "menu-classement"},
-        {ScreenManager::CATALOGUE, "menu-catalogue", "menu-catalogue", true},
-        {ScreenManager::VENTES, "menu-ventes", "menu-ventes"},
+        {MenuButtons::DASHBOARD, "menu-accueil", "menu-accueil"},
+        {MenuButtons::OBJECTIFS, "menu-objectifs", "menu-objectifs"},
+        {MenuButtons::RANKING, "menu-classement", "menu-classement"},
+        {MenuButtons::CATALOGUE, "menu-catalogue", "menu-catalogue", true},
+        {MenuButtons::VENTES, "menu-ventes", "menu-ventes"},
     };
     const std::string role = User::ROLE().value_or("");
     if (role == "dc") {
-        entries.push_back({ScreenManager::CHALLENGES, "btn-mes-challenges", "btn-add-challenge"});
-        entries.push_back({ScreenManager::TEAM, "menu-equipe", "menu-equipe"});
+        entries.push_back({MenuButtons::CHALLENGES, "btn-mes-challenges", "btn-add-challenge"});
+        entries.push_back({MenuButtons::TEAM, "menu-equipe", "menu-equipe"});
     } else {
         const char* team = role == "tl" ? "menu-equipe" : "menu-equipe-ceo";
-        entries.push_back({ScreenManager::TEAM, team, team});
+        entries.push_back({MenuButtons::TEAM, team, team});
     }
     return entries;
 }
@@ -231,8 +231,7 @@ void Menu::slideTo(double x, double delay, rt::Callback<> onComplete)
     options.ease = rt::Ease::StrongOut;
     options.onUpdate = rt::Callback<>(*this, "Menu::slideStep", [this] {
         placeAtPosX();
-        if (IScreen* screen = ScreenManager::currentScreen())
-            screen->moveWith(posX() - closedX_);
+        onSlide_(posX() - closedX_);
     });
     options.onComplete = std::move(onComplete);
     rt::juggler().tween(*this, SLIDE_TIME, {{"posX", x}}, std::move(options));
@@ -268,13 +267,13 @@ void Menu::onEntriesTap(GestureData& data)
 
 void Menu::onProfileTap(GestureData&)
 {
-    selected_ = ScreenManager::PROFIL;
+    selected_ = MenuButtons::PROFIL;
     closeAfterChoice();
 }
 
 void Menu::onSettingsTap(GestureData&)
 {
-    selected_ = ScreenManager::PARAMETRES;
+    selected_ = MenuButtons::PARAMETRES;
     closeAfterChoice();
 }
 

@@ -8,8 +8,6 @@
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/list/TapTolerance.h"
-#include "views/screens/dashboard/DashboardRanking.h"
-#include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/menu/Menu.h"
 #include "views/shared/DashboardPresence.h"
 
@@ -82,7 +80,7 @@ void Badge::setBadgeValue(const rt::Record& value, const rt::Trackable* sender)
     if (!acceptsCount(sender))
         return;
     // The count's bounce must not run over a dashboard counter's animation.
-    if (TopCounter::updating() || DashboardRanking::updating()) {
+    if (DashboardPresence::counting()) {
         rt::juggler().delayedCall(COUNTER_RETRY_SECONDS, rt::Callback<>(*this, "Badge::retry", [this, value, sender] {
                                       setBadgeValue(value, sender);
                                   }));
