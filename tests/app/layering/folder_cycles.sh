@@ -4,6 +4,7 @@
 # file's folder to <folder>. A file at the root stands alone, named by its stem: the
 # entry object there sits above every folder, the small aids beside it below them.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../layering/report_cycles.sh"
 app_dir=${1:?usage: folder_cycles.sh SRC_APP_DIR}
 cd "$app_dir"
 
@@ -25,9 +26,4 @@ edges=$(find . -type f \( -name '*.h' -o -name '*.cpp' \) | while read -r file; 
             done
     done | sort -u)
 
-if ! errors=$(echo "$edges" | tsort 2>&1 >/dev/null); then
-    echo "the app's folders include each other in a cycle:"
-    echo "$errors" | sed -n 's/^tsort: //p' | grep -v 'input contains a loop'
-    exit 1
-fi
-echo "no cycle between the app's folders ($(echo "$edges" | wc -l) edges)"
+report_cycles "the app's" "$edges"

@@ -119,7 +119,7 @@ void FonctionSelectorList::onReply(const ServerReply& reply, std::uint64_t gener
 {
     if (!isCurrentReply(generation))
         return;
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
+    const rt::Record* response = reply.response();
     const rt::Record* fonctions = response ? rt::fieldOf(*response, "fonctions", rt::Shape::Array) : nullptr;
     if (!fonctions) {
         reportLoadFailure("FonctionSelectorList::onReply", "the list of job functions");

@@ -201,7 +201,7 @@ void FonctionList::onListReply(const ServerReply& reply, std::uint64_t generatio
         return;
     disarmTaps();  // back on once the rows stand
     records_.clear();
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
+    const rt::Record* response = reply.response();
     const rt::Record* fonctions = response ? rt::fieldOf(*response, "fonctions", rt::Shape::Array) : nullptr;
     if (!fonctions)
         rt::log::warn("FonctionList::onListReply", "no list of job functions in the reply: none shown");

@@ -184,8 +184,7 @@ void Badge::onSenderPicture(const ImageRequestPtr& request)
 
 void Badge::onTeamLeader(const ServerReply& reply)
 {
-    const rt::Record* type = rt::fieldOf(reply.record, "type", rt::Shape::Text);
-    if (!reply.succeeded() || (type && *type == "error")) {
+    if (!reply.succeeded() || reply.isError()) {
         rt::log::warn("Badge::onTeamLeader", "team_leader failed; the team leader known so far stays");
         return;
     }

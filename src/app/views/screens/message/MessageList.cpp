@@ -120,7 +120,7 @@ void MessageList::onList(const ServerReply& reply, std::uint64_t opening)
         return;
     loading_ = false;
     Preloader::hide();
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
+    const rt::Record* response = reply.response();
     const rt::Record* messages = response ? rt::fieldOf(*response, "messages", rt::Shape::Array) : nullptr;
     if (messages)
         for (const rt::Record& message : *messages)

@@ -165,10 +165,9 @@ void Profil::onInfos(const ServerReply& reply)
         from = std::any_cast<std::string>((*reply.callbackParams)[1]);
     }
     Preloader::hide();
-    const rt::Record* type = rt::fieldOf(reply.record, "type", rt::Shape::Text);
     const rt::Record* response = reply.response();
     const rt::Record* user = response ? rt::fieldOf(*response, "user", rt::Shape::Object) : nullptr;
-    if (!reply.isJson() || (type && *type == "error") || !user) {
+    if (reply.isError() || !user) {
         rt::log::warn("Profil::onInfos", "user_infos failed; the card offers to try again");
         openLoadError(from);
         return;

@@ -37,15 +37,11 @@ bool madeFor(const ScreenSpec& spec, const std::string& role)
 // reply, whatever JSON it holds.
 std::optional<rt::Record> responseRecord(const ServerReply& reply)
 {
-    if (!reply.isJson() || !reply.record.is_object())
+    const rt::Record* type = reply.field("type", rt::Shape::Text);
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    if (!type || *type != "response" || !response)
         return std::nullopt;
-    const auto type = rt::field(reply.record, "type");
-    if (!type || !type->is_string() || type->get_ref<const std::string&>() != "response")
-        return std::nullopt;
-    auto response = rt::field(reply.record, "response");
-    if (!response || !response->is_object())
-        return std::nullopt;
-    return response;
+    return *response;
 }
 
 }  // namespace

@@ -225,8 +225,8 @@ void Team::onReceptData(const ServerReply& reply)
     Preloader::hide();
     if (!isShowed())
         return;
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
-    if (!response || !response->is_object()) {
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    if (!response) {
         onLoadFailed();
         return;
     }

@@ -85,15 +85,12 @@ void UpdatePhoto::cleanScreen()
 
 std::optional<std::string> UpdatePhoto::postedToken(const ServerReply& reply)
 {
-    if (!reply.isJson() || !reply.record.is_object())
+    // A reply without `success` passes on its token alone.
+    if (const rt::Record* success = reply.field("success", rt::Shape::Boolean); success && !success->get<bool>())
         return std::nullopt;
-    if (auto success = reply.record.find("success"); success != reply.record.end() && *success == false)
-        return std::nullopt;
-    const rt::Record* response = reply.response();
-    if (!response || !response->is_object())
-        return std::nullopt;
-    const auto token = response->find("pict_token");
-    if (token == response->end() || !token->is_string() || token->get<std::string>().empty())
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    const rt::Record* token = response ? rt::fieldOf(*response, "pict_token", rt::Shape::Text) : nullptr;
+    if (!token || token->get_ref<const std::string&>().empty())
         return std::nullopt;
     return token->get<std::string>();
 }
