@@ -257,10 +257,8 @@ void UserList::onLoaded(const ServerReply& reply)
         header_->forceRender();
     }
     std::vector<rt::Record> people;
-    if (const rt::Record* list = rt::fieldOf(*response, "list", rt::Shape::Array))
-        for (const rt::Record& person : *list)
-            if (person.is_object())
-                people.push_back(person);
+    for (const rt::Record* person : rt::recordsOf(*response, "list"))
+        people.push_back(*person);
     if (people.empty()) {
         enableTouch();
         return;

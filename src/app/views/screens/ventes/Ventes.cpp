@@ -218,10 +218,8 @@ void Ventes::onLoaded(const ServerReply& reply)
     }
     rows_.clear();
     // A reply without a list of rows shows an empty list; rows that are no records are left out.
-    if (const rt::Record* actions = rt::fieldOf(*response, "actions", rt::Shape::Array))
-        for (const rt::Record& row : *actions)
-            if (row.is_object())
-                rows_.push_back(row);
+    for (const rt::Record* row : rt::recordsOf(*response, "actions"))
+        rows_.push_back(*row);
     for (std::size_t position = 0; position < rows_.size(); ++position)
         rows_[position]["position"] = position;
     if (rows_.empty()) {
