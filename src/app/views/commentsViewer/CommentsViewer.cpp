@@ -10,40 +10,21 @@
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
-#include <stdexcept>
 
 namespace {
 
-std::shared_ptr<CommentsViewer>& current()
+CommentsViewer* current()
 {
-    static std::shared_ptr<CommentsViewer> viewer;
-    return viewer;
+    return SingleInstance<CommentsViewer>::existing();
 }
-
-CommentsViewer* constructed = nullptr;
 
 constexpr const char* TAP_TAG = "CommentsViewer::tap";
 
 }  // namespace
 
-CommentsViewer::CommentsViewer()
-{
-    if (constructed)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    constructed = this;
-}
-
-CommentsViewer::~CommentsViewer()
-{
-    if (constructed == this)
-        constructed = nullptr;
-}
-
 CommentsViewer& CommentsViewer::commentsViewer()
 {
-    if (!current())
-        current() = std::make_shared<CommentsViewer>();
-    return *current();
+    return SingleInstance<CommentsViewer>::instance();
 }
 
 void CommentsViewer::show(const std::string& txt)
@@ -59,12 +40,12 @@ void CommentsViewer::hide()
 
 void CommentsViewer::destroy()
 {
-    std::shared_ptr<CommentsViewer> self = current();
+    // Let go at once, so that a new viewer can be made while this one ends.
+    std::shared_ptr<CommentsViewer> self = SingleInstance<CommentsViewer>::release();
     if (self) {
         self->close();
         if (self->panel_)
             self->panel_->destroy();
-        current().reset();
         if (rt::Runtime::exists())
             rt::Runtime::current().releaseLater(std::move(self));
     }
