@@ -91,6 +91,20 @@ void RankingScreen::selectMode(const std::string& mode)
     }
 }
 
+void RankingScreen::selectModeUnder(double positionX)
+{
+    const auto index = static_cast<long>(std::floor(positionX / (RIGHT() / 3)));
+    if (index < 0 || index >= static_cast<long>(MODES.size()))
+        return;
+    selectMode(MODES[static_cast<std::size_t>(index)]);
+    reload();
+}
+
+std::string RankingScreen::modeOf(const RankingScreen* screen)
+{
+    return screen ? screen->mode() : SCORE;
+}
+
 // A long title shrinks to the header's width, from the art's size each time.
 void RankingScreen::writeTitle(const std::string& text)
 {

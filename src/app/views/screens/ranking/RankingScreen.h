@@ -87,6 +87,9 @@ public:
     const std::string& mode() const { return mode_; }
     // Makes `mode` current and shows its button selected; no reload.
     void selectMode(const std::string& mode);
+    // Selects the mode under a stage x (thirds of the screen: score, record, average)
+    // and reloads; nothing beyond the screen's edges.
+    void selectModeUnder(double positionX);
     const std::string& period() const { return period_; }
     // The measure picked last, "" until one is.
     const std::string& measure() const { return measure_; }
@@ -105,6 +108,9 @@ public:
     const std::array<std::string, 4>& tabCodes() const { return tabCodes_; }
 
 protected:
+    // The mode of the screen the statics act on, "score" without one.
+    static std::string modeOf(const RankingScreen* screen);
+
     // ---- what the two screens differ by
     virtual std::string title() const = 0;
     // The period codes of the four tabs, left to right; "" for a tab without one.

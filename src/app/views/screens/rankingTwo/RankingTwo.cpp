@@ -13,8 +13,6 @@
 
 namespace {
 
-RankingTwo* theInstance = nullptr;
-
 // Seconds of the steps from a reply to the rows at rest.
 constexpr double kTakeDelay = 0.3;
 constexpr double kBuildDelay = 0.2;
@@ -41,27 +39,15 @@ std::string roleWord(const std::string& role)
 RankingTwo::RankingTwo(int, ComponentCallback callback)
     : RankingScreen(std::move(callback), {RankingEntry::SubtitleStyle::TitleAsReceived, true})
 {
-    theInstance = this;
     buildOnce();
     if (!pendingMode_.empty())
         selectMode(pendingMode_);
     scheduleReady();
 }
 
-RankingTwo::~RankingTwo()
-{
-    if (theInstance == this)
-        theInstance = nullptr;
-}
-
-RankingTwo* RankingTwo::instance()
-{
-    return theInstance;
-}
-
 std::string RankingTwo::rankingMode()
 {
-    return theInstance ? theInstance->mode() : SCORE;
+    return modeOf(instance());
 }
 
 void RankingTwo::setRankingMode(const std::string& mode)
@@ -73,8 +59,7 @@ void RankingTwo::destroy()
 {
     regionToken.reset();
     RankingScreen::destroy();
-    if (theInstance == this)
-        theInstance = nullptr;
+    claim_.giveUp();
 }
 
 std::string RankingTwo::title() const
