@@ -25,6 +25,7 @@
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -310,6 +311,9 @@ void RankingScreen::onReply(const ServerReply& reply, unsigned generation)
         setControls(true);
         return;
     }
+    // Kept once for the rows: the steps to them take it over instead of copying it.
+    const rt::Record* entries = rt::fieldOf(*response, "rankingList", rt::Shape::Object);
+    arrivedEntries_ = entries ? *entries : rt::Record::object();
     rowsArrived(*response);
 }
 
@@ -322,10 +326,9 @@ void RankingScreen::later(double seconds, const char* tag, std::function<void()>
                               }));
 }
 
-void RankingScreen::buildRows(const rt::Record& response)
+void RankingScreen::buildRows()
 {
-    const rt::Record* entries = rt::fieldOf(response, "rankingList", rt::Shape::Object);
-    list_->build(entries ? *entries : rt::Record::object(), BOTTOM());
+    list_->build(std::exchange(arrivedEntries_, rt::Record::object()), BOTTOM());
     list_->place();
     raiseControls();
 }
@@ -528,6 +531,7 @@ void RankingScreen::freeShowParts()
     }
     bar_.reset();
     list_.reset();
+    arrivedEntries_ = rt::Record::object();
     if (const ClipPtr& body = background()) {
         body->destroy();
         setBackground(nullptr);

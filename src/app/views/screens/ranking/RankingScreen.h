@@ -125,7 +125,7 @@ protected:
     virtual rt::Record rankingParams() const = 0;
     virtual std::string searchAction() const = 0;
     virtual rt::Record searchParams(const std::string& text) const = 0;
-    // From a reply with a response to the rows at rest.
+    // From a reply with a response to the rows at rest (`buildRows` on the way).
     virtual void rowsArrived(const rt::Record& response) = 0;
     // The report of a tap on `row`, `designX` from its left edge; empty type for none.
     virtual CallbackData rowResult(const Clip& row, double designX) const = 0;
@@ -142,8 +142,8 @@ protected:
     virtual double changeDelay() const { return 0; }
     // The measure code the request and the row results carry.
     std::string measureCode() const;
-    // Rows of `response.rankingList`, starting below the screen.
-    void buildRows(const rt::Record& response);
+    // Rows of the last reply's `rankingList`, starting below the screen.
+    void buildRows();
     // The header, the buttons and the bar above the rows; the measure menu on top.
     void raiseControls();
     // The rows slide in from `fromPixels` to the rest top; the list counts as built at
@@ -199,6 +199,8 @@ private:
     std::unique_ptr<RankingSearchBar> bar_;
     std::unique_ptr<RankingList> list_;
     RankingSearchState search_;
+    // The last reply's `rankingList` until its rows are built.
+    rt::Record arrivedEntries_ = rt::Record::object();
 
     std::string mode_ = SCORE;
     std::string period_;

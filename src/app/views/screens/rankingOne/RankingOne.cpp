@@ -161,13 +161,13 @@ void RankingOne::arrived()
     });
 }
 
-void RankingOne::rowsArrived(const rt::Record& response)
+void RankingOne::rowsArrived(const rt::Record&)
 {
-    later(kBuildDelay, "RankingOne::rows", [this, response] {
+    later(kBuildDelay, "RankingOne::rows", [this] {
         const bool badge = rt::hasShape(userBadgeData, rt::Shape::Object);
         if (badge)
             setRestTop(context == BY_TYPE_ACTION ? 500 : 450);
-        buildRows(response);
+        buildRows();
         const int headerIndex = header() ? header()->displayListIndex() : -1;
         later(kSlideDelay, "RankingOne::slide", [this] { slideRowsIn(BOTTOM(), kSlideTime, kControlsDelay); });
         later(kActionBadgeDepthDelay, "RankingOne::actionBadgeDepth", [headerIndex] {

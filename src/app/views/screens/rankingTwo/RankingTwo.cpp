@@ -151,12 +151,12 @@ void RankingTwo::rowsArrived(const rt::Record& response)
 {
     const rt::Record* head = rt::fieldOf(response, "head_user", rt::Shape::Object);
     userBadgeData = head ? *head : rt::Record(nullptr);
-    later(kTakeDelay, "RankingTwo::take", [this, response] {
-        later(kBuildDelay, "RankingTwo::rows", [this, response] {
+    later(kTakeDelay, "RankingTwo::take", [this] {
+        later(kBuildDelay, "RankingTwo::rows", [this] {
             const bool badge = rt::hasShape(userBadgeData, rt::Shape::Object);
             if (badge)
                 setRestTop(kRestTopUnderBadge);
-            buildRows(response);
+            buildRows();
             if (badge) {
                 later(kBadgeDelay, "RankingTwo::userBadge", [this] { showUserBadge(USER_BADGE_Y); });
                 dropBar(BAR_Y_UNDER_BADGE, kBarDelay);
