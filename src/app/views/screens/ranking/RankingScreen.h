@@ -26,6 +26,11 @@
 // screens differ by their request, their title, their tabs, their bar rules and the
 // steps from a reply to the rows at rest (`rowsArrived`).
 //
+// A ranking screen states those differences and calls `buildOnce` and `scheduleReady`
+// in its constructor; its measure menu is a RankingMeasureMenu of its own; when its
+// class's statics act on the last one built, it holds a SingleInstance LastBuilt
+// claim as its last member and gives it up in `destroy`.
+//
 // The properties are set by the navigation before each show.
 class RankingScreen : public Screen {
 public:
