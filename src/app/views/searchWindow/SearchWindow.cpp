@@ -196,12 +196,8 @@ ClipPtr SearchWindow::makeRow(const rt::Record& person, std::size_t slot)
     symbol->text("maxime_txt")->setText(text(person, "maxime"));
     symbol->text("points_txt")->setText("");
     symbol->text("rank_txt")->setText("");
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(symbol);
-
-    auto row = std::make_shared<Clip>(holder, Main::stage());
-    row->setMc(symbol);
-    row->setSpr(holder);
+    auto row = std::make_shared<Clip>(Main::stage());
+    Clip::drawRowFromSymbol(*row, symbol);
     row->data = person;
     row->offsetX = 0;
     row->offsetY = static_cast<double>(slot) * row->height();

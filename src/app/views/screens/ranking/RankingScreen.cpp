@@ -25,6 +25,7 @@
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,20 @@ void RankingScreen::selectMode(const std::string& mode)
         if (modeButtons_[i])
             modeButtons_[i]->stopAtFrame(mode == MODES[i] ? 1 : 2);
     }
+}
+
+void RankingScreen::selectModeUnder(double positionX)
+{
+    const auto index = static_cast<long>(std::floor(positionX / (RIGHT() / 3)));
+    if (index < 0 || index >= static_cast<long>(MODES.size()))
+        return;
+    selectMode(MODES[static_cast<std::size_t>(index)]);
+    reload();
+}
+
+std::string RankingScreen::modeOf(const RankingScreen* screen)
+{
+    return screen ? screen->mode() : SCORE;
 }
 
 // A long title shrinks to the header's width, from the art's size each time.
@@ -296,6 +311,9 @@ void RankingScreen::onReply(const ServerReply& reply, unsigned generation)
         setControls(true);
         return;
     }
+    // Kept once for the rows: the steps to them take it over instead of copying it.
+    const rt::Record* entries = rt::fieldOf(*response, "rankingList", rt::Shape::Object);
+    arrivedEntries_ = entries ? *entries : rt::Record::object();
     rowsArrived(*response);
 }
 
@@ -308,10 +326,9 @@ void RankingScreen::later(double seconds, const char* tag, std::function<void()>
                               }));
 }
 
-void RankingScreen::buildRows(const rt::Record& response)
+void RankingScreen::buildRows()
 {
-    const rt::Record* entries = rt::fieldOf(response, "rankingList", rt::Shape::Object);
-    list_->build(entries ? *entries : rt::Record::object(), BOTTOM());
+    list_->build(std::exchange(arrivedEntries_, rt::Record::object()), BOTTOM());
     list_->place();
     raiseControls();
 }
@@ -514,6 +531,7 @@ void RankingScreen::freeShowParts()
     }
     bar_.reset();
     list_.reset();
+    arrivedEntries_ = rt::Record::object();
     if (const ClipPtr& body = background()) {
         body->destroy();
         setBackground(nullptr);

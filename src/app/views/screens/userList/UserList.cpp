@@ -336,11 +336,8 @@ ClipPtr UserList::makeRow(const rt::Record& person)
     else if (personRole == "GRP")
         symbol->text("maxime_txt")->setText(poste + " -  " + textOf(person, "group_name"));
     symbol->text("rank_txt")->setText("");
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(symbol);
-    auto row = std::make_shared<Clip>(holder, Main::stage());
-    row->setMc(symbol);
-    row->setSpr(holder);
+    auto row = std::make_shared<Clip>(Main::stage());
+    Clip::drawRowFromSymbol(*row, symbol);
     row->data = person;
     row->offsetX = 0;
     row->offsetY = (fields.integer("position") - 1) * row->height();
