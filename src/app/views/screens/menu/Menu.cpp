@@ -210,7 +210,7 @@ void Menu::show(const std::string&)
         panel->addToDisplayList(stage());
     for (const ClipPtr& part : parts())
         part->addToDisplayList(stage());
-    slideTo(0, OPEN_DELAY, rt::bind(this, &Menu::showed));
+    slideTo(0, {.delay = OPEN_DELAY, .duration = SLIDE_TIME, .ease = rt::Ease::StrongOut}, rt::bind(this, &Menu::showed));
 }
 
 void Menu::hide(const std::string&)
@@ -218,24 +218,14 @@ void Menu::hide(const std::string&)
     const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
     callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
     removeTouchHandlers();
-    slideTo(closedX_, 0, rt::bind(this, &Menu::hidded));
+    slideTo(closedX_, {.duration = SLIDE_TIME, .ease = rt::Ease::StrongOut}, rt::bind(this, &Menu::hidded));
 }
 
-// Every step places the menu and pushes the screen on display aside by as much of
-// the panel as shows.
-void Menu::slideTo(double x, double delay, rt::Callback<> onComplete)
+void Menu::slideStep()
 {
-    rt::juggler().killTweensOf(*this);  // a slide under way, or still waiting, gives way
-    rt::TweenOptions options;
-    options.delay = delay;
-    options.ease = rt::Ease::StrongOut;
-    options.onUpdate = rt::Callback<>(*this, "Menu::slideStep", [this] {
-        placeAtPosX();
-        if (IScreen* screen = ScreenManager::currentScreen())
-            screen->moveWith(posX() - closedX_);
-    });
-    options.onComplete = std::move(onComplete);
-    rt::juggler().tween(*this, SLIDE_TIME, {{"posX", x}}, std::move(options));
+    placeAtPosX();
+    if (IScreen* screen = ScreenManager::currentScreen())
+        screen->moveWith(posX() - closedX_);
 }
 
 void Menu::hidded()

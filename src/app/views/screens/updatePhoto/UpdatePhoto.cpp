@@ -97,17 +97,18 @@ std::vector<ClipPtr> UpdatePhoto::parts() const
 }
 
 // The background is built within the show, which goes on at once.
-std::optional<double> UpdatePhoto::buildShowPart()
+std::vector<Screen::BuildPass> UpdatePhoto::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    auto bg = Clip::getClipFromSymbol(symbol(BACKGROUND_SYMBOL));
-    const double stretch = RIGHT() / bg->width();
-    bg->setScaleX(stretch);
-    bg->setScaleY(stretch);
-    bg->offsetX = 0;
-    setBackground(bg);
-    return 0;
+    return {{[this] { return !background(); },
+             [this] {
+                 auto bg = Clip::getClipFromSymbol(symbol(BACKGROUND_SYMBOL));
+                 const double stretch = RIGHT() / bg->width();
+                 bg->setScaleX(stretch);
+                 bg->setScaleY(stretch);
+                 bg->offsetX = 0;
+                 setBackground(bg);
+             },
+             0}};
 }
 
 void UpdatePhoto::releaseShowParts()
