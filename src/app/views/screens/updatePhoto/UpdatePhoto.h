@@ -67,6 +67,7 @@ public:
     const ClipPtr& header() const { return header_; }
     const ClipPtr& choice() const { return choice_; }
     const ClipPtr& image() const { return image_; }
+    // While a picture is in the window; nullptr otherwise.
     const ClipPtr& mask() const { return mask_; }
     const ClipPtr& snapshotButton() const { return snapshot_; }
     const ClipPtr& rotationButton() const { return rotation_; }
