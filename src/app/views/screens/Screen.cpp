@@ -206,7 +206,8 @@ void Screen::slideIn(Direction from)
     // A part built without a wait lets the show go on in the same call.
     while (const std::optional<double> wait = buildShowPart()) {
         if (*wait > 0) {
-            rt::juggler().delayedCall(*wait, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(directionName(from)); }));
+            const auto showAgain = [this, from] { show(directionName(from)); };
+            rt::juggler().delayedCall(*wait, rt::Callback<>(*this, showAgainKey().tag, showAgain));
             return;
         }
     }

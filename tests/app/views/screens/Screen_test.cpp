@@ -360,7 +360,8 @@ TEST_F(ScreenTest, DirectionsAreReadFromTheCallbacksTextsAndWrittenBack)
 {
     using Direction = Screen::Direction;
     const std::pair<const char*, Direction> rows[] = {
-        {"right", Direction::Right}, {"left", Direction::Left}, {"", Direction::None}, {"Left", Direction::None}, {"up", Direction::None}};
+        {"right", Direction::Right}, {"left", Direction::Left}, {"", Direction::None},
+        {"Left", Direction::None},   {"up", Direction::None}};
     for (const auto& [text, direction] : rows) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Screen::directionOf(text), direction);

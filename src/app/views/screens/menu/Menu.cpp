@@ -69,6 +69,12 @@ double units(double designUnits)
     return designUnits * Main::scale();
 }
 
+// The panel's slide: shorter than a screen's, and with an ease of its own.
+Screen::Slide panelSlide(double delay)
+{
+    return {.delay = delay, .duration = Menu::SLIDE_TIME, .ease = rt::Ease::StrongOut};
+}
+
 }  // namespace
 
 Menu::Menu(int bgClip, ComponentCallback callback)
@@ -210,7 +216,7 @@ void Menu::show(const std::string&)
         panel->addToDisplayList(stage());
     for (const ClipPtr& part : parts())
         part->addToDisplayList(stage());
-    slideTo(0, {.delay = OPEN_DELAY, .duration = SLIDE_TIME, .ease = rt::Ease::StrongOut}, rt::bind(this, &Menu::showed));
+    slideTo(0, panelSlide(OPEN_DELAY), rt::bind(this, &Menu::showed));
 }
 
 void Menu::hide(const std::string&)
@@ -218,7 +224,7 @@ void Menu::hide(const std::string&)
     const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
     callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
     removeTouchHandlers();
-    slideTo(closedX_, {.duration = SLIDE_TIME, .ease = rt::Ease::StrongOut}, rt::bind(this, &Menu::hidded));
+    slideTo(closedX_, panelSlide(0), rt::bind(this, &Menu::hidded));
 }
 
 void Menu::slideStep()
