@@ -108,13 +108,12 @@ void SearchWindow::show(const std::string&)
     window->setAlpha(0);
     window->addToDisplayList(stage());
     setTweenValue("posX", 0);
-    rt::TweenOptions options;
-    options.delay = FADE_DELAY;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::Callback<>(*this, "SearchWindow::fade", [this] { background()->setAlpha(posX()); });
-    options.onComplete = rt::bind(this, &SearchWindow::onFadedIn);
-    rt::juggler().killTweensOf(*this);
-    rt::juggler().tween(*this, FADE_IN_TIME, {{"posX", 1}}, std::move(options));
+    slideTo(1, {.delay = FADE_DELAY, .duration = FADE_IN_TIME}, rt::bind(this, &SearchWindow::onFadedIn));
+}
+
+void SearchWindow::slideStep()
+{
+    background()->setAlpha(posX());
 }
 
 void SearchWindow::buildWindow()
@@ -298,11 +297,7 @@ void SearchWindow::hide(const std::string&)
         listLayer_->parent()->removeChild(*listLayer_);
     listLayer_.reset();
     container_.reset();
-    rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::Callback<>(*this, "SearchWindow::fade", [this] { background()->setAlpha(posX()); });
-    options.onComplete = rt::bind(this, &SearchWindow::onHidden);
-    rt::juggler().tween(*this, FADE_OUT_TIME, {{"posX", 0}}, std::move(options));
+    slideTo(0, {.duration = FADE_OUT_TIME}, rt::bind(this, &SearchWindow::onHidden));
 }
 
 void SearchWindow::onHidden()

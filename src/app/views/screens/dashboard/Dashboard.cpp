@@ -278,32 +278,21 @@ void Dashboard::updateBackground()
 
 // ---- slides
 
-void Dashboard::slideTo(double x, double delay, void (Dashboard::*onComplete)())
-{
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.delay = delay;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::bind(this, &Dashboard::doMoove);
-    options.onComplete = rt::bind(this, onComplete);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", x}}, std::move(options));
-}
-
 void Dashboard::show(const std::string& from)
 {
     if (!avatarLoaded_ || !background())
         return;
-    setTweenValue("posX", from == DIRECTION_LEFT ? -RIGHT() : RIGHT());
+    setTweenValue("posX", offStageX(directionOf(from)));
     background()->offsetX = 0;
     background()->setY(0);
     background()->addToDisplayList(stage());
     if (periodMenu_)
         periodMenu_->show();
-    doMoove();
-    slideTo(0, SLIDE_IN_DELAY, &Dashboard::showed);
+    slideStep();
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &Dashboard::showed));
 }
 
-void Dashboard::doMoove()
+void Dashboard::slideStep()
 {
     if (background())
         background()->setX(posX());
@@ -316,7 +305,7 @@ void Dashboard::hide(const std::string&)
     if (User::PROFILE_UPDATED() >= 1)
         unregisterEvents();
     Menu::visible(false);
-    slideTo(-RIGHT(), 0, &Dashboard::hidded);
+    slideTo(offStageX(Direction::Left), {}, rt::bind(this, &Dashboard::hidded));
 }
 
 void Dashboard::hidded()

@@ -180,7 +180,7 @@ void RankingScreen::show(const std::string& from)
         [this](const Clip& row, double designX) { onRowTap(row, designX); }, [this] { return inPlace(); });
     setRestTop(restTop());
 
-    const double start = from == DIRECTION_LEFT ? -RIGHT() : RIGHT();
+    const double start = offStageX(directionOf(from));
     setTweenValue("posX", start);
     placeParts(start);
     for (const auto& part : parts())
@@ -190,13 +190,7 @@ void RankingScreen::show(const std::string& from)
         measureMenu_->show();
         measureMenu_->moveWith(start);
     }
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.delay = SLIDE_IN_DELAY;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::bind(this, &RankingScreen::slideStep);
-    options.onComplete = rt::bind(this, &RankingScreen::slidIn);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &RankingScreen::slidIn));
 }
 
 void RankingScreen::makeBar()
@@ -502,12 +496,8 @@ void RankingScreen::hide(const std::string& to)
     Menu::visible(false);
     if (header_)
         HomeButton::hide(header_);
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::bind(this, &RankingScreen::slideStep);
-    options.onComplete = rt::bind(this, &RankingScreen::slidOut);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", to == DIRECTION_RIGHT ? RIGHT() : -RIGHT()}}, std::move(options));
+    slideTo(offStageX(directionOf(to) == Direction::Right ? Direction::Right : Direction::Left), {},
+            rt::bind(this, &RankingScreen::slidOut));
 }
 
 void RankingScreen::forgetDrillDown()

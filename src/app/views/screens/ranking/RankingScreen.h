@@ -184,7 +184,7 @@ private:
     void onHeaderTap(GestureData& gesture);
     void onMeasure(const CallbackData& data);
     void onRowTap(const Clip& row, double designX);
-    void slideStep();
+    void slideStep() override;
     void slidIn();
     void slidOut();
     void makeBar();

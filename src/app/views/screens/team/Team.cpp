@@ -93,15 +93,16 @@ std::vector<ClipPtr> Team::parts() const
 }
 
 // The background, built when missing; the slide goes on at once.
-std::optional<double> Team::buildShowPart()
+std::vector<Screen::BuildPass> Team::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    ClipPtr bg = ObjectifsChrome::background();
-    bg->offsetX = 0;
-    bg->setY(kHeaderHeight * Main::scale());
-    setBackground(std::move(bg));
-    return 0;
+    return {{[this] { return !background(); },
+             [this] {
+                 ClipPtr bg = ObjectifsChrome::background();
+                 bg->offsetX = 0;
+                 bg->setY(kHeaderHeight * Main::scale());
+                 setBackground(std::move(bg));
+             },
+             0}};
 }
 
 void Team::releaseShowParts()

@@ -91,14 +91,15 @@ std::vector<ClipPtr> UserList::parts() const
     return clips;
 }
 
-std::optional<double> UserList::buildShowPart()
+std::vector<Screen::BuildPass> UserList::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    ClipPtr bg = makePlainBackground(stage());
-    bg->setY(kStripTop * Main::scale());
-    setBackground(std::move(bg));
-    return SHORT_BUILD_STEP_DELAY;
+    return {{[this] { return !background(); },
+             [this] {
+                 ClipPtr bg = makePlainBackground(stage());
+                 bg->setY(kStripTop * Main::scale());
+                 setBackground(std::move(bg));
+             },
+             SHORT_BUILD_STEP_DELAY}};
 }
 
 void UserList::releaseShowParts()

@@ -19,14 +19,30 @@ TEST_F(UpdatePhotoCapture, ReadyComesTwoTenthsOfASecondAfterConstruction)
 {
     screen_ = std::make_shared<UpdatePhoto>(FenrowClipPooler::SEND_MESSAGE_BG, recorder(calls));
     EXPECT_EQ(screen_->imageType(), UpdatePhoto::IMAGE_TYPE_AVATAR);
-    EXPECT_EQ(screen_->mask()->currentFrame(), 1) << "the avatar frame of the mask";
     step(150);
     EXPECT_FALSE(has("ready"));
     step(100);
     EXPECT_TRUE(has("ready"));
     EXPECT_EQ(screen_->buildStatus(), "ready");
-    screen_->setImageType(UpdatePhoto::IMAGE_TYPE_PHOTO);
-    EXPECT_EQ(screen_->mask()->currentFrame(), 2);
+}
+
+// The full-screen mask exists only while a picture is in the window, in the frame of
+// the image type (also when the type changes meanwhile).
+TEST_F(UpdatePhotoCapture, TheMaskComesWithEachPictureInTheFrameOfItsImageTypeAndGoesWithIt)
+{
+    UpdatePhoto& screen = shown();
+    EXPECT_EQ(screen.mask(), nullptr);
+    openLibraryPicture(screen, 400, 400);
+    ASSERT_TRUE(onStage(screen.mask()));
+    EXPECT_EQ(screen.mask()->currentFrame(), 1) << "the avatar frame";
+    screen.setImageType(UpdatePhoto::IMAGE_TYPE_PHOTO);
+    EXPECT_EQ(screen.mask()->currentFrame(), 2);
+    tapOn(screen.cancelButton());
+    EXPECT_EQ(screen.mask(), nullptr);
+
+    openLibraryPicture(screen, 400, 400);
+    ASSERT_TRUE(onStage(screen.mask()));
+    EXPECT_EQ(screen.mask()->currentFrame(), 2) << "the photo frame";
 }
 
 TEST_F(UpdatePhotoCapture, ShowsAndHidesByTheRightWhateverTheDirectionAsked)
