@@ -436,14 +436,15 @@ std::vector<Route> makeTable()
 
         // ---- the catalogue and the product form
         {.source = "SelectProduct", .type = "click_back", .plan = back()},
-        {.source = "SelectProduct", .type = "click_item_nat", .reads = {"data"}, .target = "AddProduct",
+        {.source = "SelectProduct", .type = "click_item_nat", .reads = {"data"}, .when = viewerIs({"ceo"}),
+         .target = "AddProduct",
          .set = [](const RouteInput& in) {
              const rt::Record* product = rt::fieldOf(in.fields, "data", rt::Shape::Object);
              return rt::Record{{"context", "context_update_product"},
                                {"updatingData", product ? *product : rt::Record(nullptr)},
                                {"previousScreen", "SelectProduct"}};
          }},
-        {.source = "SelectProduct", .type = "click_add_product", .target = "AddProduct",
+        {.source = "SelectProduct", .type = "click_add_product", .when = viewerIs({"ceo"}), .target = "AddProduct",
          .set = fixed({{"context", "context_new_product"}, {"previousScreen", "SelectProduct"}})},
         {.source = "AddProduct", .type = "click_back", .plan = back()},
 

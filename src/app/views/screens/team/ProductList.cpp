@@ -165,6 +165,8 @@ void ProductList::showed()
 
 void ProductList::removeTouchHandlers()
 {
+    if (!header_)
+        return;  // destroyed
     header_->unregisterTouchType({lifeId(), HEADER_TAP}, GestureEvent::TAP_AND_UP);
     periodBar_->unregisterTouchType({lifeId(), PERIOD_TAP}, GestureEvent::TAP_AND_UP);
     for (const Row& row : rows_)

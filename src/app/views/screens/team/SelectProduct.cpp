@@ -169,6 +169,8 @@ void SelectProduct::removeTouchHandlers()
 
 void SelectProduct::disarmTaps()
 {
+    if (!header_)
+        return;  // destroyed
     header_->unregisterTouchType({lifeId(), HEADER_TAP}, GestureEvent::TAP_AND_UP);
     addButton_->unregisterTouchType({lifeId(), ADD_TAP}, GestureEvent::TAP_AND_UP);
     for (const Row& row : rows_)
