@@ -194,7 +194,7 @@ void AddProduct::buildBlock()
     rt::MovieClip& symbol = *block_->mc();
     symbol.text("product_txt")->setText(upperLabel("team-add-product-product"));
     symbol.text("points_txt")->setText(upperLabel("team-add-product-points"));
-    symbol.text("groseillesName_txt")->setText(upperLabel("stars_tmpl"));
+    symbol.clip("groseillesBloc_mc")->text("groseillesName_txt")->setText(upperLabel("stars_tmpl"));
     symbol.text("description_txt")->setText(upperLabel("team-add-product-description"));
     for (const Switch& s : kSwitches)
         symbol.clip(s.clip)->text("texte_txt")->setText(*s.caption ? upperLabel(s.caption) : std::string(kFirmCaption));

@@ -70,6 +70,8 @@ public:
     std::optional<std::string> teamToken, circleToken, groupToken;
 
     const std::string& period() const { return period_; }
+    // The query of the list's request in the current context, tokens and period.
+    rt::Record query() const;
 
     // "left" enters from the left, anything else from the right.
     void show(const std::string& from = "") override;
@@ -100,7 +102,6 @@ protected:
 
 private:
     double restTop() const;
-    rt::Record query() const;
     void load();
     void onListReply(const ServerReply& reply, std::uint64_t generation);
     void makeRow(const rt::Record& product);

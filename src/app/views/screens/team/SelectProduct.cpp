@@ -198,32 +198,36 @@ void SelectProduct::destroy()
 
 // ---- the list
 
-void SelectProduct::load()
+SelectProduct::ListRequest SelectProduct::listRequest(const std::string& context)
 {
     const std::string role = rt::lowerCase(own(User::ROLE()));
-    const std::string circle = own(User::CIRCLE_TOKEN());
-    std::string action = NetworkDataManager::PRODUIT_LIST_FOR_DC;
-    rt::Record query{{"circle_token", circle}};
-    if (editable()) {
-        action = NetworkDataManager::PRODUIT_LIST_FOR_CEO;
-        query["team_token"] = own(User::TEAM_TOKEN());
+    ListRequest request{NetworkDataManager::PRODUIT_LIST_FOR_DC, {{"circle_token", own(User::CIRCLE_TOKEN())}}};
+    if (context == CONTEXT_ADD_ACTIONS) {
+        request.action = NetworkDataManager::PRODUIT_LIST_FOR_CEO;
+        request.query["team_token"] = own(User::TEAM_TOKEN());
     } else if (role == "tl") {
-        action = NetworkDataManager::PRODUIT_LIST_FOR_TL;
-        query["team_token"] = own(User::TEAM_TOKEN());
+        request.action = NetworkDataManager::PRODUIT_LIST_FOR_TL;
+        request.query["team_token"] = own(User::TEAM_TOKEN());
     } else if (role == "grp") {
-        action = NetworkDataManager::PRODUIT_LIST_FOR_GRP;
-        query["group_token"] = own(User::GROUP_TOKEN());
+        request.action = NetworkDataManager::PRODUIT_LIST_FOR_GRP;
+        request.query["group_token"] = own(User::GROUP_TOKEN());
     } else {
-        query["team_token"] = own(User::TEAM_TOKEN());
-        query["tl_only"] = 0;
+        request.query["team_token"] = own(User::TEAM_TOKEN());
+        request.query["tl_only"] = 0;
     }
+    return request;
+}
+
+void SelectProduct::load()
+{
+    const ListRequest request = listRequest(context);
     Preloader::show();
     const std::uint64_t generation = ++generation_;
     NetworkDataManager::request(
-        NetworkDataManager::GET, action,
+        NetworkDataManager::GET, request.action,
         NetworkDataManager::ReplyCallback(*this, "SelectProduct::onListReply",
                                           [this, generation](const ServerReply& reply) { onListReply(reply, generation); }),
-        std::nullopt, query);
+        std::nullopt, request.query);
 }
 
 void SelectProduct::onListReply(const ServerReply& reply, std::uint64_t generation)
@@ -365,7 +369,8 @@ void SelectProduct::askDelete(const std::string& token)
                               rt::Record{{"produit_token", token}});
 }
 
-// The row goes at once; the list comes back from the server when it refuses.
+// The row goes at once. A deletion the server refuses, or that never reaches it,
+// brings the row back where it was and loads the list again.
 void SelectProduct::onDeleteConfirmed(const CallbackData& data)
 {
     const std::string token = data.fields.is_object() ? data.fields.value("produit_token", "") : "";
@@ -373,12 +378,14 @@ void SelectProduct::onDeleteConfirmed(const CallbackData& data)
                                   [&](const Row& r) { return productFields::token(*r.record) == token; });
     if (token.empty() || row == rows_.end() || !isShowed())
         return;
+    const auto index = static_cast<std::size_t>(row - rows_.begin());
+    const rt::Record removed = *row->record;
     Preloader::show();
     NetworkDataManager::request(
         NetworkDataManager::DELETE, NetworkDataManager::PRODUIT_DELETE,
         NetworkDataManager::ReplyCallback(*this, "SelectProduct::onDeleteReply",
-                                          [this, generation = generation_](const ServerReply& reply) {
-                                              onDeleteReply(reply, generation);
+                                          [this, generation = generation_, index, removed](const ServerReply& reply) {
+                                              onDeleteReply(reply, generation, index, removed);
                                           }),
         std::nullopt, nullptr, rt::Record{{"produit_token", token}});
     row->clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
@@ -388,19 +395,25 @@ void SelectProduct::onDeleteConfirmed(const CallbackData& data)
     layOut();
 }
 
-void SelectProduct::onDeleteReply(const ServerReply& reply, std::uint64_t generation)
+void SelectProduct::onDeleteReply(const ServerReply& reply, std::uint64_t generation, std::size_t index,
+                                  const rt::Record& removed)
 {
     Preloader::hide();
     if (reply.succeeded()) {
         AlertBox::toast(Label::label(DELETED));
         return;
     }
-    rt::log::warn("SelectProduct::onDeleteReply", "the server kept the product: the list is loaded again");
+    rt::log::warn("SelectProduct::onDeleteReply", "the product was not deleted: its row comes back");
     AlertBox::toast(Label::label(NOT_DELETED));
     if (generation != generation_ || !isShowed())
         return;
-    scroller_.unregisterSlidingEvents();
-    scrollingOn_ = false;
+    std::vector<rt::Record> products;
+    for (const Row& row : rows_)
+        products.push_back(*row.record);
+    products.insert(products.begin() + static_cast<std::ptrdiff_t>(std::min(index, products.size())), removed);
     clearRows();
+    for (const rt::Record& product : products)
+        makeRow(product);
+    layOut();
     load();
 }

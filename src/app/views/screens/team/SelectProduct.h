@@ -23,8 +23,8 @@
 //
 // Each arrival loads the list again. A hide to the left keeps the context (the trip to
 // the product form and back); any other clears it, and a show without context shows
-// nothing. A deletion removes its row at once; one the server refuses says so and
-// reloads the list, so that the row comes back.
+// nothing. A deletion removes its row at once; one the server refuses (or that never
+// reaches it) says so, puts the row back and reloads the list.
 class SelectProduct : public Screen, private ScrollHost {
 public:
     static constexpr const char* CONTEXT_ADD_ACTIONS = "context_add_actions";
@@ -73,6 +73,13 @@ public:
     void hide(const std::string& to = "") override;
     void destroy() override;
 
+    // The list request of the context for the signed-in user's role: its action and query.
+    struct ListRequest {
+        std::string action;
+        rt::Record query;
+    };
+    static ListRequest listRequest(const std::string& context);
+
     // What tests may look at.
     struct Row {
         std::shared_ptr<rt::Record> record;
@@ -109,7 +116,7 @@ private:
     void onRowTap(GestureData& tap);
     void askDelete(const std::string& token);
     void onDeleteConfirmed(const CallbackData& data);
-    void onDeleteReply(const ServerReply& reply, std::uint64_t generation);
+    void onDeleteReply(const ServerReply& reply, std::uint64_t generation, std::size_t index, const rt::Record& removed);
     void disarmTaps();
 
     // ScrollHost: a slide pressed on the header does not scroll.
