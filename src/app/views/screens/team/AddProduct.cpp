@@ -82,10 +82,8 @@ std::string textOf(const rt::Record& record, const char* key)
     return UserRecord(record).text(key).value_or("");
 }
 
-}  // namespace
-
-namespace {
-
+// Tried in this order. The last two switches stand under the teams viewer, which
+// covers 600 to 900 units of the block.
 using Z = AddProduct::Zone;
 const std::array<Z, 8> kZones{{
     {Z::Kind::Name, {30, 18, 580, 125}, true},

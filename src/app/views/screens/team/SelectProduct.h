@@ -107,7 +107,7 @@ private:
     void onListReply(const ServerReply& reply, std::uint64_t generation);
     void makeRow(const rt::Record& product);
     void clearRows();
-    // Every row tweens to its place from where it stands; `rising` rows start below the screen.
+    // Every row tweens from where it stands to the list top + its place under the band.
     void layOut();
     void turnScrollingOn();
 
