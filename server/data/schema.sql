@@ -74,7 +74,17 @@ CREATE TABLE produits (
     avec_photo     INTEGER NOT NULL DEFAULT 0,
     avec_remise    INTEGER NOT NULL DEFAULT 0,
     tl_only        INTEGER NOT NULL DEFAULT 0,
-    pellum_product INTEGER NOT NULL DEFAULT 0
+    pellum_product INTEGER NOT NULL DEFAULT 0,
+    -- A product the head took out of the catalogue stays for the sales that name it.
+    deleted        INTEGER NOT NULL DEFAULT 0
+);
+
+-- The teams a product is meant for; a product listed here for no team is for every team.
+CREATE TABLE produit_teams (
+    produit_token TEXT NOT NULL REFERENCES produits(produit_token),
+    team_token    TEXT NOT NULL REFERENCES teams(team_token),
+    position      INTEGER NOT NULL,
+    PRIMARY KEY (produit_token, team_token)
 );
 
 -- Recorded sales actions: one head per action, one line per product. Totals are the

@@ -12,16 +12,10 @@ namespace server {
 
 namespace {
 
-const QString kCatalogueSql = QStringLiteral(R"(
-    SELECT produit_token, label, description, points, groseilles, prix,
-           avec_photo, avec_remise, tl_only, pellum_product
-    FROM produits WHERE circle_token = ? AND (tl_only = 0 OR ? = 1)
-    ORDER BY label)");
-
 const QString kProductSql = QStringLiteral(R"(
     SELECT produit_token, label, description, points, groseilles, prix,
            avec_photo, avec_remise, tl_only, pellum_product
-    FROM produits WHERE circle_token = ? AND produit_token = ?)");
+    FROM produits WHERE circle_token = ? AND produit_token = ? AND deleted = 0)");
 
 const QString kInsertSaleSql = QStringLiteral(R"(
     INSERT INTO ventes (vente_token, circle_token, seller, team_token, recorded_by, creation_date,
@@ -118,15 +112,6 @@ bool coversSeller(const Json& actor, const Json& seller)
 }
 
 SalesBook::SalesBook(const Database& database) : database_(database) {}
-
-Json SalesBook::catalogue(const QString& circleToken, bool withTlOnly) const
-{
-    Json products = Json::array();
-    auto query = database_.run(kCatalogueSql, {circleToken, withTlOnly ? 1 : 0});
-    while (query && query->next())
-        products.push_back(rowObject(query->record()));
-    return products;
-}
 
 Json SalesBook::product(const QString& circleToken, const QString& produitToken) const
 {

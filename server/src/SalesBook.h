@@ -17,14 +17,11 @@ class Database;
 // user records of the directory (lower-case role).
 bool coversSeller(const Json& actor, const Json& seller);
 
-// The circle's catalogue and its recorded sales actions.
+// The circle's recorded sales actions and the products they name.
 class SalesBook {
 public:
     explicit SalesBook(const Database& database);
 
-    // The circle's products as the add-action form lists them; the products reserved
-    // to team leaders only when `withTlOnly`.
-    Json catalogue(const QString& circleToken, bool withTlOnly) const;
     // One product of the circle, or null.
     Json product(const QString& circleToken, const QString& produitToken) const;
 

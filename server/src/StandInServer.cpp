@@ -14,6 +14,7 @@
 #include "PollFeeds.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
+#include "actions/CatalogueActions.h"
 #include "actions/FonctionActions.h"
 #include "actions/MessageActions.h"
 #include "actions/PictureActions.h"
@@ -117,6 +118,7 @@ bool StandInServer::Impl::openData()
     addMessageActions(*router, context);
     addRankingActions(*router, context);
     addSalesActions(*router, context);
+    addCatalogueActions(*router, context);
     addTeamDeletionActions(*router, context, *members);
     addMemberCreationActions(*router, context, *members);
     return true;

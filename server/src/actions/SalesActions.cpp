@@ -58,19 +58,6 @@ double numberOf(const Json& record, const char* key)
     return value != record.end() && value->is_number() ? value->get<double>() : 0;
 }
 
-Json catalogue(const ActionContext& context, const ActionRequest& request)
-{
-    const Json viewer = context.users.userRecord(request.userToken);
-    if (!viewer.is_object())
-        return errorReply("unknown user");
-    const QString team = param(request, "team_token");
-    if (!team.isEmpty() && !context.users.teamInCircle(team, qtext(viewer, "circle_token")))
-        return errorReply("not the caller's circle");
-    // The reserved products go to managers, whatever the query asks.
-    const bool withTlOnly = isManager(viewer) && param(request, "tl_only") == u"1";
-    return successReply(Json{{"produits", context.sales.catalogue(qtext(viewer, "circle_token"), withTlOnly)}});
-}
-
 Json postSale(const ActionContext& context, const ActionRequest& request)
 {
     const Json viewer = context.users.userRecord(request.userToken);
@@ -253,8 +240,6 @@ Json usersByAction(const ActionContext& context, const ActionRequest& request)
 
 void addSalesActions(ActionRouter& router, const ActionContext& context)
 {
-    router.add(QStringLiteral("produit_listfordc"),
-               {.handle = [context](const ActionRequest& request) { return catalogue(context, request); }});
     router.add(QStringLiteral("vente_post"),
                {.handle = [context](const ActionRequest& request) { return postSale(context, request); }});
     router.add(QStringLiteral("vente_actionsbyuser"), {.handle = [context](const ActionRequest& request) {

@@ -1,5 +1,6 @@
 #include "views/screens/screenManager/RouteTable.h"
 
+#include "views/screens/screenManager/CatalogueRoutes.h"
 #include "views/screens/screenManager/ObjectifRoutes.h"
 #include "views/screens/screenManager/RankingRoutes.h"
 #include "views/screens/screenManager/SharedRoutes.h"
@@ -216,8 +217,12 @@ std::vector<Route> makeTable()
         // ---- the side menu: its choice hides whatever screen is current
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("dashboard"), .target = dash,
          .hide = Hide::Default, .delay = 0, .acts = Acts::WhateverCurrent},
+        {.source = "Menu", .type = "click", .reads = {"button"}, .when = both(button("catalogue"), viewerIs({"ceo"})),
+         .target = "SelectProduct", .set = fixed({{"context", "context_add_actions"}, {"previousScreen", nullptr}}),
+         .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("catalogue"), .target = "SelectProduct",
-         .hide = Hide::Default, .acts = Acts::WhateverCurrent, .built = false},
+         .set = fixed({{"context", "context_view_actions"}, {"previousScreen", nullptr}}), .hide = Hide::Default,
+         .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = both(button("ranking"), rankingTypeTwo),
          .plan = [](const RouteInput&) {
              Step step{"SelectRankingTwoType", rt::Record::object(), Hide::Default, "", 0.5, Highlight::Kept};
@@ -283,16 +288,14 @@ std::vector<Route> makeTable()
         {.source = "SelectRankingOneType", .type = "click_back", .plan = back()},
         {.source = "SelectRankingOneType", .type = "click_general", .target = "RankingOne", .set = generalRanking()},
         {.source = "SelectRankingOneType", .type = "click_by_type", .when = viewerIs({"ceo"}), .target = "ProductList",
-         .set = fixed({{"context", "context_classement_by_circle"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}}),
-         .built = false},
+         .set = ownWith({"circleToken"},
+                        {{"context", "context_classement_by_circle"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}})},
         {.source = "SelectRankingOneType", .type = "click_by_type", .when = viewerIs({"grp"}), .target = "ProductList",
          .set = ownWith({"circleToken", "groupToken"},
-                        {{"context", "context_classement_by_group"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}}),
-         .built = false},
+                        {{"context", "context_classement_by_group"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}})},
         {.source = "SelectRankingOneType", .type = "click_by_type", .when = viewerIs({"tl", "dc"}), .target = "ProductList",
          .set = ownWith({"circleToken", "teamToken"},
-                        {{"context", "context_classement_by_team"}, {"previousScreen", "SelectRankingOneType"}}),
-         .built = false},
+                        {{"context", "context_classement_by_team"}, {"previousScreen", "SelectRankingOneType"}})},
         {.source = "SelectRankingOneType", .type = "click_by_fonction", .when = viewerIs({"dc"}), .target = "RankingOne",
          .set = repFonctionRanking("SelectRankingOneType")},
         {.source = "SelectRankingOneType", .type = "click_by_fonction", .target = "FonctionList",
@@ -319,11 +322,11 @@ std::vector<Route> makeTable()
          .target = "ProductList",
          .set = ownWith({"circleToken"},
                         {{"context", "context_classement_by_circle"}, {"teamToken", ""}, {"previousScreen", "SelectRankingTwoType"}}),
-         .delay = kSlower, .built = false},
+         .delay = kSlower},
         {.source = "SelectRankingTwoType", .type = "click_by_type", .target = "ProductList",
          .set = ownWith({"circleToken", "teamToken"},
                         {{"context", "context_classement_by_team"}, {"previousScreen", "SelectRankingTwoType"}}),
-         .delay = kSlower, .built = false},
+         .delay = kSlower},
         {.source = "SelectRankingTwoType", .type = "click_by_fonction", .when = viewerIs({"dc"}), .target = "RankingOne",
          .set = repFonctionRanking("SelectRankingTwoType")},
         {.source = "SelectRankingTwoType", .type = "click_by_fonction", .target = "FonctionList",
@@ -376,16 +379,30 @@ std::vector<Route> makeTable()
          .set = userList("context_add_action", 3, {0, 1, 0, 0}, "SelectActionsType")},
         {.source = "SelectActionsType", .type = "click_by_type", .when = viewerIs({"dc", "tl"}), .target = "ProductList",
          .set = ownWith({"teamToken", "circleToken"},
-                        {{"context", "context_view_actions_by_team"}, {"previousScreen", "SelectActionsType"}}),
-         .built = false},
+                        {{"context", "context_view_actions_by_team"}, {"previousScreen", "SelectActionsType"}})},
         {.source = "SelectActionsType", .type = "click_by_type", .when = viewerIs({"grp"}), .target = "ProductList",
          .set = ownWith({"groupToken", "circleToken"},
-                        {{"context", "context_view_actions_by_group"}, {"previousScreen", "SelectActionsType"}}),
-         .built = false},
+                        {{"context", "context_view_actions_by_group"}, {"previousScreen", "SelectActionsType"}})},
         {.source = "SelectActionsType", .type = "click_by_type", .when = viewerIs({"ceo"}), .target = "ProductList",
          .set = ownWith({"groupToken", "circleToken"},
-                        {{"context", "context_view_actions_by_circle"}, {"previousScreen", "SelectActionsType"}}),
-         .built = false},
+                        {{"context", "context_view_actions_by_circle"}, {"previousScreen", "SelectActionsType"}})},
+
+        {.source = "ProductList", .type = "click_back", .plan = back()},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = both(productListIn({"context_view_actions_by_circle", "context_view_actions_by_group"}),
+                      [](const RouteInput& in) { return in.viewer.is("grp") || (in.viewer.is("ceo") && !in.viewer.byGroups()); }),
+         .target = "UserList", .set = productUsers(2, {0, 0, 1, 0})},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = both(productListIn({"context_view_actions_by_circle"}), viewerIs({"ceo"})), .target = "UserList",
+         .set = productUsers(3, {0, 1, 0, 0})},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = both(productListIn({"context_view_actions_by_team"}), viewerIs({"dc", "tl"})), .target = "Ventes",
+         .set = productActions()},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = productListIn({"context_classement_by_circle", "context_classement_by_group"}), .target = "RankingOne",
+         .set = productRanking(0)},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = productListIn({"context_classement_by_team"}), .target = "RankingOne", .set = productRanking(1)},
 
         {.source = "Ventes", .type = "click_back", .plan = back()},
         {.source = "AddVente", .type = "click_back", .plan = back(0.5, BackHighlight::Always, Hide::Default)},
@@ -416,6 +433,20 @@ std::vector<Route> makeTable()
         {.source = "AddUserDC", .type = "click_back", .plan = back()},
         {.source = "AddUserTL", .type = "click_back", .plan = back()},
         {.source = "AddUserGRP", .type = "click_back", .plan = back()},
+
+        // ---- the catalogue and the product form
+        {.source = "SelectProduct", .type = "click_back", .plan = back()},
+        {.source = "SelectProduct", .type = "click_item_nat", .reads = {"data"}, .when = viewerIs({"ceo"}),
+         .target = "AddProduct",
+         .set = [](const RouteInput& in) {
+             const rt::Record* product = rt::fieldOf(in.fields, "data", rt::Shape::Object);
+             return rt::Record{{"context", "context_update_product"},
+                               {"updatingData", product ? *product : rt::Record(nullptr)},
+                               {"previousScreen", "SelectProduct"}};
+         }},
+        {.source = "SelectProduct", .type = "click_add_product", .when = viewerIs({"ceo"}), .target = "AddProduct",
+         .set = fixed({{"context", "context_new_product"}, {"previousScreen", "SelectProduct"}})},
+        {.source = "AddProduct", .type = "click_back", .plan = back()},
 
         // ---- the objectives
         {.source = "SelectObjectifType", .type = "click_back", .plan = back()},

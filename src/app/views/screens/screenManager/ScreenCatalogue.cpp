@@ -18,9 +18,12 @@
 #include "views/screens/rankingTwo/RankingTwo.h"
 #include "views/screens/selectActionsType/SelectActionsType.h"
 #include "views/screens/sendMessage/SendMessage.h"
+#include "views/screens/team/AddProduct.h"
 #include "views/screens/team/AddUserDC.h"
 #include "views/screens/team/AddUserGRP.h"
 #include "views/screens/team/AddUserTL.h"
+#include "views/screens/team/ProductList.h"
+#include "views/screens/team/SelectProduct.h"
 #include "views/screens/team/Team.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 #include "views/screens/userList/UserList.h"
@@ -79,6 +82,9 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<AddUserDC>("AddUserDC", kNoPoolClip, {}, Awaited::No),
         screen<AddUserTL>("AddUserTL", kNoPoolClip, {"GRP", "CEO"}, Awaited::No),
         screen<AddUserGRP>("AddUserGRP", kNoPoolClip, {"CEO"}, Awaited::No),
+        screen<AddProduct>("AddProduct", FenrowClipPooler::RANKING_BODY, {"CEO"}, Awaited::No),
+        screen<SelectProduct>("SelectProduct", FenrowClipPooler::RANKING_BODY, {}, Awaited::No),
+        screen<ProductList>("ProductList", kNoPoolClip, {}, Awaited::Yes),
     };
     return screens;
 }

@@ -6,6 +6,7 @@
 #include "views/screens/profil/Profil.h"
 #include "views/screens/rankingOne/RankingOne.h"
 #include "views/screens/rankingTwo/RankingTwo.h"
+#include "views/screens/screenManager/CatalogueProps.h"
 #include "views/screens/screenManager/TeamProps.h"
 #include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
@@ -196,7 +197,7 @@ bool writeOne(Screen& screen, const std::string& name, const rt::Record& value, 
         screen.previousScreen = value.is_string() ? screens.find(value.get<std::string>()) : nullptr;
         return true;
     }
-    if (teamProps::write(screen, name, value))
+    if (teamProps::write(screen, name, value) || catalogueProps::write(screen, name, value))
         return true;
     if (auto* r = dynamic_cast<RankingScreen*>(&screen))
         return writeRanking(*r, name, value);
@@ -246,6 +247,8 @@ rt::Record read(const Screen& screen, const Screens& screens)
     props["previousScreen"] = previous.empty() ? rt::Record(nullptr) : rt::Record(previous);
     if (const auto team = teamProps::read(screen))
         props.update(*team);
+    else if (const auto catalogue = catalogueProps::read(screen))
+        props.update(*catalogue);
     else if (const auto* r = dynamic_cast<const RankingScreen*>(&screen)) {
         props.update({{"context", r->context},
                       {"level", r->level},
