@@ -5,6 +5,7 @@
 #include "harness/RoutedAppFixture.h"
 
 #include "models/User.h"
+#include "utils/LocalDateTime.h"
 
 #include <string>
 #include <tuple>
@@ -65,6 +66,17 @@ class ScreensInEachLanguage : public RoutedAppFixture,
                               public ::testing::WithParamInterface<std::tuple<Visit, const char*>> {
 protected:
     ScreensInEachLanguage() : RoutedAppFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
+    // The dates shown are those of one fixed day, so that the pictures stay the same.
+    void SetUp() override
+    {
+        RoutedAppFixture::SetUp();
+        LocalDateTime::setClock([] { return LocalDateTime{2026, 3, 18, 14, 25, 30}; });
+    }
+    void TearDown() override
+    {
+        RoutedAppFixture::TearDown();
+        LocalDateTime::setClock(nullptr);
+    }
 };
 
 TEST_P(ScreensInEachLanguage, EachScreenOfTheVisitStandsInTheMembersLanguage)
