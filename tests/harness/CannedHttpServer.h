@@ -53,7 +53,9 @@ public:
     static std::string routeOf(const std::string& target);
 
     // Over every server alive: sends the replies due at `nowMs` of virtual time and
-    // gives how many connections are still held whose client still waits.
+    // gives how many connections are still held whose client still waits. A load the
+    // app gives up on stops counting once its client's end has closed, a moment later,
+    // when the network layer has handled the abort.
     static int heldAt(std::int64_t nowMs);
 
 private:

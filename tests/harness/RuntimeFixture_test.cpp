@@ -59,7 +59,7 @@ TEST_F(VirtualTime, SteppingLetsAPromptReplyInBeforeTheFirstFrame)
     EXPECT_EQ(runtime().getTimer(), 1);
 }
 
-TEST_F(VirtualTime, AHeldReplyLetsTimeGoOnAndClosingTheLoadEndsTheWait)
+TEST_F(VirtualTime, AHeldReplyLetsTimeGoOnUntilTheAppGivesUpOnIt)
 {
     server.setReply({CannedHttpServer::HOLD, ""});
     loadSlowReply();
@@ -67,12 +67,17 @@ TEST_F(VirtualTime, AHeldReplyLetsTimeGoOnAndClosingTheLoadEndsTheWait)
     EXPECT_EQ(runtime().getTimer(), 60'000);
     EXPECT_FALSE(repliedAtMs.has_value());
     EXPECT_EQ(rt::UrlLoader::loadsUnderWay(), 1);
+    EXPECT_EQ(CannedHttpServer::heldAt(runtime().getTimer()), 1);
 
+    // The client's end closes a moment after the load does, once the network layer
+    // has handled the abort: that event, not time, ends the hold.
     loader.close();
+    ASSERT_TRUE(runtime().waitUntil([this] { return CannedHttpServer::heldAt(runtime().getTimer()) == 0; }, 3000));
     server.setReply({200, "at once"});
     loadSlowReply();
+    const std::int64_t loadedAtMs = runtime().getTimer();
     step(1);
-    EXPECT_EQ(repliedAtMs, 60'000) << "the next load is waited for again";
+    EXPECT_EQ(repliedAtMs, loadedAtMs) << "the next load is waited for again";
 }
 
 }  // namespace
