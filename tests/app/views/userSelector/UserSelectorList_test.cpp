@@ -297,7 +297,7 @@ TEST_F(UserSelectorListTest, AClosedSelectorBuildsNothingAndHearsNoTap)
     replyWith(team("t1", 3));
     open("context_message");
     ASSERT_TRUE(stepUntil([&] { return server.seenOn("user_listv3") == 1; }, 2000));
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("user_listv3") == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("user_listv3") == 1; }, 2000));
     selector->hide();  // the reply, and the batch it would schedule, come too late
     step(2000);
     EXPECT_TRUE(selector->liveRows().empty());

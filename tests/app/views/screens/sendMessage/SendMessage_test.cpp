@@ -201,7 +201,7 @@ TEST_F(SendMessageTest, DeliveredMessageCarriesCleanBodyRecipientsAndIdThenGoesB
     showWith(rt::Record::array({kEmma, kHugo}));
     runtime().typeText("Point demain\nà 9 h");
     tapSend();
-    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return posts().size() == 1; }, 2000));
     const rt::Record posted = posts()[0];
     EXPECT_EQ(posted["body"], "Point demain à 9 h");
     EXPECT_EQ(posted["destList"], rt::Record::array({"u-emma", "u-hugo"}));
@@ -226,7 +226,7 @@ TEST_F(SendMessageTest, AComposerReopenedWithinThreeSecondsOfADeliveryStaysOnScr
     showWith(rt::Record::array({kEmma}));
     runtime().typeText("Point demain");
     tapSend();
-    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return posts().size() == 1; }, 2000));
     step(500);
     screen->hide();  // the home corner takes the user away meanwhile
     step(600);
@@ -242,7 +242,7 @@ TEST_F(SendMessageTest, SixSpacedFailuresRaiseOneAlertAndRetryStartsSixMoreWithT
     showWith(rt::Record::array({kEmma}));
     runtime().typeText("Hello");
     tapSend();
-    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return posts().size() == 1; }, 2000));
     step(300);
     EXPECT_EQ(posts().size(), 1u) << "not resent at once";
     for (std::size_t sent = 2; sent <= 6; ++sent) {
@@ -273,7 +273,7 @@ TEST_P(SendMessageReply, WithoutSuccessIsAFailedAttemptSentAgain)
     showWith(rt::Record::array({kEmma}));
     runtime().typeText("Hello");
     tapSend();
-    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return posts().size() == 1; }, 2000));
     step(100);
     EXPECT_NE(shownText(), Label::label("send-message-sent"));
     ASSERT_TRUE(stepUntil([&] { return posts().size() == 2; }, 20'000)) << "resent";
@@ -303,7 +303,7 @@ TEST_F(SendMessageTest, ReplyDeletesTheOriginalOnlyOnceDelivered)
 
     server.setReply("message_post", {200, kDelivered});
     tapSend();
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("message_delete") == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("message_delete") == 1; }, 2000));
     EXPECT_NE(server.seen().back().target.find("message_token=msg-9"), std::string::npos);
     EXPECT_NE(posts().back()["client_message_id"], posts().front()["client_message_id"]) << "a new send, a new id";
 }
@@ -316,7 +316,7 @@ TEST_F(SendMessageTest, LeavingAReplyUnsentKeepsTheOriginal)
     showWith(rt::Record::array({kEmma}));
     runtime().typeText("Another");
     tapSend();
-    ASSERT_TRUE(waitFor([&] { return posts().size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return posts().size() == 1; }, 2000));
     step(4000);
     EXPECT_EQ(server.seenOn("message_delete"), 0u);
 }
