@@ -2,6 +2,7 @@
 
 #include "ActionRouter.h"
 #include "Database.h"
+#include "RecordFields.h"
 #include "Replies.h"
 #include "RequestSignature.h"
 
@@ -44,14 +45,6 @@ bool isWizardEmail(const QString& email)
 {
     static const QRegularExpression shape(QStringLiteral("^[a-z0-9.\\-]+@[a-z0-9\\-]+(\\.[a-z0-9\\-]+)+$"));
     return email.size() <= kEmailLength && shape.match(email).hasMatch();
-}
-
-std::optional<QString> textOf(const Json& data, const char* key)
-{
-    const auto value = data.find(key);
-    if (value == data.end() || !value->is_string())
-        return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
 }
 
 Json signinNew(const ActionContext& context, const ActionRequest& request)
