@@ -96,6 +96,32 @@ TEST_F(BlitShapeClipTest, ShapeCopiesItsSheetOrDrawsTheObjectAgainOnUpdate)
     EXPECT_THROW(BlitShape(rt::DisplayObjectPtr(), {0, 0, 4, 4}, {0, 0, 4, 4}, {}), std::invalid_argument);
 }
 
+TEST_F(BlitShapeClipTest, ShapeLaysItsClippingAreaOverTheCanvasOrWithTheCacheReplacesIt)
+{
+    auto glass = rt::BitmapData::create(10, 10, true, 0x80FFFFFF);
+    auto canvas = [] { return rt::BitmapData::create(60, 60, true, 0xFF000000); };
+
+    BlitShape plain(glass, {0, 0, 10, 10}, {2, 2, 4, 4}, {20, 20});
+    auto laid = canvas();
+    plain.render(*laid);
+    EXPECT_EQ(laid->getPixel32(19, 19), 0xFF000000u);
+    EXPECT_EQ(laid->getPixel32(20, 20) >> 24, 0xFFu) << "blended over the opaque canvas";
+    EXPECT_NEAR(static_cast<int>(laid->getPixel32(23, 23) & 0xFF), 0x80, 2);
+    EXPECT_EQ(laid->getPixel32(24, 24), 0xFF000000u) << "only the clipping area lands";
+
+    auto clip = std::make_shared<BlitShapeClip>(rt::Point{20, 20});
+    auto cached = std::make_shared<BlitShape>(glass, rt::Rect{0, 0, 10, 10}, rt::Rect{0, 0, 10, 10}, rt::Point{}, true);
+    ASSERT_NE(cached->bitmapCache(), nullptr);
+    EXPECT_TRUE(cached->bitmapCache()->smoothing());
+    clip->addBlitShape(cached);
+    clip->setMatrix3D(rt::Matrix::scaling(2, 2));
+    auto replaced = canvas();
+    clip->render(*replaced);
+    EXPECT_EQ(replaced->getPixel32(25, 25) >> 24, 0x80u) << "the canvas pixel replaced, not blended";
+    EXPECT_EQ(replaced->getPixel32(38, 38) >> 24, 0x80u) << "placed by the clip's matrix";
+    EXPECT_EQ(replaced->getPixel32(41, 41), 0xFF000000u);
+}
+
 TEST_F(BlitShapeClipTest, ShapeFromAnObjectCapturesWhatItsParentDrawsThere)
 {
     auto lone = std::make_shared<rt::Bitmap>(rt::BitmapData::create(5, 5, true, kRed));
