@@ -13,6 +13,7 @@
 #include "views/textFieldTool/TextFieldTool.h"
 
 #include "runtime/crypto/Digest.h"
+#include "runtime/net/PercentEncoding.h"
 #include "runtime/display/TextField.h"
 #include "runtime/text/TextCase.h"
 
@@ -299,11 +300,19 @@ TEST_F(SigninTest, ReplyOfAnotherShapeIsTheSendErrorAndKeepsTheStep)
     };
     openWizard(true);
     walkToEmail();
+    int attempt = 0;
     for (const auto& r : replies) {
         SCOPED_TRACE(r.what);
         canned.setReply(NetworkDataManager::SIGNIN_NEW, r.reply);
-        sendWithYes("anke@bakkerij.nl");
+        // Each send after a refusal goes out with the address as it was changed.
+        const std::string address = "anke" + std::to_string(++attempt) + "@bakkerij.nl";
+        sendWithYes(address);
         EXPECT_EQ(shownMessage(), Label::label("error-send-data"));
+        const CannedHttpServer::Seen sent = canned.seen().back();
+        ASSERT_EQ(CannedHttpServer::routeOf(sent.target), NetworkDataManager::SIGNIN_NEW);
+        const std::string encoded = rt::percentEncode(address);
+        EXPECT_NE(sent.target.find("email=" + encoded), std::string::npos) << sent.target;
+        EXPECT_NE(sent.body.find(rt::percentEncode("\"email\":\"" + address + "\"")), std::string::npos) << sent.body;
         messageGone();
         EXPECT_EQ(wizard().step(), 5);
         EXPECT_TRUE(wizard().entry().onStage());
