@@ -458,7 +458,7 @@ void Signin::confirmed(const std::string& email)
         clearValues();
         notifyOwner(CLICK_BACK);
     });
-    const ComponentCallback second(*this, "Signin::second", [this, button, done](const CallbackData&) {
+    const ComponentCallback second(*this, "Signin::second", [button, done](const CallbackData&) {
         AlertBox::alertTwoButtons(Label::label("signin-data-send2"), button, "", done);
     });
     // The address comes from the server: it is shown as text, never read as markup.

@@ -53,7 +53,7 @@ protected:
             launch();
         ASSERT_TRUE(stepUntil([] { return ScreenManager::screenManager() && ScreenManager::screenManager()->signin(); },
                               10'000));
-        ASSERT_TRUE(stepUntil([this] { return atRest(wizard().languageSelector()); }, 5000));
+        ASSERT_TRUE(stepUntil([] { return atRest(wizard().languageSelector()); }, 5000));
         step(100);
     }
     static Signin& wizard() { return *ScreenManager::screenManager()->signin(); }
