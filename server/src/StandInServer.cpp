@@ -25,6 +25,7 @@
 #include "actions/SalesActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
+#include "actions/SigninActions.h"
 #include "actions/TeamActions.h"
 #include "actions/UserActions.h"
 
@@ -113,6 +114,7 @@ bool StandInServer::Impl::openData()
     addPollActions(*router, context);
     addSelectorActions(*router, context);
     addSettingsActions(*router, context);
+    addSigninActions(*router, context);
     addObjectifActions(*router, context, *database);
     addFonctionActions(*router, context);
     addMessageActions(*router, context);

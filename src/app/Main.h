@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FenrowClipPooler;
@@ -74,6 +75,11 @@ public:
     static std::string ROOT_URL();
     static void overrideRootUrl(std::string url) { rootUrlOverride_ = std::move(url); }
 
+    // Whether the start-up opens the sign-up wizard in place of the access screen; it
+    // does so once, and the access screen comes after it and after every logout.
+    static void openSigninAtStart(bool open) { signinAtStart_ = open; }
+    static bool takeSigninAtStart() { return std::exchange(signinAtStart_, false); }
+
     // The current labels tree: the built-in set until the labels file has loaded, then
     // the file's tree, patched in place by label patches.
     static rt::XmlElement& LABELS() { return labels_; }
@@ -107,6 +113,7 @@ private:
 
     static rt::Stage* stage_;
     static std::string rootUrlOverride_;
+    static inline bool signinAtStart_ = false;
     static rt::XmlElement labels_;
     static std::string version_;
     static bool inFocus_;

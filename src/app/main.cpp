@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     rt::Runtime runtime(options->runtime);
     if (!options->rootUrl.empty())
         Main::overrideRootUrl(options->rootUrl);
+    Main::openSigninAtStart(options->signin);
     rt::log::info("circle", "running against " + Main::ROOT_URL());
     Main app;
     if (options->quitAfterSeconds > 0)

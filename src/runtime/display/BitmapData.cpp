@@ -124,14 +124,14 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb)
     p.fillRect(toPixelRect(rect), QColor::fromRgba(transparent_ ? argb : (argb | 0xFF000000u)));
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest)
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest, bool mergeAlpha)
 {
     if (disposed() || source.disposed())
         return;
     const QRect from = toPixelRect(sourceRect);
     impl_->changing(QRect(toPixelPoint(dest), from.size()));
     QPainter p(&impl_->image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setCompositionMode(mergeAlpha ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source);
     p.drawImage(toPixelPoint(dest), source.impl_->image, from);
 }
 

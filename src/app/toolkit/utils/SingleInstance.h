@@ -58,11 +58,12 @@ public:
     // The instance, or nullptr when there is none.
     static T* existing() { return current_; }
 
-    // The instance, made now when there is none and then kept here.
+    // The instance, made now when there is none and then kept here. A T whose
+    // constructor is private befriends this class to be made here only.
     static T& instance()
     {
         if (!current_)
-            made() = std::make_unique<T>();
+            made().reset(new T());
         return *current_;
     }
 
