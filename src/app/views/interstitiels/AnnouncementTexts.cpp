@@ -6,6 +6,7 @@
 #include "runtime/text/HtmlText.h"
 #include "runtime/text/TextCase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -16,6 +17,7 @@ namespace {
 
 using AnnouncementParams::textOf;
 
+// A server's text, made safe to stand in HTML.
 std::string html(const std::string& text)
 {
     return rt::escapeHtml(text);
@@ -23,12 +25,21 @@ std::string html(const std::string& text)
 
 std::string upperHtml(const std::string& text)
 {
-    return rt::escapeHtml(rt::upperCase(text));
+    return upperMarkup(html(text));
 }
 
+// The labels are the app's own texts: their markup (a line break) stays markup.
 std::string label(const std::string& key)
 {
     return Label::label(key);
+}
+
+// The word of a period code; a code is letters only, so that a message cannot name
+// another label through it.
+std::string periodWord(const std::string& code)
+{
+    const bool plain = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return plain ? label("period-" + code) : "";
 }
 
 std::string quotedSubtitle(const std::string& subtitle)
@@ -56,6 +67,30 @@ std::optional<long long> wholeNumber(const rt::Record& value)
 
 }  // namespace
 
+std::string upperMarkup(const std::string& text)
+{
+    std::string out;
+    std::string run;
+    const auto flush = [&] {
+        out += rt::upperCase(run);
+        run.clear();
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const char closing = c == '<' ? '>' : c == '&' ? ';' : '\0';
+        const std::size_t end = closing ? text.find(closing, at) : std::string::npos;
+        if (end == std::string::npos) {
+            run += c;
+            continue;
+        }
+        flush();
+        out.append(text, at, end - at + 1);
+        at = end;
+    }
+    flush();
+    return out;
+}
+
 std::string fillPlaceholder(std::string text, const std::string& word, const std::string& value)
 {
     const std::string placeholder = "{(*" + word + "*)}";
@@ -81,30 +116,30 @@ std::vector<std::string> splitLines(const std::string& text)
 
 std::string goChallenge()
 {
-    return html(label("challenge-interst-new"));
+    return label("challenge-interst-new");
 }
 
 std::string looseChallenge(const std::string& subtitle)
 {
-    return html(label("challenge-interst-perdu")) + "<br>" + quotedSubtitle(subtitle);
+    return label("challenge-interst-perdu") + "<br>" + quotedSubtitle(subtitle);
 }
 
 std::string winChallenge(const rt::Record& infos, const std::string& subtitle)
 {
     if (textOf(infos, "alert_type") != "win_challenge_creator")
-        return html(label("challenge-interst-gagne")) + "<br>" + quotedSubtitle(subtitle);
+        return label("challenge-interst-gagne") + "<br>" + quotedSubtitle(subtitle);
     const rt::Record* winners = rt::fieldOf(infos, "winners", rt::Shape::Array);
     if (winners && winners->size() == 1)
-        return html(textOf(winners->front(), "user_name")) + " " + html(label("challenge-interst-gagne-creator")) +
+        return html(textOf(winners->front(), "user_name")) + " " + label("challenge-interst-gagne-creator") +
                quotedSubtitle(subtitle);
-    return html(label("challenge-interst-gagne-creator-multi")) + quotedSubtitle(subtitle);
+    return label("challenge-interst-gagne-creator-multi") + quotedSubtitle(subtitle);
 }
 
 // ---- ranking
 
 std::string ranking(const char* labelKey, const rt::Record& neighbour)
 {
-    return html(label(labelKey) + textOf(neighbour, "firstname"));
+    return label(labelKey) + html(textOf(neighbour, "firstname"));
 }
 
 std::string neighbourNumber(const rt::Record& ranking, int step)
@@ -132,16 +167,16 @@ ObjectifLook objectif(const std::string& alertType)
     if (alertType == "objectif_dc_own_100pct") {
         // Two lines as written; a label without the separator has no second line.
         const std::vector<std::string> lines = splitLines(label(key));
-        return {background, "TextObjectifsInterstGraph", html(lines[0]), lines.size() > 1 ? html(lines[1]) : ""};
+        return {background, "TextObjectifsInterstGraph", lines[0], lines.size() > 1 ? lines[1] : std::string()};
     }
-    return {background, "TextObjectifsInterst2Graph", upperHtml(label(key)), ""};
+    return {background, "TextObjectifsInterst2Graph", upperMarkup(label(key)), std::nullopt};
 }
 
 std::pair<std::string, std::string> objectifTlDc(const std::string& alertType, const rt::Record& message)
 {
     if (alertType == "objectif_tl_dc_multi_100pct")
-        return {"Check it!!!", upperHtml(label("challenge-interst-obj-100pct-tl-dc-multi"))};
-    return {upperHtml(textOf(message, "name")), upperHtml(label("challenge-interst-obj-100pct-tl-dc"))};
+        return {"Check it!!!", upperMarkup(label("challenge-interst-obj-100pct-tl-dc-multi"))};
+    return {upperHtml(textOf(message, "name")), upperMarkup(label("challenge-interst-obj-100pct-tl-dc"))};
 }
 
 // ---- records
@@ -153,24 +188,21 @@ std::pair<std::string, std::string> record(const std::string& alertType, const r
     const std::string measure = textOf(message, "type");
     const std::string key = multi ? "interst-record-multi-" + measure + (others ? "-others" : "-self")
                                   : "interst-record-" + measure + (others ? "" : "-self");
-    std::string text = fillPlaceholder(label(key), "period", label("period-" + textOf(message, "period")));
+    std::string text = fillPlaceholder(label(key), "period", periodWord(textOf(message, "period")));
     if (multi)
-        text = fillPlaceholder(text, "nbr", textOf(message, "nbr"));
+        text = fillPlaceholder(text, "nbr", html(textOf(message, "nbr")));
     else
-        text = fillPlaceholder(text, "pts", textOf(message, "points"));
+        text = fillPlaceholder(text, "pts", html(textOf(message, "points")));
     text = fillPlaceholder(text, "group_name", label("groupsgenericname_tmpl"));
     if (others)
-        text = fillPlaceholder(text, "name", textOf(message, "name"));
+        text = fillPlaceholder(text, "name", html(textOf(message, "name")));
 
     std::string periods;
     if (multi)
         if (const rt::Record* codes = rt::fieldOf(message, "periods", rt::Shape::Array))
-            for (const rt::Record& code : *codes) {
-                if (!periods.empty())
-                    periods += "<br>";
-                periods += html(label("period-" + rt::toText(code)));
-            }
-    return {upperHtml(text), periods};
+            for (std::size_t line = 0; line < codes->size(); ++line)
+                periods += (line > 0 ? "<br>" : "") + periodWord(rt::toText((*codes)[line]));
+    return {upperMarkup(text), periods};
 }
 
 // ---- podium
@@ -182,7 +214,7 @@ std::string podiumTitle(const std::string& period)
                                                                   {"se", "podium-semestre"}, {"a", "podium-annee"}};
     for (const auto& [code, key] : kTitles)
         if (period == code)
-            return upperHtml(label(key));
+            return upperMarkup(label(key));
     return "";  // a period the circle does not know has no title
 }
 
@@ -198,7 +230,7 @@ PodiumPlace podiumPlace(const rt::Record& person, int place, bool useGroups)
     shown.team = html(textOf(person, "team_name"));
     if (place > 1 && useGroups)
         shown.team += html(" - " + textOf(person, "group_name"));
-    shown.points = html(textOf(person, "value") + label("pointsabrev_tmpl"));
+    shown.points = html(textOf(person, "value")) + label("pointsabrev_tmpl");
     return shown;
 }
 

@@ -2,17 +2,21 @@
 
 #include "runtime/core/Record.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 // The HTML texts of the announcements, from the labels in the user's language and
-// the server's data. Whatever comes from the server or the labels is escaped, so that
-// only the announcements' own line breaks are markup.
+// the server's data. The labels' own markup (a line break) stays; every text of the
+// server's data (names, subtitles, figures) is escaped, so that it shows as written
+// and cannot add markup of its own. Upper-casing leaves the markup as it is.
 namespace AnnouncementTexts {
 
 // Label placeholders are a word between "{(*" and "*)}"; this one cuts a label in lines.
 inline constexpr const char* LINE_SEPARATOR = "{(***)}";
 
+// Upper case outside the markup: tags and character references stay as written.
+std::string upperMarkup(const std::string& text);
 // Every occurrence of "{(*word*)}" in `text` replaced by `value`.
 std::string fillPlaceholder(std::string text, const std::string& word, const std::string& value);
 // The pieces of `text` between the separators (one piece when there is none).
@@ -40,7 +44,7 @@ struct ObjectifLook {
     const char* background;
     const char* textPart;
     std::string text1;
-    std::string text2;  // set for the two-line text only
+    std::optional<std::string> text2;  // the two-line text's second line
 };
 ObjectifLook objectif(const std::string& alertType);
 // The team-leader-and-rep objective's two lines.

@@ -16,8 +16,8 @@ void ObjectifInterstitiel::play(ComponentCallback callback, const rt::Record& pa
         AnnouncementTexts::objectif(AnnouncementParams::textOf(params, "alert_type"));
     const ClipPtr text = start(std::move(callback), look.background, look.textPart);
     text->mc()->text("text1_txt")->setHtmlText(look.text1);
-    if (text->mc()->child("text2_txt"))  // the two-line part only
-        text->mc()->text("text2_txt")->setHtmlText(look.text2);
+    if (look.text2)
+        text->mc()->text("text2_txt")->setHtmlText(*look.text2);
     textFilled();
     showWithoutPicture();
 }

@@ -71,6 +71,7 @@ TEST_F(PreloaderTest, HideGivesBackOnlyTheIndicatorsOwnHoldOnTouch)
     EXPECT_TRUE(Gesture::gesture()->active());
 
     // And the other way round: the indicator keeps touch off after the other lets go.
+    step(500);  // the indicator has faded out
     TouchLock::hold(&announcement);
     Preloader::show();
     TouchLock::release(&announcement);
