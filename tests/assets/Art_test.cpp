@@ -223,13 +223,13 @@ const std::vector<SymbolShape> kShapes = {
     {"TextWinChallengeGraph", 560, 200, 1, {"text_txt"}, {}},
     {"TextLooseChallengeGraph", 560, 200, 1, {"text_txt"}, {}},
     {"MontagneOvertakeGraph", 320, 300, 1, {}, {}},
-    {"TextOvertakeGraph", 560, 140, 1, {"text_txt"}, {}},
+    {"TextOvertakeGraph", 280, 220, 1, {"text_txt"}, {}},
     {"OvertakePastilleGraph", 278, 268, 1, {"text_txt"}, {{"container_mc", 1}}},
     {"TextObjectifsInterstGraph", 560, 260, 1, {"text1_txt", "text2_txt"}, {}},
-    {"TextObjectifsInterst2Graph", 560, 380, 1, {"text1_txt", "periods_txt"}, {}},
+    {"TextObjectifsInterst2Graph", 560, 260, 1, {"text1_txt", "periods_txt"}, {}},
     {"TextObjectifsInterst3Graph", 560, 240, 1, {"text1_txt", "text2_txt"}, {}},
     {"PodiumTitleGraph", 596, 110, 1, {"sub_title_txt"}, {}},
-    {"PodiumVignetteGraph", 255, 320, 1, {"place_txt", "nom_txt", "team_txt", "points_txt"}, {{"container_mc", 1}}},
+    {"PodiumVignetteGraph", 165, 290, 1, {"place_txt", "nom_txt", "team_txt", "points_txt"}, {{"container_mc", 1}}},
 };
 
 // Named parts inside named parts: the highlight's text and the rows of the drop-down menus.
@@ -484,7 +484,7 @@ const std::vector<LongestText> kLongestTexts = {
     {"TextObjectifsInterst3Graph", "text1_txt", "JEAN-BAPTISTE LEFEBVRE"},
     {"PodiumTitleGraph", "sub_title_txt", "PODIUM DU QUADRIMESTRE"},
     {"PodiumVignetteGraph", "nom_txt", "J. VANDENBERGHE"},
-    {"PodiumVignetteGraph", "team_txt", "Lille - Région Nord"},
+    {"PodiumVignetteGraph", "team_txt", "Rouen - Région Nord"},
     {"PodiumVignetteGraph", "points_txt", "99999 pts"},
 };
 
