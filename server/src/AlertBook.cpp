@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace server {
 
 namespace {
@@ -27,7 +29,9 @@ std::optional<QString> AlertBook::queue(const QString& userToken, const QString&
 {
     const QString token = QStringLiteral("notif-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QVariant sender = sendUserToken.isEmpty() ? QVariant() : QVariant(sendUserToken);
-    if (!database_.run(kQueueSql, {token, userToken, type, linkToken, message, sender}))
+    // A null QString would bind as NULL: the columns hold the empty text instead.
+    const auto text = [](const QString& value) { return value.isNull() ? QString(u""_s) : value; };
+    if (!database_.run(kQueueSql, {token, userToken, type, text(linkToken), text(message), sender}))
         return std::nullopt;
     return token;
 }
