@@ -121,14 +121,25 @@ ClipPtr InterstitielFrame::makeButton(const std::optional<std::string>& text)
 
 void InterstitielFrame::awaitPicture(ImageRequestPtr request)
 {
+    if (!hasPicture(*request))
+        return;
     awaited_.insert(request);
     loadPicture(std::move(request));
 }
 
 void InterstitielFrame::loadPicture(ImageRequestPtr request)
 {
+    if (!hasPicture(*request))
+        return;
     asked_.insert(request);
     ImageLoader::loadImage(rt::bind(this, &InterstitielFrame::onPicture), std::move(request));
+}
+
+// A person without a picture token has no picture to ask for: the part is left out
+// at once rather than after the transfer time-out.
+bool InterstitielFrame::hasPicture(const ImageRequest& request)
+{
+    return !request.pict_token.empty() && !request.user_token.empty();
 }
 
 void InterstitielFrame::onPicture(const ImageRequestPtr& request)

@@ -78,7 +78,8 @@ protected:
     // showing it, else `SmallButtonObjectifGraph` as drawn.
     ClipPtr makeButton(const std::optional<std::string>& text);
 
-    // Asks a picture that the show step waits for; `pictureArrived` gets it.
+    // Asks a picture that the show step waits for; `pictureArrived` gets it. A request
+    // without a token asks nothing.
     void awaitPicture(ImageRequestPtr request);
     // Asks a picture that the show step does not wait for; `pictureArrived` gets it
     // whenever it comes during the run.
@@ -118,6 +119,7 @@ protected:
     static double screenHeight();
 
 private:
+    static bool hasPicture(const ImageRequest& request);
     void onPicture(const ImageRequestPtr& request);
     void onPicturesLate();
     void pictureDone(const ImageRequestPtr& request);

@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LostPictures,
                                          LostPictureCase{"aRefusal", {200, R"({"type":"error","success":false})"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(AnnouncementsTest, APersonWithoutAPictureTokenShowsAtOnceWithoutAskingForAPicture)
+{
+    hand(alert("objectif_tl_dc_100pct", rt::Record{{"name", "Hugo Roux"}}));
+    step(static_cast<std::int64_t>(InterstitielManager::SCREEN_DELAY * 1000) + 200);
+    ASSERT_NE(playing(), nullptr);
+    EXPECT_EQ(playing()->state(), InterstitielFrame::State::Shown);
+    EXPECT_EQ(server.seenOn(NetworkDataManager::IMAGE_SMALL), 0u);
+}
+
 TEST_F(AnnouncementsTest, TouchComesBackOnlyWhenNeitherTheBusyIndicatorNorTheAnnouncementHoldsIt)
 {
     Preloader indicator(PRELOADER);
