@@ -28,10 +28,10 @@ DemoAlerts::DemoAlerts(const UserDirectory& users, const PollFeeds& feeds, const
 {
 }
 
-bool DemoAlerts::queue(const QString& spec) const
+bool DemoAlerts::queue(const QString& option) const
 {
-    const QString type = spec.section(u':', 0, 0);
-    const QString code = spec.contains(u':') ? spec.section(u':', 1) : QString::fromLatin1(DEFAULT_MEMBER);
+    const QString type = option.section(u':', 0, 0);
+    const QString code = option.contains(u':') ? option.section(u':', 1) : QString::fromLatin1(DEFAULT_MEMBER);
     const auto credentials = users_.byAccessCode(code);
     const auto member = credentials ? feeds_.member(credentials->userToken) : std::nullopt;
     if (!member || type.isEmpty())

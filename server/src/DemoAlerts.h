@@ -18,7 +18,7 @@ public:
     DemoAlerts(const UserDirectory& users, const PollFeeds& feeds, const AlertBook& alerts);
 
     // "TYPE" for the default member or "TYPE:ACCESS_CODE"; false for an unknown member.
-    bool queue(const QString& spec) const;
+    bool queue(const QString& option) const;
 
 private:
     const UserDirectory& users_;
