@@ -4,7 +4,7 @@
 // one announcement through (fetch, pictures, reveal, tap, slide out); only the
 // reveal's frames are timed, each a scheduler step and the composition of the 1080 x
 // 1920 stage that it changed. The counters give the mean and the worst reveal frame,
-// against the 16.7 ms of a 60 Hz frame.
+// in wall time and in the thread's processor time, against the 16.7 ms of a 60 Hz frame.
 
 #include "CannedPhoneApp.h"
 #include "FrameMeter.h"
@@ -28,7 +28,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <ctime>
 
 namespace {
 
@@ -52,6 +54,15 @@ InterstitielFrame* playing()
         if (frame)
             return frame;
     return nullptr;
+}
+
+// The thread's own processor time: on a shared machine the wall time of a frame also
+// counts the time other processes held the processor.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
 std::string reply(const rt::Record& response)
@@ -90,6 +101,8 @@ void Reveal(benchmark::State& state)
     rt::detail::FrameComposer composer;
     composer.compose(runtime.stage());
     int alert = 0;
+    double worstCpuMs = 0, totalCpuMs = 0;
+    int cpuFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         InterstitielManager::show(counted, {{"notification_token", "n" + std::to_string(++alert)}, {"type", type},
@@ -97,9 +110,19 @@ void Reveal(benchmark::State& state)
         runtime.advanceUntil([] { return playing() && playing()->state() == InterstitielFrame::State::Shown; }, 10'000);
         state.ResumeTiming();
         composer.compose(runtime.stage());  // the parts put on the stage at the show step
-        for (int frame = 0; frame <= static_cast<int>(InterstitielFrame::REVEAL_TIME * 1000 / 16); ++frame)
+        // The alert marked read at the show step is answered between frames, as on a
+        // phone, not inside the frame that the virtual clock would make wait for it.
+        runtime.setAwaitLoads(false);
+        for (int frame = 0; frame <= static_cast<int>(InterstitielFrame::REVEAL_TIME * 1000 / 16); ++frame) {
+            const double cpuBefore = threadCpuMs();
             meter.frame([&] { composer.compose(runtime.stage()); });
+            const double cpu = threadCpuMs() - cpuBefore;
+            worstCpuMs = std::max(worstCpuMs, cpu);
+            totalCpuMs += cpu;
+            ++cpuFrames;
+        }
         state.PauseTiming();
+        runtime.setAwaitLoads(true);
         runtime.advance(7000);
         if (InterstitielFrame* shown = playing()) {
             const Clip& button = *shown->button();
@@ -112,6 +135,8 @@ void Reveal(benchmark::State& state)
         state.ResumeTiming();
     }
     meter.report(state);
+    state.counters["mean_frame_cpu_ms"] = totalCpuMs / std::max(cpuFrames, 1);
+    state.counters["worst_frame_cpu_ms"] = worstCpuMs;
     state.counters["results"] = results;
     InterstitielManager::dispose();
     DashboardPresence::leave(*dashboard);
