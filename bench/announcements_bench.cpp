@@ -11,16 +11,8 @@
 #include "Main.h"
 #include "harness/CannedHttpServer.h"
 #include "harness/PictureBytes.h"
-#include "views/interstitiels/GoChallenge.h"
+#include "views/interstitiels/InterstitielFrame.h"
 #include "views/interstitiels/InterstitielManager.h"
-#include "views/interstitiels/LooseChallenge.h"
-#include "views/interstitiels/ObjectifInterstitiel.h"
-#include "views/interstitiels/ObjectifInterstitielTlDc.h"
-#include "views/interstitiels/Overtaking.h"
-#include "views/interstitiels/PodiumInterstitiel.h"
-#include "views/interstitiels/RecordInterstitiel.h"
-#include "views/interstitiels/Undertaking.h"
-#include "views/interstitiels/WinChallenge.h"
 #include "views/screens/dashboard/DashboardPresence.h"
 
 #include "runtime/app/Runtime.h"
@@ -37,24 +29,6 @@ namespace {
 constexpr std::array<const char*, 9> kTypes{"open_challenge", "win_challenge", "loose_challenge",
                                             "overtake",       "undertake",     "objectif_dc_own_100pct",
                                             "objectif_tl_dc_100pct", "RECORD_OTHERS", "PODIUM"};
-
-template <class Announcement>
-InterstitielFrame* running()
-{
-    Announcement* made = Announcement::existing();
-    return made && made->state() != InterstitielFrame::State::Idle ? made : nullptr;
-}
-
-InterstitielFrame* playing()
-{
-    for (InterstitielFrame* frame :
-         {running<GoChallenge>(), running<WinChallenge>(), running<LooseChallenge>(), running<Overtaking>(),
-          running<Undertaking>(), running<ObjectifInterstitiel>(), running<ObjectifInterstitielTlDc>(),
-          running<RecordInterstitiel>(), running<PodiumInterstitiel>()})
-        if (frame)
-            return frame;
-    return nullptr;
-}
 
 // The thread's own processor time: on a shared machine the wall time of a frame also
 // counts the time other processes held the processor.
@@ -107,7 +81,12 @@ void Reveal(benchmark::State& state)
         state.PauseTiming();
         InterstitielManager::show(counted, {{"notification_token", "n" + std::to_string(++alert)}, {"type", type},
                                             {"link_token", "l"}, {"message", message}, {"send_user_token", "u1"}});
-        runtime.advanceUntil([] { return playing() && playing()->state() == InterstitielFrame::State::Shown; }, 10'000);
+        runtime.advanceUntil(
+            [] {
+                const InterstitielFrame* playing = InterstitielManager::announcement();
+                return playing && playing->state() == InterstitielFrame::State::Shown;
+            },
+            10'000);
         state.ResumeTiming();
         composer.compose(runtime.stage());  // the parts put on the stage at the show step
         // The alert marked read at the show step is answered between frames, as on a
@@ -124,7 +103,7 @@ void Reveal(benchmark::State& state)
         state.PauseTiming();
         runtime.setAwaitLoads(true);
         runtime.advance(7000);
-        if (InterstitielFrame* shown = playing()) {
+        if (InterstitielFrame* shown = InterstitielManager::announcement()) {
             const Clip& button = *shown->button();
             runtime.pointerDown(button.x() + button.width() / 2, button.y() + button.height() / 2);
             runtime.advance(50);

@@ -24,10 +24,20 @@ protected:
         ServerFixture::SetUp();
         startServer();
     }
-    Json ask(const QString& action, const Member& member, const Fields& params = {}, const Json& data = nullptr)
+    Json ask(const QString& action, const Member& member, const Fields& params = {})
     {
-        const QByteArray hash = requestHash(server::Edition::Tolvane, action, member.userToken, member.signingValue);
-        return postAction(action, member.userToken, hash, params, data).json();
+        return postSignedIn(action, member.userToken, member.signingValue, params).json();
+    }
+    // Julie records 100 basic contracts: from fourth to first of the week.
+    Json bigSale()
+    {
+        const Json sale{{"produits", Json::array({{{"produit_token", "prod-essentiel"}, {"quantity", 100}, {"remise", 0},
+                                                   {"pict_token", "none"}, {"description", ""}}})},
+                        {"seller", "u-dc-julie"}, {"team_token", "team-lille"}, {"date", "2026-03-05 09:07:04"}};
+        const QString action = QStringLiteral("vente_post");
+        return postAction(action, kJulie.userToken,
+                          requestHash(server::Edition::Tolvane, action, kJulie.userToken, kJulie.signingValue), {}, sale)
+            .json();
     }
     Json alertsOf(const Member& member)
     {
@@ -46,10 +56,7 @@ protected:
 
 TEST_F(AlertActionsTest, AClosedAlertIsNeverListedAgainAndOnlyItsMemberClosesIt)
 {
-    const Json sale{{"produits", Json::array({{{"produit_token", "prod-essentiel"}, {"quantity", 100}, {"remise", 0},
-                                               {"pict_token", "none"}, {"description", ""}}})},
-                    {"seller", "u-dc-julie"}, {"team_token", "team-lille"}, {"date", "2026-03-05 09:07:04"}};
-    ASSERT_TRUE(ask(QStringLiteral("vente_post"), kJulie, {}, sale)["success"].get<bool>());
+    ASSERT_TRUE(bigSale()["success"].get<bool>());
     const Json alerts = alertsOf(kJulie);
     ASSERT_EQ(alerts.size(), 1u);
     const std::string token = alerts[0]["notification_token"];
@@ -66,10 +73,7 @@ TEST_F(AlertActionsTest, ASaleThatPassesSomeoneGivesTheSellerOvertakeAndThePasse
 {
     const Json before = place(kJulie, kJulie.userToken)["response"];
     ASSERT_TRUE(before.contains("prev_user")) << "Julie is not first before her sale";
-    const Json sale{{"produits", Json::array({{{"produit_token", "prod-essentiel"}, {"quantity", 100}, {"remise", 0},
-                                               {"pict_token", "none"}, {"description", ""}}})},
-                    {"seller", "u-dc-julie"}, {"team_token", "team-lille"}, {"date", "2026-03-05 09:07:04"}};
-    ASSERT_TRUE(ask(QStringLiteral("vente_post"), kJulie, {}, sale)["success"].get<bool>());
+    ASSERT_TRUE(bigSale()["success"].get<bool>());
 
     const Json after = place(kJulie, kJulie.userToken)["response"];
     EXPECT_EQ(after["position"], 1);

@@ -56,6 +56,12 @@ bool InterstitielManager::busy()
     return self && self->current_;
 }
 
+InterstitielFrame* InterstitielManager::announcement()
+{
+    const InterstitielManager* self = Single::existing();
+    return self ? self->announcement_ : nullptr;
+}
+
 void InterstitielManager::dispose()
 {
     abandon<GoChallenge>();
@@ -152,41 +158,53 @@ void InterstitielManager::startScreen(const rt::Record& data)
         const rt::Record* challenge = rt::fieldOf(data, "challenge", rt::Shape::Object);
         return challenge ? textOf(*challenge, "subtitle") : std::string();
     };
+    InterstitielFrame* started = nullptr;
     switch (type_->announcement) {
     case Announcement::GoChallenge:
         GoChallenge::show(result, data);
-        return;
+        started = GoChallenge::existing();
+        break;
     case Announcement::WinChallenge: {
         rt::Record infos = data;
         infos["alert_type"] = type_->code;
         WinChallenge::show(result, subtitle(), infos);
-        return;
+        started = WinChallenge::existing();
+        break;
     }
     case Announcement::LooseChallenge:
         LooseChallenge::show(result, subtitle(), data);
-        return;
+        started = LooseChallenge::existing();
+        break;
     case Announcement::Overtaking:
         Overtaking::show(result, data);
-        return;
+        started = Overtaking::existing();
+        break;
     case Announcement::Undertaking:
         Undertaking::show(result, data);
-        return;
+        started = Undertaking::existing();
+        break;
     case Announcement::Objectif:
         ObjectifInterstitiel::show(result, data);
-        return;
+        started = ObjectifInterstitiel::existing();
+        break;
     case Announcement::ObjectifTlDc:
         ObjectifInterstitielTlDc::show(result, data);
-        return;
+        started = ObjectifInterstitielTlDc::existing();
+        break;
     case Announcement::Record:
         RecordInterstitiel::show(result, data);
-        return;
+        started = RecordInterstitiel::existing();
+        break;
     case Announcement::Podium:
         PodiumInterstitiel::show(result, data);
-        return;
+        started = PodiumInterstitiel::existing();
+        break;
     case Announcement::None:
         finish(NOT_NOW);
         return;
     }
+    // An announcement that gave up at once has already reported.
+    announcement_ = current_ ? started : nullptr;
 }
 
 void InterstitielManager::onInterstitielCallback(const CallbackData& result)
@@ -215,6 +233,7 @@ void InterstitielManager::onAlertClosed(const ServerReply& reply)
 void InterstitielManager::finish(const std::string& type)
 {
     current_ = false;
+    announcement_ = nullptr;
     type_ = nullptr;
     const ComponentCallback callback = callback_;
     callback_ = {};

@@ -10,6 +10,8 @@
 
 #include <string>
 
+class InterstitielFrame;
+
 // Turns the first unread alert of a poll into one full-screen announcement: decides
 // whether it can play now, fetches what the announcement needs (`challenge_infos` or
 // `ranking_classement`), starts the announcement 2 s later and hands its result back
@@ -37,6 +39,9 @@ public:
 
     // Whether an alert is current.
     static bool busy();
+    // The announcement of the current alert once it has started; nullptr before and
+    // after, and for an alert that plays none.
+    static InterstitielFrame* announcement();
     // Ends the announcements and forgets the instance: for the end of the runtime.
     static void dispose();
 
@@ -56,5 +61,6 @@ private:
     ComponentCallback callback_;
     const AlertType* type_ = nullptr;
     std::string token_;
+    InterstitielFrame* announcement_ = nullptr;
     Single::Claim claim_{this};
 };

@@ -76,8 +76,7 @@ protected:
     void leaveDashboard() { backdrop->setX(300); }
     void backToDashboard() { backdrop->setX(0); }
 
-    // The announcement under way: the first of the nine that is not idle.
-    static InterstitielFrame* playing();
+    static InterstitielFrame* playing() { return InterstitielManager::announcement(); }
     // Steps until an announcement has reached its show step, for at most `ms`.
     bool stepToShow(std::int64_t ms = 10'000)
     {
