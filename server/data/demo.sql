@@ -151,3 +151,9 @@ INSERT INTO fonctions (fonction_token, circle_token, name) VALUES
 -- in the demo data: the boards count recorded actions).
 INSERT INTO pictures (pict_token, user_token, background, figure, format) VALUES
     ('pict-vitrine-emma', 'u-dc-emma', '#E9C46A', '#264653', 'png');
+
+-- Thomas's spring challenge for team Lille, won by Julie; the demo alert option
+-- (--queue-alert) links its challenge alerts to it.
+INSERT INTO challenges (challenge_token, circle_token, creator_user_token, title, subtitle, start_date, end_date) VALUES
+    ('challenge-spring', 'circle-demo', 'u-tl-thomas', 'Spring sprint', 'Spring sprint: 20 demos', '2026-03-01', '2026-03-31');
+INSERT INTO challenge_winners (challenge_token, user_token) VALUES ('challenge-spring', 'u-dc-julie');

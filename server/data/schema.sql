@@ -199,3 +199,20 @@ CREATE TABLE account_states (
 CREATE TABLE removed_members (
     user_token TEXT PRIMARY KEY REFERENCES users(user_token)
 );
+
+-- Challenges, as the announcements read them (challenge_infos): the challenge, its
+-- creator, and who won it once it has ended.
+CREATE TABLE challenges (
+    challenge_token    TEXT PRIMARY KEY,
+    circle_token       TEXT NOT NULL REFERENCES circles(circle_token),
+    creator_user_token TEXT NOT NULL REFERENCES users(user_token),
+    title              TEXT NOT NULL,
+    subtitle           TEXT NOT NULL DEFAULT '',
+    start_date         TEXT NOT NULL DEFAULT '',
+    end_date           TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE challenge_winners (
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token),
+    user_token      TEXT NOT NULL REFERENCES users(user_token),
+    PRIMARY KEY (challenge_token, user_token)
+);

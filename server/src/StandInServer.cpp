@@ -13,6 +13,8 @@
 #include "MessageStore.h"
 #include "PollFeeds.h"
 #include "SalesBook.h"
+#include "AlertBook.h"
+#include "DemoAlerts.h"
 #include "UserDirectory.h"
 #include "actions/CatalogueActions.h"
 #include "actions/FonctionActions.h"
@@ -23,6 +25,8 @@
 #include "actions/ProfileActions.h"
 #include "actions/RankingActions.h"
 #include "actions/SalesActions.h"
+#include "actions/AlertActions.h"
+#include "actions/ChallengeInfoActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
 #include "actions/SigninActions.h"
@@ -75,6 +79,7 @@ struct StandInServer::Impl {
     std::unique_ptr<LiveFigures> liveFigures;
     std::unique_ptr<MessageStore> messages;
     std::unique_ptr<SalesBook> sales;
+    std::unique_ptr<AlertBook> alerts;
     std::unique_ptr<MemberBook> members;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
@@ -103,11 +108,12 @@ bool StandInServer::Impl::openData()
     messages = std::make_unique<MessageStore>(*database);
     sales = std::make_unique<SalesBook>(*database);
     members = std::make_unique<MemberBook>(*database);
+    alerts = std::make_unique<AlertBook>(*database);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
     const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures,
-                                *pollFeeds, *liveFigures, *messages, *database, *sales};
+                                *pollFeeds, *liveFigures, *messages, *database, *sales, *alerts};
     addUserActions(*router, context);
     addProfileActions(*router, context);
     addPictureActions(*router, context);
@@ -123,6 +129,11 @@ bool StandInServer::Impl::openData()
     addCatalogueActions(*router, context);
     addTeamDeletionActions(*router, context, *members);
     addMemberCreationActions(*router, context, *members);
+    addAlertActions(*router, context, *alerts);
+    addChallengeInfoActions(*router, context);
+    for (const QString& alert : options.queuedAlerts)
+        if (!DemoAlerts(*users, *pollFeeds, *alerts).queue(alert))
+            qCWarning(lcRequests) << "no demo alert queued for" << alert;
     return true;
 }
 

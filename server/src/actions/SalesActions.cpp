@@ -1,6 +1,8 @@
 #include "actions/SalesActions.h"
 
 #include "ActionRouter.h"
+#include "AlertBook.h"
+#include "PollFeeds.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
 
@@ -108,9 +110,14 @@ Json postSale(const ActionContext& context, const ActionRequest& request)
                               pict.isEmpty() ? QStringLiteral("none") : pict, total("points"),
                               numberOf(product, "groseilles") * static_cast<double>(count), total("prix")});
     }
+    // A sale that passes someone in the ranking is announced to both.
+    const auto sellerMember = context.pollFeeds.member(sale.seller);
+    const QString period = sellerMember ? sellerMember->period : QStringLiteral("s");
+    const QStringList before = AlertBook::ranking(context.pollFeeds, sale.circleToken, period);
     const auto token = context.sales.record(sale);
     if (!token)
         return errorReply("not stored");
+    context.alerts.queuePassing(sale.seller, before, AlertBook::ranking(context.pollFeeds, sale.circleToken, period));
     return successReply(Json{{"vente_token", token->toStdString()}});
 }
 

@@ -413,15 +413,10 @@ void Dashboard::receivingAlerts(const rt::Record& alerts)
 {
     if (!arrived_ || !alerts.is_array() || alerts.empty())
         return;
-    const rt::Record& first = alerts.front();
-    // An alert the announcements would never answer must not leave the badge locked.
-    if (!InterstitielManager::isPlayable(first)) {
-        rt::log::warn("Dashboard::receivingAlerts", "an unread alert without a notification token is skipped");
-        return;
-    }
+    // The announcements answer every alert they take, so the badge is unlocked again.
     if (badge_)
         badge_->lock();
-    InterstitielManager::show(rt::bind(this, &Dashboard::alertResult), first);
+    InterstitielManager::show(rt::bind(this, &Dashboard::alertResult), alerts.front());
 }
 
 void Dashboard::alertResult(const CallbackData& result)

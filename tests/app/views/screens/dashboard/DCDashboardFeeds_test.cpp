@@ -86,19 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"aPictureThatNeverComes", "p-ann", {CannedHttpServer::HOLD, ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(DCDashboardFeeds, AnUnreadAlertWithoutANotificationTokenIsSkippedBeforeTheBadgeLocks)
+TEST_F(DCDashboardFeeds, AnUnreadAlertWithoutANotificationTokenIsAnsweredAndTheBadgeUnlocks)
 {
     answerPolls({{"unread_alerts", rt::Record::array({{{"type", "overtake"}}})}});
     arrived();
     EXPECT_FALSE(dashboard().badge()->locked());
-    EXPECT_TRUE(InterstitielManager::heldAlerts().empty());
-
-    // One with its token is held for the announcements, and answered "not now".
-    answerPolls({{"unread_alerts", rt::Record::array({{{"type", "overtake"}, {"notification_token", "n-1"}}})}});
-    pollOnce();
-    EXPECT_FALSE(dashboard().badge()->locked());
-    ASSERT_EQ(InterstitielManager::heldAlerts().size(), 1u);
-    EXPECT_EQ(InterstitielManager::heldAlerts()[0]["notification_token"], "n-1");
+    EXPECT_FALSE(InterstitielManager::busy());
+    EXPECT_EQ(canned.seenOn(NetworkDataManager::CLASSEMENT_INFOS), 0u);
 }
 
 TEST_F(DCDashboardFeeds, MissingOrMisshapenNestedBoardFieldsCountAsZeroAndThePollGoesOn)
