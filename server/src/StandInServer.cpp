@@ -2,6 +2,7 @@
 
 #include "ActionRequest.h"
 #include "ActionRouter.h"
+#include "ChallengeBook.h"
 #include "ConnectionGuard.h"
 #include "Database.h"
 #include "FonctionBook.h"
@@ -14,6 +15,7 @@
 #include "PollFeeds.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
+#include "actions/ChallengeActions.h"
 #include "actions/FonctionActions.h"
 #include "actions/MessageActions.h"
 #include "actions/PictureActions.h"
@@ -74,6 +76,7 @@ struct StandInServer::Impl {
     std::unique_ptr<MessageStore> messages;
     std::unique_ptr<SalesBook> sales;
     std::unique_ptr<MemberBook> members;
+    std::unique_ptr<ChallengeBook> challenges;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -101,6 +104,7 @@ bool StandInServer::Impl::openData()
     messages = std::make_unique<MessageStore>(*database);
     sales = std::make_unique<SalesBook>(*database);
     members = std::make_unique<MemberBook>(*database);
+    challenges = std::make_unique<ChallengeBook>(*database, *users);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
@@ -119,6 +123,7 @@ bool StandInServer::Impl::openData()
     addSalesActions(*router, context);
     addTeamDeletionActions(*router, context, *members);
     addMemberCreationActions(*router, context, *members);
+    addChallengeActions(*router, context, *challenges);
     return true;
 }
 

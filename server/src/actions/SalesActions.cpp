@@ -150,6 +150,19 @@ Json actionsByUser(const ActionContext& context, const ActionRequest& request, b
         {"actions", context.sales.actionsOf(qtext(seller, "user_token"), withProduct ? param(request, "produit_token") : QString())}});
 }
 
+// A person's actions that count in a challenge of the caller's circle.
+Json actionsInChallenge(const ActionContext& context, const ActionRequest& request)
+{
+    const Json viewer = context.users.userRecord(request.userToken);
+    if (!viewer.is_object())
+        return errorReply("unknown user");
+    const Json seller = sellerAsked(context, request, viewer);
+    if (!seller.is_object())
+        return errorReply("not the caller's circle");
+    return successReply(Json{{"actions", context.sales.actionsInChallenge(qtext(seller, "user_token"),
+                                                                          param(request, "challenge_token"))}});
+}
+
 // A product's actions in a team (`byTeam` 1, `team_token`) or a group (`byGroup` 1,
 // `group_token`) of the caller's circle, which the rankings open for every member.
 // Like a person's list, it lists every period's.
@@ -260,9 +273,8 @@ void addSalesActions(ActionRouter& router, const ActionContext& context)
     router.add(QStringLiteral("vente_actionsbyuser"), {.handle = [context](const ActionRequest& request) {
                    return actionsByUser(context, request, true);
                }});
-    // The stand-in keeps no challenges: a challenge's actions are all the person's.
     router.add(QStringLiteral("vente_actionsbyuserbychallenge"), {.handle = [context](const ActionRequest& request) {
-                   return actionsByUser(context, request, false);
+                   return actionsInChallenge(context, request);
                }});
     router.add(QStringLiteral("vente_actionsbyproduittoken"),
                {.handle = [context](const ActionRequest& request) { return actionsByProduct(context, request); }});
