@@ -3,6 +3,9 @@
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/UserRecord.h"
 #include "views/screens/addVente/AddVente.h"
+#include "views/screens/challenges/ChallengeRanking.h"
+#include "views/screens/challenges/DetailChallenge.h"
+#include "views/screens/challenges/ListeChallenges.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
@@ -79,6 +82,9 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<AddUserDC>("AddUserDC", kNoPoolClip, {}, Awaited::No),
         screen<AddUserTL>("AddUserTL", kNoPoolClip, {"GRP", "CEO"}, Awaited::No),
         screen<AddUserGRP>("AddUserGRP", kNoPoolClip, {"CEO"}, Awaited::No),
+        screen<ListeChallenges>("ListeChallenges", kNoPoolClip, {}, Awaited::Yes),
+        screen<DetailChallenge>("DetailChallenge", kNoPoolClip, {}, Awaited::Yes),
+        screen<ChallengeRanking>("ChallengeRanking", kNoPoolClip, {}, Awaited::Yes),
     };
     return screens;
 }
