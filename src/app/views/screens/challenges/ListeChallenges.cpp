@@ -10,7 +10,7 @@
 #include "utils/LocalDateTime.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
-#include "views/calendar/Calendar.h"
+#include "views/screens/challenges/ChallengeCard.h"
 #include "views/largeButton/LargeButton.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
@@ -34,28 +34,6 @@ using ChallengeRecord::Column;
 double units(double designUnits)
 {
     return designUnits * Main::scale();
-}
-
-struct ColumnParts {
-    const char* caption;
-    const char* score;
-    const char* portrait;
-};
-
-ColumnParts partsOf(Column column)
-{
-    switch (column) {
-    case Column::TeamLeaders: return {"titleAatc_txt", "nbrAatc_txt", "containerPastilleAatc_mc"};
-    case Column::GroupManagers: return {"titleGrp_txt", "nbrGrp_txt", "containerPastilleGrp_mc"};
-    case Column::Reps: break;
-    }
-    return {"titleAtc_txt", "nbrAtc_txt", "containerPastilleAtc_mc"};
-}
-
-std::string dateText(const rt::Record& challenge, const char* key)
-{
-    const std::optional<std::int64_t> ms = ChallengeRecord::wholeOf(challenge, key);
-    return ms ? Calendar::dateString(LocalDateTime::fromEpochMs(*ms)) : std::string();
 }
 
 // The column under a tap in a card's portrait zone: by x from the screen's left edge,
@@ -200,7 +178,10 @@ void ListeChallenges::makeItems(const rt::Record& challenges)
         return;
     }
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        ClipPtr card = makeCard(*records_[i], i);
+        ClipPtr card = ChallengeCard::make(*records_[i], RankingRowTap::Viewer::signedIn());
+        card->offsetX = 0;
+        card->offsetY = firstCardTop() + static_cast<double>(i) * card->height();
+        card->setX(posX());
         card->registerTouchType(rt::bind(this, &ListeChallenges::onTap), GestureEvent::TAP_AND_UP);
         cards_.push_back(card);
         requestPortraits(card, *records_[i]);
@@ -220,61 +201,6 @@ void ListeChallenges::makeItems(const rt::Record& challenges)
     });
 }
 
-ClipPtr ListeChallenges::makeCard(const rt::Record& challenge, std::size_t index) const
-{
-    const auto symbol = rt::SymbolLibrary::instance().create(CARD_SYMBOL);
-    const auto set = [&symbol](const char* field, const std::string& text) { symbol->text(field)->setText(text); };
-
-    const ChallengeRecord::Badge badge = ChallengeRecord::badgeFor(challenge, RankingRowTap::Viewer::signedIn());
-    symbol->clip("winner_mc")->setVisible(badge == ChallengeRecord::Badge::Winner);
-    symbol->clip("looser_mc")->setVisible(badge == ChallengeRecord::Badge::Looser);
-    symbol->clip("closed_mc")->setVisible(badge == ChallengeRecord::Badge::Closed);
-
-    const bool head = rt::lowerCase(User::ROLE().value_or("")) == "ceo";
-    set("creator_txt", head ? Label::label("add-challenge-lance-par") + " " + ChallengeRecord::textOf(challenge, "creator_user_name")
-                            : std::string());
-
-    const std::optional<int> level = ChallengeRecord::levelOf(challenge);
-    std::string objective = ChallengeRecord::objectiveText(challenge);
-    if (level)
-        objective += "\nChallenge " + Label::label(ChallengeRecord::kindLabel(level));
-    set("title_txt", objective);
-    set("subtitle_txt", rt::upperCase(ChallengeRecord::textOf(challenge, "title")));
-
-    for (const Column column : {Column::Reps, Column::TeamLeaders, Column::GroupManagers}) {
-        set(partsOf(column).caption, "");
-        set(partsOf(column).score, "");
-    }
-    set("nbrUsers_txt", "");
-    if (const std::optional<Column> counted = ChallengeRecord::countedColumn(level)) {
-        const std::size_t count = ChallengeRecord::participants(challenge, *counted).size();
-        set("nbrUsers_txt", std::to_string(count) + " " + Label::label(ChallengeRecord::countLabel(level)));
-        // A column without participants stays empty rather than naming nobody.
-        for (const Column column : ChallengeRecord::columnsOf(level)) {
-            const rt::Record* leader = ChallengeRecord::leaderOf(challenge, column);
-            if (!leader)
-                continue;
-            set(partsOf(column).caption, Label::label(ChallengeRecord::captionOf(column)));
-            set(partsOf(column).score, ChallengeRecord::textOf(*leader, "score"));
-        }
-        symbol->clip("one2_mc")->setVisible(*level == ChallengeRecord::INTER_GRP || *level == ChallengeRecord::INTER_TEAM);
-        symbol->clip("one3_mc")->setVisible(*level == ChallengeRecord::INTER_GRP);
-    }
-
-    set("date_debut_txt", Label::label("params-challenge-date-debut-court") + " :");
-    set("date_fin_txt", Label::label("params-challenge-date-fin-court") + " :");
-    set("date_debut_value_txt", dateText(challenge, "date_debut"));
-    set("date_fin_value_txt", dateText(challenge, "date_fin"));
-
-    ClipPtr card = Clip::getClipFromSymbol(symbol);
-    card->forceRender();
-    card->data = challenge;
-    card->offsetX = 0;
-    card->offsetY = firstCardTop() + static_cast<double>(index) * card->height();
-    card->setX(posX());
-    return card;
-}
-
 double ListeChallenges::firstCardTop() const
 {
     return add_->y() + add_->height() + units(CARDS_GAP);
@@ -291,7 +217,7 @@ void ListeChallenges::requestPortraits(const ClipPtr& card, const rt::Record& ch
         request->pict_token = ChallengeRecord::textOf(*leader, "pict_token");
         request->size = ImageRequest::SMALL;
         request->fields["card"] = card.get();
-        request->fields["container"] = std::string(partsOf(column).portrait);
+        request->fields["container"] = std::string(ChallengeCard::portraitOf(column));
         ImageLoader::loadImage(rt::bind(this, &ListeChallenges::onPortrait), std::move(request));
     }
 }

@@ -31,7 +31,6 @@ public:
     static constexpr const char* CLICK_DETAILS_CHALLENGE = "click_details_challenge";
     static constexpr const char* CLICK_ADD_CHALLENGE = "click_add_challenge";
     static constexpr const char* HEADER_SYMBOL = "SendMessageHeaderGraph";
-    static constexpr const char* CARD_SYMBOL = "ListChallengeItemTlGraph";
     static constexpr const char* BACKGROUND_SYMBOL = "SendMessageBgBmpData";
 
     // Design units.
@@ -85,7 +84,6 @@ private:
     void load();
     void onReply(const ServerReply& reply);
     void makeItems(const rt::Record& challenges);
-    ClipPtr makeCard(const rt::Record& challenge, std::size_t index) const;
     void requestPortraits(const ClipPtr& card, const rt::Record& challenge);
     void onPortrait(const ImageRequestPtr& request);
     void releaseCards();
