@@ -16,6 +16,12 @@
 // anew on a callback that keeps every report.
 class ChallengeScreensFixture : public SignedInAppFixture {
 protected:
+    // The demo challenges are dated from the day the data is made: the device's own clock.
+    void SetUp() override
+    {
+        SignedInAppFixture::SetUp();
+        LocalDateTime::setClock(nullptr);
+    }
     void TearDown() override
     {
         for (Screen* screen : std::initializer_list<Screen*>{ranking.get(), detail.get(), list.get()})
@@ -70,6 +76,12 @@ protected:
     {
         const Clip* c = card(token);
         ASSERT_TRUE(c) << token;
+        // Up the list until the card is in view (a card out of view keeps an old y).
+        const auto top = [this, c] { return list->scroller().topOfListPosition() + c->offsetY; };
+        for (int i = 0; i < 12 && (top() < u(260) || top() + u(200) > u(1000)); ++i) {
+            const double by = top() < u(260) ? -u(250) : u(250);
+            slowDrag(u(700), u(700) - by);
+        }
         reports.clear();
         tap(u(300), c->y() + u(150));
         ASSERT_TRUE(reported(ListeChallenges::CLICK_DETAILS_CHALLENGE));
@@ -78,6 +90,18 @@ protected:
         detail->show();
         ASSERT_TRUE(stepUntil([this] { return detail->tapsOn(); }, 3000));
         step(1500);  // the portraits
+    }
+    // A drag that stops before its release: the list does not coast.
+    void slowDrag(double fromY, double toY)
+    {
+        press(u(320), fromY);
+        for (int i = 1; i <= 10; ++i) {
+            move(u(320), fromY + (toY - fromY) * i / 10);
+            step(30);
+        }
+        step(200);
+        release(u(320), toY);
+        step(800);
     }
     void openRanking()
     {
