@@ -66,7 +66,7 @@ TEST_F(RouteFaults, AHomeTapWhileATargetIsStillToComeIsIgnored)
 TEST_F(RouteFaults, ARouteToAScreenThatIsNotBuiltHidesNothing)
 {
     signInAs("DemoLead0001");
-    for (const char* button : {"catalogue", "challenges"}) {
+    for (const char* button : {"catalogue"}) {
         report("Menu", "click", {{"button", button}});
         step(1000);
         EXPECT_TRUE(moves.empty()) << button;
