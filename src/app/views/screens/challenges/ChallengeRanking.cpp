@@ -175,14 +175,7 @@ void ChallengeRanking::makeBar()
             buildRows();
         });
     };
-    host.dragging = [this](bool on) {
-        if (!list_)
-            return;
-        if (on)
-            list_->scroller().registerSlidingEvents();
-        else
-            list_->scroller().unregisterSlidingEvents();
-    };
+    host.dragging = [this](bool on) { setSliding(on); };
     bar_ = std::make_unique<RankingSearchBar>(isRep() ? RankingSearchBar::Kind::MyPosition : RankingSearchBar::Kind::Search,
                                               search_, std::move(host));
     bar_->clip()->offsetX = 0;
@@ -327,6 +320,11 @@ void ChallengeRanking::resetSearch()
 void ChallengeRanking::setControls(bool on)
 {
     controlsOn_ = on;
+    setSliding(on);
+}
+
+void ChallengeRanking::setSliding(bool on)
+{
     if (!list_)
         return;
     if (on)

@@ -96,7 +96,9 @@ private:
     void resetSearch();
     CallbackData rowResult(const Clip& row, double designX) const;
     void later(double seconds, std::function<void()> step);
+    // The header's and bar's taps with the list's drags, or the drags alone.
     void setControls(bool on);
+    void setSliding(bool on);
     void report(CallbackData data) const;
 
     ComponentCallback callback_;
