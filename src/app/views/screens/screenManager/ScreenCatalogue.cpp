@@ -2,6 +2,7 @@
 
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/UserRecord.h"
+#include "views/screens/addChallenge/SelectChallengeTeamTypeV2.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/challenges/ChallengeRanking.h"
 #include "views/screens/challenges/DetailChallenge.h"
@@ -85,6 +86,7 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<ListeChallenges>("ListeChallenges", kNoPoolClip, {}, Awaited::Yes),
         screen<DetailChallenge>("DetailChallenge", kNoPoolClip, {}, Awaited::Yes),
         screen<ChallengeRanking>("ChallengeRanking", kNoPoolClip, {}, Awaited::Yes),
+        screen<SelectChallengeTeamTypeV2>("SelectChallengeTeamTypeV2", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
     };
     return screens;
 }
