@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 
 #include <algorithm>
 #include <map>
@@ -235,6 +236,43 @@ Json ChallengeBook::build(const Json& head, const Json& viewer, const Json& memb
                 {"users_GRP", {{"users", std::move(groups)}}},
                 {"users_AATC", {{"users", std::move(leaders)}, {"users_tokens", std::move(leaderTokens)}}},
                 {"users_ATC", {{"users", std::move(reps)}}}};
+}
+
+std::optional<QString> ChallengeBook::store(const NewChallenge& c) const
+{
+    const QString token = QStringLiteral("ch-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto head = database_.run(
+        QStringLiteral("INSERT INTO challenges (challenge_token, circle_token, title, context, points, actions, groseilles, "
+                       "level, team_type, team_token, date_debut, date_fin, creation_date, infos, creator_user_token) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {token, c.circleToken, c.title, c.context, c.points, c.actions, c.groseilles, c.level, c.teamType,
+         c.teamToken.isEmpty() ? QVariant() : QVariant(c.teamToken), c.dateDebut, c.dateFin, c.creationDate, c.infos,
+         c.creatorUserToken});
+    if (!head)
+        return std::nullopt;
+    for (const QString& user : c.participants)
+        if (!database_.run(QStringLiteral("INSERT OR IGNORE INTO challenge_participants (challenge_token, user_token) VALUES (?, ?)"),
+                           {token, user}))
+            return std::nullopt;
+    for (const QString& product : c.products)
+        if (!database_.run(QStringLiteral("INSERT OR IGNORE INTO challenge_produits (challenge_token, produit_token) VALUES (?, ?)"),
+                           {token, product}))
+            return std::nullopt;
+    return token;
+}
+
+std::vector<QString> ChallengeBook::holdersOf(const QString& circleToken, const std::vector<QString>& fonctionTokens) const
+{
+    std::vector<QString> holders;
+    for (const QString& fonction : fonctionTokens) {
+        auto query = database_.run(QStringLiteral("SELECT user_token FROM users WHERE circle_token = ? AND role = 'dc' "
+                                                  "AND fonction_token = ? AND user_token NOT IN "
+                                                  "(SELECT user_token FROM removed_members) ORDER BY user_token"),
+                                   {circleToken, fonction});
+        while (query && query->next())
+            holders.push_back(query->value(0).toString());
+    }
+    return holders;
 }
 
 bool ChallengeBook::mayDelete(const QString& challengeToken, const Json& viewer) const

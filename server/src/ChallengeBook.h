@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace server {
 
@@ -26,6 +27,17 @@ public:
     Json listFor(const Json& viewer, qint64 nowMs) const;
     // One challenge of the viewer's circle in its listed form, or null.
     Json listed(const QString& challengeToken, const Json& viewer, qint64 nowMs) const;
+
+    struct NewChallenge {
+        QString circleToken, title, context, teamType, teamToken, infos, creatorUserToken;
+        qint64 points = 0, actions = 0, groseilles = 0, level = 0, dateDebut = 0, dateFin = 0, creationDate = 0;
+        std::vector<QString> participants;  // every level's
+        std::vector<QString> products;
+    };
+    // Stores the challenge; its token, or nothing on an SQL error.
+    std::optional<QString> store(const NewChallenge& challenge) const;
+    // The reps of the circle who hold one of the job functions, ordered by token.
+    std::vector<QString> holdersOf(const QString& circleToken, const std::vector<QString>& fonctionTokens) const;
 
     // Who may delete a challenge: the head of its circle, and the manager who created it.
     bool mayDelete(const QString& challengeToken, const Json& viewer) const;

@@ -157,5 +157,92 @@ TEST_F(ChallengeActionsTest, OnlyTheHeadAndTheCreatorMayDelete)
     EXPECT_EQ(remove(kThomas, "ch-lille-spring")["success"], false) << "gone already";
 }
 
+Json oneTeamChallenge()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return Json{{"users", Json::array({{{"user_token", "u-dc-julie"}, {"team_token", "team-lille"}},
+                                       {{"user_token", "u-dc-hugo"}, {"team_token", "team-lille"}}})},
+                {"products", Json::array({"prod-rdv"})},
+                {"title", "Sprint de mars"},
+                {"points", 0},
+                {"actions", 12},
+                {"groseilles", 0},
+                {"context", "context_first_to_actions"},
+                {"dateDebut", now - 3600 * 1000},
+                {"dateFin", now + 7 * 86400 * 1000LL},
+                {"infos", "Douze rendez-vous."},
+                {"teamType", "one_team"},
+                {"level", 1},
+                {"teamToken", "team-lille"},
+                {"circleToken", "circle-demo"},
+                {"creatorUserToken", "u-tl-thomas"},
+                {"creatorUserName", "T. Lefebvre"},
+                {"dissociateUsers", 0}};
+}
+
+TEST_F(ChallengeActionsTest, ATeamLeadersNewChallengeIsListedForItsRepsAndTheirManagers)
+{
+    const Json posted = ask(QStringLiteral("challenge_post"), kThomas, {}, oneTeamChallenge());
+    ASSERT_EQ(posted["success"], true) << posted.dump();
+    const std::string token = posted["response"]["challenge_token"].get<std::string>();
+    const Json seen = challenge(kJulie, token);
+    ASSERT_TRUE(seen.is_object());
+    EXPECT_EQ(seen["title"], "Sprint de mars");
+    EXPECT_EQ(seen["actions"], 12);
+    EXPECT_EQ(seen["status"], 0);
+    EXPECT_EQ(seen["creator_user_token"], "u-tl-thomas");
+    EXPECT_EQ(seen["users_ATC"]["users"].size(), 2u);
+    EXPECT_TRUE(challenge(kNadia, token).is_object());
+    EXPECT_FALSE(challenge(kMarc, token).is_object());
+
+    // All teams: the team leaders posted, and their teams' reps under them.
+    Json duel = oneTeamChallenge();
+    duel.update({{"teamType", "inter_team"}, {"level", 2}, {"teamToken", "none"},
+                 {"users", Json::array({{{"user_token", "u-tl-thomas"}}, {{"user_token", "u-tl-ines"}}})}});
+    const Json byNadia = ask(QStringLiteral("challenge_post"), kNadia, {}, duel);
+    ASSERT_EQ(byNadia["success"], true) << byNadia.dump();
+    const Json listed = challenge(kCamille, byNadia["response"]["challenge_token"].get<std::string>());
+    EXPECT_EQ(listed["users_AATC"]["users"].size(), 2u);
+    EXPECT_EQ(listed["users_ATC"]["users"].size(), 3u);  // Julie, Hugo, Emma
+}
+
+TEST_F(ChallengeActionsTest, APostOutsideTheCallersRightsOrWithBadFieldsIsRefusedAndNotStored)
+{
+    const struct {
+        const char* name;
+        const Member& caller;
+        Json change;
+    } rows[] = {
+        {"a rep", kJulie, Json::object()},
+        {"a team leader on all teams", kThomas, {{"teamType", "inter_team"}, {"level", 2}}},
+        {"a group manager between groups", kNadia, {{"teamType", "inter_grp"}, {"level", 3}}},
+        {"another team's rep", kThomas, {{"users", Json::array({{{"user_token", "u-dc-emma"}}})}}},
+        {"two teams in one", kCamille,
+         {{"users", Json::array({{{"user_token", "u-dc-julie"}}, {{"user_token", "u-dc-emma"}}})}}},
+        {"no participant", kThomas, {{"users", Json::array()}}},
+        {"the level of another kind", kThomas, {{"level", 2}}},
+        {"an empty title", kThomas, {{"title", "  "}}},
+        {"a title of 41 characters", kThomas, {{"title", std::string(41, 'a')}}},
+        {"no infos", kThomas, {{"infos", ""}}},
+        {"an unknown objective", kThomas, {{"context", "context_most_smiles"}}},
+        {"a target of 0", kThomas, {{"actions", 0}}},
+        {"a target beyond 32 bits", kThomas, {{"actions", 4294967296LL}}},
+        {"a number as text", kThomas, {{"points", "5"}}},
+        {"an end before the start", kThomas, {{"dateFin", 0}}},
+        {"no product", kThomas, {{"products", Json::array()}}},
+        {"a product for managers only", kThomas, {{"products", Json::array({"prod-formation"})}}},
+        {"an unknown product", kThomas, {{"products", Json::array({"prod-none"})}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json body = oneTeamChallenge();
+        body.update(row.change);
+        body["title"] = row.change.value("title", std::string(row.name));
+        const Json reply = ask(QStringLiteral("challenge_post"), row.caller, {}, body);
+        EXPECT_EQ(reply["success"], false) << reply.dump();
+    }
+    EXPECT_EQ(tokens(kCamille).size(), 7u) << "nothing stored";
+}
+
 }  // namespace
 }  // namespace server_test
