@@ -7,6 +7,7 @@
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
+#include "views/screens/challenges/ChallengePage.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 
@@ -65,11 +66,7 @@ void SelectChallengeTeamTypeV2::show(const std::string& from)
 std::optional<double> SelectChallengeTeamTypeV2::buildShowPart()
 {
     if (!background()) {
-        const auto art = rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL);
-        const double factor = art->width() > 0 ? RIGHT() / art->width() : Main::scale();
-        auto bg = std::make_shared<Clip>(Clip::getBitmapData(*art, factor), Main::stage());
-        bg->bmp()->setSmoothing(true);
-        setBackground(std::move(bg));
+        setBackground(ChallengePage::background(BACKGROUND_SYMBOL));
         return SHORT_BUILD_STEP_DELAY;
     }
     if (!buttons_[0]) {

@@ -16,6 +16,7 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
+#include "views/screens/challenges/ChallengePage.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 
@@ -109,12 +110,7 @@ std::optional<double> ListeChallenges::buildShowPart()
 {
     if (background())
         return std::nullopt;
-    const auto art = rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL);
-    const double factor = art->width() > 0 ? RIGHT() / art->width() : Main::scale();
-    auto bg = std::make_shared<Clip>(Clip::getBitmapData(*art, factor), Main::stage());
-    bg->bmp()->setSmoothing(true);
-    bg->offsetX = 0;
-    setBackground(std::move(bg));
+    setBackground(ChallengePage::background(BACKGROUND_SYMBOL));
     return SHORT_BUILD_STEP_DELAY;
 }
 
