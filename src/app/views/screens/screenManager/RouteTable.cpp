@@ -433,6 +433,11 @@ std::vector<Route> makeTable()
          .set = fixed({{"teamType", "inter_grp"}}), .built = false},
         {.source = "SelectChallengeTeamTypeV2", .type = "click_par_fonction", .target = "AddChallenge",
          .set = fixed({{"teamType", "par_fonction"}}), .built = false},
+        // The objective step hands its answer to the form, which is still to come.
+        {.source = "ObjectifsChallenge", .type = "click_back", .target = "AddChallenge", .hide = Hide::Right,
+         .showFrom = "left", .built = false},
+        {.source = "ObjectifsChallenge", .type = "click_ok", .reads = {"objectif_type", "points", "actions", "groseilles"},
+         .target = "SelectProductChallenge", .built = false},
         {.source = "DetailChallenge", .type = "click_back", .target = "ListeChallenges", .hide = Hide::Right,
          .showFrom = "left"},
         {.source = "DetailChallenge", .type = "click_delete", .target = "ListeChallenges", .hide = Hide::Right,
