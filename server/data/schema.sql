@@ -200,19 +200,46 @@ CREATE TABLE removed_members (
     user_token TEXT PRIMARY KEY REFERENCES users(user_token)
 );
 
--- Challenges, as the announcements read them (challenge_infos): the challenge, its
--- creator, and who won it once it has ended.
+-- Challenges: a period pushed by a manager, with its objective, its dates (Unix
+-- milliseconds), the products that count and its participants. A challenge is
+-- closed once `closed` is set or its end has passed.
 CREATE TABLE challenges (
     challenge_token    TEXT PRIMARY KEY,
     circle_token       TEXT NOT NULL REFERENCES circles(circle_token),
-    creator_user_token TEXT NOT NULL REFERENCES users(user_token),
     title              TEXT NOT NULL,
-    subtitle           TEXT NOT NULL DEFAULT '',
-    start_date         TEXT NOT NULL DEFAULT '',
-    end_date           TEXT NOT NULL DEFAULT ''
+    context            TEXT NOT NULL,
+    points             INTEGER NOT NULL DEFAULT 0,
+    actions            INTEGER NOT NULL DEFAULT 0,
+    groseilles         INTEGER NOT NULL DEFAULT 0,
+    level              INTEGER NOT NULL CHECK (level IN (-1, 1, 2, 3)),
+    team_type          TEXT NOT NULL CHECK (team_type IN ('par_fonction', 'one_team', 'inter_team', 'inter_grp')),
+    team_token         TEXT REFERENCES teams(team_token),   -- one_team only
+    date_debut         INTEGER NOT NULL,
+    date_fin           INTEGER NOT NULL,
+    creation_date      INTEGER NOT NULL,                    -- Unix seconds
+    infos              TEXT NOT NULL DEFAULT '',
+    creator_user_token TEXT NOT NULL REFERENCES users(user_token),
+    closed             INTEGER NOT NULL DEFAULT 0
 );
+
+-- The participants of every level (reps, team leaders, group managers), each with
+-- the score he carried in before the sales recorded here count.
+CREATE TABLE challenge_participants (
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token) ON DELETE CASCADE,
+    user_token      TEXT NOT NULL REFERENCES users(user_token),
+    base_score      INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (challenge_token, user_token)
+);
+
+CREATE TABLE challenge_produits (
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token) ON DELETE CASCADE,
+    produit_token   TEXT NOT NULL REFERENCES produits(produit_token),
+    PRIMARY KEY (challenge_token, produit_token)
+);
+
+-- Who won a challenge once it has ended, as its announcements name them.
 CREATE TABLE challenge_winners (
-    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token),
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token) ON DELETE CASCADE,
     user_token      TEXT NOT NULL REFERENCES users(user_token),
     PRIMARY KEY (challenge_token, user_token)
 );

@@ -8,7 +8,7 @@ namespace server {
 
 namespace {
 
-constexpr const char* kDemoChallenge = "challenge-spring";
+constexpr const char* kDemoChallenge = "ch-lille-winter";
 
 QString jsonText(const Json& record)
 {

@@ -49,6 +49,9 @@ public:
     // The seller's actions, newest first, as flat head and body rows; only the lines
     // of `produitToken` when it is not empty.
     Json actionsOf(const QString& seller, const QString& produitToken) const;
+    // The seller's actions that count in the challenge: dated within it, only the lines
+    // of its products; numbered within this list.
+    Json actionsInChallenge(const QString& seller, const QString& challengeToken) const;
     // The actions of the circle that hold the product, sold in the team (or, with an
     // empty team, in the teams of the group), newest first: a head row each, numbered
     // within this list, then a "body_action" row per line of the product, with its

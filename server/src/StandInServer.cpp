@@ -2,6 +2,7 @@
 
 #include "ActionRequest.h"
 #include "ActionRouter.h"
+#include "ChallengeBook.h"
 #include "ConnectionGuard.h"
 #include "Database.h"
 #include "FonctionBook.h"
@@ -17,6 +18,7 @@
 #include "DemoAlerts.h"
 #include "UserDirectory.h"
 #include "actions/CatalogueActions.h"
+#include "actions/ChallengeActions.h"
 #include "actions/FonctionActions.h"
 #include "actions/MessageActions.h"
 #include "actions/PictureActions.h"
@@ -81,6 +83,7 @@ struct StandInServer::Impl {
     std::unique_ptr<SalesBook> sales;
     std::unique_ptr<AlertBook> alerts;
     std::unique_ptr<MemberBook> members;
+    std::unique_ptr<ChallengeBook> challenges;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -109,6 +112,7 @@ bool StandInServer::Impl::openData()
     sales = std::make_unique<SalesBook>(*database);
     members = std::make_unique<MemberBook>(*database);
     alerts = std::make_unique<AlertBook>(*database);
+    challenges = std::make_unique<ChallengeBook>(*database, *users);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
@@ -129,6 +133,7 @@ bool StandInServer::Impl::openData()
     addCatalogueActions(*router, context);
     addTeamDeletionActions(*router, context, *members);
     addMemberCreationActions(*router, context, *members);
+    addChallengeActions(*router, context, *challenges);
     addAlertActions(*router, context, *alerts);
     addChallengeInfoActions(*router, context);
     for (const QString& alert : options.queuedAlerts)

@@ -14,7 +14,7 @@ QString queryText(const ActionRequest& request, const char* key)
 }
 
 const QString kChallengeSql = QStringLiteral(
-    "SELECT c.challenge_token, c.title, c.subtitle, c.start_date, c.end_date, c.creator_user_token, "
+    "SELECT c.challenge_token, c.title, c.title AS subtitle, c.date_debut, c.date_fin, c.creator_user_token, "
     "u.pict_token AS creator_pict_token, u.firstname AS creator_firstname, u.lastname AS creator_lastname "
     "FROM challenges c JOIN users u ON u.user_token = c.creator_user_token "
     "WHERE c.challenge_token = ? AND c.circle_token = ?");
@@ -23,7 +23,8 @@ const QString kWinnersSql = QStringLiteral(
     "FROM challenge_winners w JOIN users u ON u.user_token = w.user_token "
     "WHERE w.challenge_token = ? ORDER BY u.lastname, u.firstname");
 
-// A challenge of the caller's circle: {challenge, winners}.
+// A challenge of the caller's circle: {challenge, winners}. Its announcements quote the
+// title as the subtitle.
 Json challengeInfos(const ActionContext& context, const ActionRequest& request)
 {
     const auto caller = context.pollFeeds.member(request.userToken);

@@ -132,7 +132,11 @@ Json sellerAsked(const ActionContext& context, const ActionRequest& request, con
     return seller;
 }
 
-Json actionsByUser(const ActionContext& context, const ActionRequest& request, bool withProduct)
+// Which of a person's actions are listed: those of `produit_token` (all when it is
+// empty), or those that count in `challenge_token`.
+enum class ActionsOf { Product, Challenge };
+
+Json actionsByUser(const ActionContext& context, const ActionRequest& request, ActionsOf which)
 {
     const Json viewer = context.users.userRecord(request.userToken);
     if (!viewer.is_object())
@@ -140,8 +144,10 @@ Json actionsByUser(const ActionContext& context, const ActionRequest& request, b
     const Json seller = sellerAsked(context, request, viewer);
     if (!seller.is_object())
         return errorReply("not the caller's circle");
-    return successReply(Json{
-        {"actions", context.sales.actionsOf(qtext(seller, "user_token"), withProduct ? param(request, "produit_token") : QString())}});
+    const QString token = qtext(seller, "user_token");
+    return successReply(Json{{"actions", which == ActionsOf::Challenge
+                                             ? context.sales.actionsInChallenge(token, param(request, "challenge_token"))
+                                             : context.sales.actionsOf(token, param(request, "produit_token"))}});
 }
 
 // A product's actions in a team (`byTeam` 1, `team_token`) or a group (`byGroup` 1,
@@ -250,11 +256,10 @@ void addSalesActions(ActionRouter& router, const ActionContext& context)
     router.add(QStringLiteral("vente_post"),
                {.handle = [context](const ActionRequest& request) { return postSale(context, request); }});
     router.add(QStringLiteral("vente_actionsbyuser"), {.handle = [context](const ActionRequest& request) {
-                   return actionsByUser(context, request, true);
+                   return actionsByUser(context, request, ActionsOf::Product);
                }});
-    // The stand-in keeps no challenges: a challenge's actions are all the person's.
     router.add(QStringLiteral("vente_actionsbyuserbychallenge"), {.handle = [context](const ActionRequest& request) {
-                   return actionsByUser(context, request, false);
+                   return actionsByUser(context, request, ActionsOf::Challenge);
                }});
     router.add(QStringLiteral("vente_actionsbyproduittoken"),
                {.handle = [context](const ActionRequest& request) { return actionsByProduct(context, request); }});

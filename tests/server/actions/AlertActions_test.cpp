@@ -105,10 +105,10 @@ TEST_F(AlertActionsTest, ThePlaceAskedIsTheLaterUserTokenOfTheQueryAndStaysWithi
 TEST_F(AlertActionsTest, AChallengesDetailsNameItsSubtitleItsCreatorsPictureAndItsWinners)
 {
     const Json reply =
-        ask(QStringLiteral("challenge_infos"), kJulie, {{QStringLiteral("challenge_token"), QStringLiteral("challenge-spring")}});
+        ask(QStringLiteral("challenge_infos"), kJulie, {{QStringLiteral("challenge_token"), QStringLiteral("ch-lille-winter")}});
     ASSERT_TRUE(reply["success"].get<bool>());
     const Json& challenge = reply["response"]["challenge"];
-    EXPECT_EQ(challenge["subtitle"], "Spring sprint: 20 demos");
+    EXPECT_EQ(challenge["subtitle"], "Hiver Lillois");
     EXPECT_EQ(challenge["creator_user_token"], "u-tl-thomas");
     EXPECT_FALSE(challenge["creator_pict_token"].get<std::string>().empty());
     ASSERT_EQ(reply["response"]["winners"].size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(AlertActionsTest, TheDemoOptionQueuesEachTypeWithTheDataItsAnnouncementRe
     const Json alerts = alertsOf(kEmma);
     ASSERT_EQ(alerts.size(), 4u);
     EXPECT_EQ(alerts[0]["type"], "open_challenge");
-    EXPECT_EQ(alerts[0]["link_token"], "challenge-spring");
+    EXPECT_EQ(alerts[0]["link_token"], "ch-lille-winter");
     const Json record = Json::parse(alerts[1]["message"].get<std::string>());
     EXPECT_EQ(record["type"], "points");
     EXPECT_FALSE(record["pict_token"].get<std::string>().empty());

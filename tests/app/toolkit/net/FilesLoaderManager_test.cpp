@@ -44,7 +44,7 @@ protected:
     // so that an event too many would show.
     void waitForEvents(std::size_t count)
     {
-        waitFor([&] { return heard.size() >= count; });
+        ASSERT_TRUE(stepUntil([&] { return heard.size() >= count; }, 5000));
         step(100);
     }
 
@@ -169,7 +169,7 @@ TEST_F(FilesLoaderManagerTest, ResetAbandonsTheLoadUnderWayAndForgetsEverything)
     FilesLoaderManager::addFile("slow", requestOf("slow.txt"));
     FilesLoaderManager::addFile("never", requestOf("a.txt"));
     FilesLoaderManager::startLoadingQueue();
-    waitFor([&] { return heard.size() >= 3; });  // the held reply never ends
+    ASSERT_TRUE(stepUntil([&] { return heard.size() >= 3; }, 5000));  // the held reply never ends
     ASSERT_EQ(types(), (std::vector<std::string>{"loading", "complete", "loading"}));
 
     FilesLoaderManager::reset();

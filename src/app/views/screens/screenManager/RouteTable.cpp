@@ -197,8 +197,7 @@ std::vector<Route> makeTable()
          .set = [](const RouteInput& in) { return rt::Record{{"team_token", text(in.fields, "team_token")}}; },
          .hide = Hide::Default},
         {.source = dash, .type = "click_send_message", .target = "SendMessage", .hide = Hide::Default},
-        {.source = dash, .type = "click_liste_challenges", .target = "ListeChallenges", .hide = Hide::Default,
-         .built = false},
+        {.source = dash, .type = "click_liste_challenges", .target = "ListeChallenges", .hide = Hide::Default},
         // The inbox's reply: the composer comes over the dashboard, which stays.
         {.source = dash, .type = "click_liste_message_message", .reads = {"users", "reply_to"}, .target = "SendMessage",
          .set = [](const RouteInput& in) {
@@ -242,7 +241,7 @@ std::vector<Route> makeTable()
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("ventes"), .target = "SelectActionsType",
          .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("challenges"),
-         .target = "ListeChallenges", .hide = Hide::Default, .acts = Acts::WhateverCurrent, .built = false},
+         .target = "ListeChallenges", .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = both(button("objectifs"), byFonction),
          .target = "SelectObjectifType", .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         // Without job functions the chooser is skipped: its general choice at once.
@@ -447,6 +446,53 @@ std::vector<Route> makeTable()
         {.source = "SelectProduct", .type = "click_add_product", .when = viewerIs({"ceo"}), .target = "AddProduct",
          .set = fixed({{"context", "context_new_product"}, {"previousScreen", "SelectProduct"}})},
         {.source = "AddProduct", .type = "click_back", .plan = back()},
+
+        // ---- the challenges: the list hands its card's record itself to the detail,
+        // which hands the same to the ranking
+        {.source = "ListeChallenges", .type = "click_back", .plan = back()},
+        {.source = "ListeChallenges", .type = "click_item_profil", .reads = {"user_token"}, .plan = profile()},
+        {.source = "ListeChallenges", .type = "click_details_challenge", .reads = {"challenge_data"},
+         .target = "DetailChallenge", .set = fixed({{"challengeData", "opened_card"}}), .delay = 0.7},
+        {.source = "ListeChallenges", .type = "click_add_challenge", .when = viewerIs({"tl", "grp", "ceo"}),
+         .target = "SelectChallengeTeamTypeV2", .set = fixed({{"previousScreen", "ListeChallenges"}})},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_back", .plan = back()},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_one_team", .target = "AddChallenge",
+         .set = fixed({{"teamType", "one_team"}}), .built = false},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_inter_team", .target = "AddChallenge",
+         .set = fixed({{"teamType", "inter_team"}}), .built = false},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_inter_grp", .target = "AddChallenge",
+         .set = fixed({{"teamType", "inter_grp"}}), .built = false},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_par_fonction", .target = "AddChallenge",
+         .set = fixed({{"teamType", "par_fonction"}}), .built = false},
+        // The objective step hands its answer to the form, which is still to come.
+        {.source = "ObjectifsChallenge", .type = "click_back", .target = "AddChallenge", .hide = Hide::Right,
+         .showFrom = "left", .built = false},
+        {.source = "ObjectifsChallenge", .type = "click_ok", .reads = {"objectif_type", "points", "actions", "groseilles"},
+         .target = "SelectProductChallenge", .built = false},
+        {.source = "DetailChallenge", .type = "click_back", .target = "ListeChallenges", .hide = Hide::Right,
+         .showFrom = "left"},
+        {.source = "DetailChallenge", .type = "click_delete", .target = "ListeChallenges", .hide = Hide::Right,
+         .showFrom = "left_new"},
+        {.source = "DetailChallenge", .type = "click_classement", .reads = {"data"}, .target = "ChallengeRanking",
+         .set = fixed({{"challengeData", "detail_record"}, {"previousScreen", "DetailChallenge"}}), .showFrom = "right",
+         .delay = kSlower},
+        {.source = "DetailChallenge", .type = "click_message", .reads = {"users"}, .target = "SendMessage",
+         .set = [](const RouteInput& in) {
+             const rt::Record* users = rt::fieldOf(in.fields, "users", rt::Shape::Array);
+             return rt::Record{{"usersList", users ? *users : rt::Record::array()}, {"previousScreen", "DetailChallenge"}};
+         }},
+        {.source = "ChallengeRanking", .type = "click_back", .plan = back()},
+        {.source = "ChallengeRanking", .type = "click_item_profile", .reads = {"user_token"}, .plan = profile()},
+        {.source = "ChallengeRanking", .type = "click_item_actions", .reads = {"user_token", "data", "challenge_token"},
+         .target = "Ventes",
+         .set = [](const RouteInput& in) {
+             const rt::Record* data = rt::fieldOf(in.fields, "data", rt::Shape::Object);
+             return rt::Record{{"context", "context_by_user_by_challenge"},
+                               {"destUserToken", text(in.fields, "user_token")},
+                               {"challengeToken", text(in.fields, "challenge_token")},
+                               {"userBadgeData", data ? *data : rt::Record(nullptr)},
+                               {"previousScreen", "ChallengeRanking"}};
+         }},
 
         // ---- the objectives
         {.source = "SelectObjectifType", .type = "click_back", .plan = back()},

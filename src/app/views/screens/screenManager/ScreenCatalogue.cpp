@@ -2,7 +2,12 @@
 
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/UserRecord.h"
+#include "views/screens/addChallenge/ObjectifsChallenge.h"
+#include "views/screens/addChallenge/SelectChallengeTeamTypeV2.h"
 #include "views/screens/addVente/AddVente.h"
+#include "views/screens/challenges/ChallengeRanking.h"
+#include "views/screens/challenges/DetailChallenge.h"
+#include "views/screens/challenges/ListeChallenges.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
@@ -85,6 +90,11 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<AddProduct>("AddProduct", FenrowClipPooler::RANKING_BODY, {"CEO"}, Awaited::No),
         screen<SelectProduct>("SelectProduct", FenrowClipPooler::RANKING_BODY, {}, Awaited::No),
         screen<ProductList>("ProductList", kNoPoolClip, {}, Awaited::Yes),
+        screen<ListeChallenges>("ListeChallenges", kNoPoolClip, {}, Awaited::Yes),
+        screen<DetailChallenge>("DetailChallenge", kNoPoolClip, {}, Awaited::Yes),
+        screen<ChallengeRanking>("ChallengeRanking", kNoPoolClip, {}, Awaited::Yes),
+        screen<SelectChallengeTeamTypeV2>("SelectChallengeTeamTypeV2", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
+        screen<ObjectifsChallenge>("ObjectifsChallenge", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
     };
     return screens;
 }
