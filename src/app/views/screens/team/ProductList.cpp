@@ -15,6 +15,7 @@
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
+#include "views/screens/team/ProductListPage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -133,15 +134,7 @@ std::vector<ClipPtr> ProductList::parts() const
 std::vector<Screen::BuildPass> ProductList::buildPasses()
 {
     return {{[this] { return !background(); },
-             [this] {
-                 ClipPtr bg = clipOf(BACKGROUND_SYMBOL);
-                 bg->setWidth(RIGHT());
-                 bg->setScaleY(bg->scaleX());
-                 bg->offsetX = 0;
-                 bg->setY(units(HEADER_HEIGHT));
-                 setBackground(std::move(bg));
-             },
-             0}};
+             [this] { setBackground(productListPage(BACKGROUND_SYMBOL, HEADER_HEIGHT)); }, 0}};
 }
 
 void ProductList::releaseShowParts()
