@@ -2,7 +2,8 @@
 // fills it: a new product created with its trimmed name, its numbers and its one-line
 // description, then the form's way back after the toast; an update whose locked parts
 // are drawn half transparent and go back as listed; typed digits capped and an empty
-// name refused. The stage is saved with the form in both contexts, in French and Dutch.
+// name refused; the teams viewer sliding with the block. The stage is saved with the
+// form in both contexts, in French and Dutch.
 
 #include "CatalogueFixture.h"
 
