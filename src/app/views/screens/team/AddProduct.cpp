@@ -17,7 +17,6 @@
 #include "views/preloader/Preloader.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
-#include "views/screens/team/ProductFields.h"
 #include "views/screens/team/ProductRecord.h"
 #include "views/selectedViewer/UserSelectedViewer.h"
 #include "views/userSelector/UserSelectorList.h"
@@ -41,7 +40,6 @@ struct AddProduct::Zone {
 
 namespace {
 
-constexpr const char* kShowAgain = "AddProduct::showAgain";
 constexpr const char* kBackAfterPost = "AddProduct::backAfterPost";
 constexpr const char* kTeamsTitle = "team-add-product-tl-equipes-concernees";
 constexpr const char* kFirmCaption = "PELLUM PRODUCT";
@@ -104,7 +102,7 @@ bool inside(const rt::Rect& area, rt::Point p)
 }  // namespace
 
 AddProduct::AddProduct(int, ComponentCallback callback)
-    : Screen(-1, callback), callback_(std::move(callback)), record_(ProductRecord::fresh()),
+    : Screen(-1, std::move(callback)), record_(ProductRecord::fresh()),
       scroller_(ScrollRules::ADD_PRODUCT, this)
 {
     header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
@@ -155,34 +153,33 @@ void AddProduct::show(const std::string&)
         return;
     ServerUpdate::setPause(true);
     Menu::visible(false);
-    const auto again = [this] {
-        rt::juggler().delayedCall(BUILD_STEP, rt::Callback<>(*this, kShowAgain, [this] { show(); }));
-    };
-    if (!background()) {
-        scroller_.setTopLimit(0);
-        scroller_.setTopOfListPosition(0);
-        Screen::setTweenValue("posX", RIGHT());
-        ClipPtr bg = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
-        bg->setHeight(bg->height() * RIGHT() / bg->width());
-        bg->setWidth(RIGHT());
-        bg->bmp()->setSmoothing(true);
-        bg->offsetX = 0;
-        bg->setY(units(HEADER_HEIGHT));
-        setBackground(std::move(bg));
-        return again();
-    }
-    if (!block_) {
-        buildBlock();
-        return again();
-    }
-    if (updatingData.is_object()) {
-        record_ = std::exchange(updatingData, nullptr);
-        const rt::Record* teams = rt::fieldOf(record_, "destList", rt::Shape::Array);
-        pendingTeams_ = teams ? *teams : rt::Record(nullptr);
-        refresh();
-        return again();
-    }
-    arrive();
+    slideIn(Direction::Right);
+    // Every part built, the slide has begun with the parts on the stage: the form is
+    // laid out for this visit and the teams viewer goes over it.
+    if (header_->onStage())
+        arrive();
+}
+
+// The background, the block once, then the listed record an update starts from; a
+// short wait after each.
+std::vector<Screen::BuildPass> AddProduct::buildPasses()
+{
+    return {{[this] { return !background(); }, [this] { buildBackground(); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !block_; }, [this] { buildBlock(); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return updatingData.is_object(); }, [this] { takeListed(); }, SHORT_BUILD_STEP_DELAY}};
+}
+
+void AddProduct::buildBackground()
+{
+    scroller_.setTopLimit(0);
+    scroller_.setTopOfListPosition(0);
+    ClipPtr bg = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
+    bg->setHeight(bg->height() * RIGHT() / bg->width());
+    bg->setWidth(RIGHT());
+    bg->bmp()->setSmoothing(true);
+    bg->offsetX = 0;
+    bg->setY(units(HEADER_HEIGHT));
+    setBackground(std::move(bg));
 }
 
 void AddProduct::buildBlock()
@@ -206,6 +203,14 @@ void AddProduct::buildBlock()
     reset();
 }
 
+void AddProduct::takeListed()
+{
+    record_ = std::exchange(updatingData, nullptr);
+    const rt::Record* teams = rt::fieldOf(record_, "destList", rt::Shape::Array);
+    pendingTeams_ = teams ? *teams : rt::Record(nullptr);
+    refresh();
+}
+
 void AddProduct::arrive()
 {
     refresh();
@@ -219,30 +224,20 @@ void AddProduct::arrive()
     button_->offsetY = block_->offsetY + blockHeight + units(BUTTON_GAP);
     scroller_.setElements({block_, button_}, button_);
     scroller_.rest();
-    rt::Stage& stage = Screen::stage();
-    for (const ClipPtr& part : parts())
-        part->addToDisplayList(stage);
-    placeParts(posX());
     viewer_->show(posX(), viewerY());
-
-    rt::TweenOptions options;
-    options.delay = SLIDE_IN_DELAY;
-    options.ease = rt::Ease::ExpoOut;
-    options.onComplete = rt::Callback<>(*this, "AddProduct::showed", [this] {
-        Screen::showed();
-        viewer_->showed();
-        viewer_->updateViewer(pendingTeams_);
-    });
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
 }
 
-void AddProduct::setTweenValue(std::string_view property, double value)
+void AddProduct::showed()
 {
-    Screen::setTweenValue(property, value);
-    if (property == "posX") {
-        placeParts(posX());
-        viewer_->moveWith(posX(), viewerY());
-    }
+    Screen::showed();
+    viewer_->showed();
+    viewer_->updateViewer(pendingTeams_);
+}
+
+void AddProduct::slideStep()
+{
+    placeParts(posX());
+    viewer_->moveWith(posX(), viewerY());
 }
 
 void AddProduct::moveWith(double px, double)
@@ -257,33 +252,29 @@ void AddProduct::moveWith(double px, double)
 
 void AddProduct::hide(const std::string&)
 {
-    rt::juggler().killDelayedCallsTo({lifeId(), kShowAgain});
     rt::juggler().killDelayedCallsTo({lifeId(), kBackAfterPost});
-    rt::juggler().killTweensOf(*this);
-    removeTouchHandlers();
     viewer_->hide();
     selector_->reset();
     viewer_->updateViewer(nullptr);
     context.clear();
-    rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.onComplete = rt::bind(this, &AddProduct::hidded);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", RIGHT()}}, std::move(options));
+    slideOut(Direction::Right);
 }
 
 void AddProduct::hidded()
 {
-    for (const ClipPtr& part : parts())
-        part->removeFromDisplayList();
-    if (const ClipPtr bg = background()) {
-        bg->destroy();
-        setBackground(nullptr);
-    }
     viewer_->hidded();
     updatingData = nullptr;
     pendingTeams_ = nullptr;
     reset();
     Screen::hidded();
+}
+
+void AddProduct::releaseShowParts()
+{
+    if (const ClipPtr bg = background()) {
+        bg->destroy();
+        setBackground(nullptr);
+    }
 }
 
 void AddProduct::destroy()
@@ -296,13 +287,9 @@ void AddProduct::destroy()
             (*clip)->destroy();
             clip->reset();
         }
-    if (const ClipPtr bg = background()) {
-        bg->destroy();
-        setBackground(nullptr);
-    }
+    releaseShowParts();
     viewer_->destroy();
     selector_->destroy();
-    callback_ = {};
     Screen::destroy();
 }
 
@@ -338,7 +325,6 @@ void AddProduct::refresh()
 
 void AddProduct::addTouchHandlers()
 {
-    tapsOn_ = true;
     for (const ClipPtr& part : {header_, block_, button_})
         part->registerTouchType(rt::bind(this, &AddProduct::onTap), GestureEvent::TAP_AND_UP);
     HomeButton::show(header_);
@@ -347,7 +333,6 @@ void AddProduct::addTouchHandlers()
 
 void AddProduct::removeTouchHandlers()
 {
-    tapsOn_ = false;
     for (const ClipPtr& part : {header_, block_, button_})
         if (part)
             part->unregisterTouchType(rt::bind(this, &AddProduct::onTap).key(), GestureEvent::TAP_AND_UP);
@@ -376,8 +361,7 @@ void AddProduct::onTap(GestureData& tap)
     if (!TapTolerance::STANDARD.accepts(tap))
         return;
     if (tap.target == header_.get() && HeaderBackZone::STANDARD.contains(tap, *header_)) {
-        const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
-        callback(CallbackData{CLICK_BACK, this});
+        notifyOwner(CLICK_BACK);
         return;
     }
     const double y = tap.actualTouchPositionY;
@@ -512,7 +496,7 @@ void AddProduct::validate()
 void AddProduct::onSent(const ServerReply& reply)
 {
     Preloader::hide();
-    const rt::Record* response = productFields::responseOf(reply);
+    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
     if (!response || !rt::field(*response, "produit")) {
         rt::log::warn("AddProduct::onSent", "the product was not saved: the form keeps it");
         AlertBox::toast(Label::label(FAILED));
@@ -523,8 +507,6 @@ void AddProduct::onSent(const ServerReply& reply)
     selector_->reset();
     viewer_->updateViewer(nullptr);
     AlertBox::toast(Label::label(wasUpdate ? CHANGED : ADDED), false, {}, nullptr, SUCCESS_TOAST_TIME);
-    rt::juggler().delayedCall(BACK_AFTER_SUCCESS, rt::Callback<>(*this, kBackAfterPost, [this] {
-                                  const ComponentCallback callback = callback_;
-                                  callback(CallbackData{CLICK_BACK, this});
-                              }));
+    rt::juggler().delayedCall(BACK_AFTER_SUCCESS,
+                              rt::Callback<>(*this, kBackAfterPost, [this] { notifyOwner(CLICK_BACK); }));
 }

@@ -49,7 +49,6 @@ public:
     static constexpr double BUTTON_GAP = 30;
     static constexpr double LOCKED_ALPHA = 0.5;
     // Seconds.
-    static constexpr double BUILD_STEP = 0.1;
     static constexpr double SUCCESS_TOAST_TIME = 1;
     static constexpr double BACK_AFTER_SUCCESS = 1.9;
 
@@ -67,9 +66,6 @@ public:
     void moveWith(double px, double py = 0) override;
     void destroy() override;
 
-    // Tweenable: the teams viewer follows the slide.
-    void setTweenValue(std::string_view property, double value) override;
-
     // What tests may look at.
     const rt::Record& record() const { return record_; }
     const rt::Record& chosenTeams() const;
@@ -86,12 +82,19 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
+    std::vector<BuildPass> buildPasses() override;
+    void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
+    // The teams viewer slides with the parts.
+    void slideStep() override;
+    void showed() override;
     void hidded() override;
 
 private:
+    void buildBackground();
     void buildBlock();
+    void takeListed();
     void arrive();
     void refresh();
     void reset();
@@ -110,7 +113,6 @@ private:
     bool nestedViewerTakes(rt::Point press) const override;
     void placed(double listTop) override;
 
-    ComponentCallback callback_;
     rt::Record record_;
     rt::Record pendingTeams_ = nullptr;  // the listed teams, until the selector first opens
     ClipPtr header_, block_, button_;
@@ -118,5 +120,4 @@ private:
     std::unique_ptr<UserSelectorList> selector_;
     ListScroller scroller_;
     bool firmSwitchShown_ = false;
-    bool tapsOn_ = false;
 };

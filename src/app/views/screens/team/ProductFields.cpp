@@ -57,12 +57,4 @@ std::string starsText(const rt::Record& product)
     return UserRecord(product).text("groseilles").value_or("") + " " + Label::label("stars_tmpl");
 }
 
-const rt::Record* responseOf(const ServerReply& reply)
-{
-    const rt::Record* type = rt::fieldOf(reply.record, "type", rt::Shape::Text);
-    if (!reply.isJson() || (type && *type == "error"))
-        return nullptr;
-    return reply.response();
-}
-
 }  // namespace productFields

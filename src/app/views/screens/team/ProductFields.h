@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/ServerReply.h"
-
 #include "runtime/core/Record.h"
 
 #include <string>
@@ -26,9 +24,5 @@ std::string pointsText(const rt::Record& product);
 // The stars and the label "stars_tmpl"; empty for no stars (0 or the empty text, or a
 // missing field) or while the circle does not use stars.
 std::string starsText(const rt::Record& product);
-
-// The `response` of a catalogue reply, or nullptr when the reply is not a JSON record,
-// is an error (`type` "error", the I/O error record included) or has none.
-const rt::Record* responseOf(const ServerReply& reply);
 
 }  // namespace productFields

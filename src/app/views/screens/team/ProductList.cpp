@@ -15,6 +15,7 @@
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
+#include "views/screens/team/ProductListPage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -129,17 +130,11 @@ std::vector<ClipPtr> ProductList::parts() const
     return clips;
 }
 
-std::optional<double> ProductList::buildShowPart()
+// The background, built when missing; the slide goes on at once.
+std::vector<Screen::BuildPass> ProductList::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    ClipPtr bg = clipOf(BACKGROUND_SYMBOL);
-    bg->setWidth(RIGHT());
-    bg->setScaleY(bg->scaleX());
-    bg->offsetX = 0;
-    bg->setY(units(HEADER_HEIGHT));
-    setBackground(std::move(bg));
-    return 0;
+    return {{[this] { return !background(); },
+             [this] { setBackground(productListPage(BACKGROUND_SYMBOL, HEADER_HEIGHT)); }, 0}};
 }
 
 void ProductList::releaseShowParts()
@@ -151,7 +146,14 @@ void ProductList::releaseShowParts()
     }
 }
 
+// Each arrival loads the list.
 void ProductList::showed()
+{
+    load();
+    Screen::showed();
+}
+
+void ProductList::addTouchHandlers()
 {
     HomeButton::show(header_);
     header_->registerTouchType(Clip::TouchCallback(*this, HEADER_TAP, [this](GestureData& tap) { onHeaderTap(tap); }),
@@ -159,8 +161,6 @@ void ProductList::showed()
     if (withPeriods())
         periodBar_->registerTouchType(
             Clip::TouchCallback(*this, PERIOD_TAP, [this](GestureData& tap) { onPeriodTap(tap); }), GestureEvent::TAP_AND_UP);
-    load();
-    Screen::showed();
 }
 
 void ProductList::removeTouchHandlers()
@@ -237,7 +237,7 @@ void ProductList::onListReply(const ServerReply& reply, std::uint64_t generation
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
-    const rt::Record* response = productFields::responseOf(reply);
+    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
     const rt::Record* products = response ? rt::fieldOf(*response, "list", rt::Shape::Array) : nullptr;
     if (!products) {
         rt::log::warn("ProductList::onListReply", "no product list in the reply: none shown");
@@ -320,10 +320,8 @@ void ProductList::turnScrollingOn()
 
 void ProductList::onHeaderTap(GestureData& tap)
 {
-    if (!TapTolerance::STANDARD.accepts(tap) || !HeaderBackZone::STANDARD.contains(tap, *header_))
-        return;
-    const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
-    callback(CallbackData{CLICK_BACK, this});
+    if (TapTolerance::STANDARD.accepts(tap) && HeaderBackZone::STANDARD.contains(tap, *header_))
+        notifyOwner(CLICK_BACK);
 }
 
 // Every tab tap reloads, the selected tab's too; the list keeps its top.

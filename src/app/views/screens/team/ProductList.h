@@ -95,9 +95,10 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void showed() override;
+    void addTouchHandlers() override;
     void removeTouchHandlers() override;
 
 private:

@@ -16,6 +16,7 @@
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
+#include "views/screens/team/ProductListPage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -128,17 +129,11 @@ std::vector<ClipPtr> SelectProduct::parts() const
     return clips;
 }
 
-std::optional<double> SelectProduct::buildShowPart()
+// The background, built when missing; the slide goes on at once.
+std::vector<Screen::BuildPass> SelectProduct::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    ClipPtr bg = clipOf(BACKGROUND_SYMBOL);
-    bg->setWidth(RIGHT());
-    bg->setScaleY(bg->scaleX());
-    bg->offsetX = 0;
-    bg->setY(units(HEADER_HEIGHT));
-    setBackground(std::move(bg));
-    return 0;
+    return {{[this] { return !background(); },
+             [this] { setBackground(productListPage(BACKGROUND_SYMBOL, HEADER_HEIGHT)); }, 0}};
 }
 
 void SelectProduct::releaseShowParts()
@@ -150,7 +145,14 @@ void SelectProduct::releaseShowParts()
     }
 }
 
+// Each arrival loads the list again.
 void SelectProduct::showed()
+{
+    load();
+    Screen::showed();
+}
+
+void SelectProduct::addTouchHandlers()
 {
     HomeButton::show(header_);
     header_->registerTouchType(Clip::TouchCallback(*this, HEADER_TAP, [this](GestureData& tap) { onHeaderTap(tap); }),
@@ -158,16 +160,9 @@ void SelectProduct::showed()
     if (editable())
         addButton_->registerTouchType(Clip::TouchCallback(*this, ADD_TAP, [this](GestureData& tap) { onAddTap(tap); }),
                                       GestureEvent::TAP_AND_UP);
-    load();
-    Screen::showed();
 }
 
 void SelectProduct::removeTouchHandlers()
-{
-    disarmTaps();
-}
-
-void SelectProduct::disarmTaps()
 {
     if (!header_)
         return;  // destroyed
@@ -185,7 +180,7 @@ void SelectProduct::destroy()
         return;
     ++generation_;
     scroller_.stop();
-    disarmTaps();
+    removeTouchHandlers();
     releaseShowParts();
     for (ClipPtr* clip : {&header_, &addBand_, &addButton_, &selectAllBand_}) {
         (*clip)->destroy();
@@ -235,7 +230,7 @@ void SelectProduct::onListReply(const ServerReply& reply, std::uint64_t generati
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
-    const rt::Record* response = productFields::responseOf(reply);
+    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
     const rt::Record* products = response ? rt::fieldOf(*response, "produits", rt::Shape::Array) : nullptr;
     if (!products) {
         rt::log::warn("SelectProduct::onListReply", "no product list in the reply: none shown");
@@ -317,18 +312,14 @@ void SelectProduct::turnScrollingOn()
 
 void SelectProduct::onHeaderTap(GestureData& tap)
 {
-    if (!TapTolerance::STANDARD.accepts(tap) || !HeaderBackZone::STANDARD.contains(tap, *header_))
-        return;
-    const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
-    callback(CallbackData{CLICK_BACK, this});
+    if (TapTolerance::STANDARD.accepts(tap) && HeaderBackZone::STANDARD.contains(tap, *header_))
+        notifyOwner(CLICK_BACK);
 }
 
 void SelectProduct::onAddTap(GestureData& tap)
 {
-    if (!TapTolerance::STANDARD.accepts(tap))
-        return;
-    const ComponentCallback callback = callback_;
-    callback(CallbackData{CLICK_ADD_PRODUCT, this});
+    if (TapTolerance::STANDARD.accepts(tap))
+        notifyOwner(CLICK_ADD_PRODUCT);
 }
 
 void SelectProduct::onRowTap(GestureData& tap)

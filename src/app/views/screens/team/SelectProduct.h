@@ -93,9 +93,10 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void showed() override;
+    void addTouchHandlers() override;
     void removeTouchHandlers() override;
 
 private:
@@ -117,7 +118,6 @@ private:
     void askDelete(const std::string& token);
     void onDeleteConfirmed(const CallbackData& data);
     void onDeleteReply(const ServerReply& reply, std::uint64_t generation, std::size_t index, const rt::Record& removed);
-    void disarmTaps();
 
     // ScrollHost: a slide pressed on the header does not scroll.
     double startLine() const override;

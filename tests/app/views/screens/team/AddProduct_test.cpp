@@ -2,7 +2,8 @@
 // fills it: a new product created with its trimmed name, its numbers and its one-line
 // description, then the form's way back after the toast; an update whose locked parts
 // are drawn half transparent and go back as listed; typed digits capped and an empty
-// name refused. The stage is saved with the form in both contexts, in French and Dutch.
+// name refused; the teams viewer sliding with the block. The stage is saved with the
+// form in both contexts, in French and Dutch.
 
 #include "CatalogueFixture.h"
 
@@ -148,6 +149,32 @@ TEST_F(AddProductTest, TypedDigitsStopAtNineAndAnEmptyNameIsRefusedWithoutSendin
     step(500);
     EXPECT_EQ(headsCatalogue().size(), products);
     EXPECT_FALSE(last(AddProduct::CLICK_BACK));
+}
+
+TEST_F(AddProductTest, TheTeamsViewerSlidesOutAndInWithTheBlockAndLiesOverIt)
+{
+    signInAndClear("DemoHead0001");
+    open(AddProduct::CONTEXT_NEW_PRODUCT);
+    const double restGap = form->viewer().x() - form->block()->x();
+    const auto slidesWithTheBlock = [&](const char* when) {
+        EXPECT_GT(form->block()->x(), 1) << when;
+        EXPECT_LT(form->block()->x(), Screen::RIGHT() - 1) << when;
+        EXPECT_NEAR(form->viewer().x() - form->block()->x(), restGap, 1) << when;  // the viewer keeps whole pixels
+        EXPECT_GT(form->viewer().content()->displayListIndex(), form->block()->displayListIndex()) << when;
+    };
+    form->hide();
+    step(150);
+    slidesWithTheBlock("sliding out");
+    ASSERT_TRUE(stepUntil([this] { return last(Screen::HIDDED); }, 2000));
+    EXPECT_EQ(form->block()->displayListIndex(), -1);
+    EXPECT_EQ(form->viewer().content()->displayListIndex(), -1);
+
+    form->context = AddProduct::CONTEXT_NEW_PRODUCT;
+    form->show();
+    step(50);
+    EXPECT_EQ(form->block()->displayListIndex(), -1) << "the background is built first";
+    step(300);  // the slide's wait, then part of it
+    slidesWithTheBlock("sliding in");
 }
 
 TEST_F(AddProductTest, TheUpdateFormInDutch)
