@@ -39,7 +39,11 @@ int main(int argc, char** argv)
                                                .arg(QStringLiteral(CIRCLE_DEFAULT_EDITION)),
                                            QStringLiteral("NAME"), QStringLiteral(CIRCLE_DEFAULT_EDITION));
     const QCommandLineOption resetOption(QStringLiteral("reset"), QStringLiteral("Recreate the demo data."));
-    parser.addOptions({portOption, dataOption, editionOption, resetOption});
+    const QCommandLineOption alertOption(
+        QStringLiteral("queue-alert"),
+        QStringLiteral("Queue an alert of TYPE for DemoRep00003, or for the member of ACCESS_CODE (repeatable)."),
+        QStringLiteral("TYPE[:ACCESS_CODE]"));
+    parser.addOptions({portOption, dataOption, editionOption, resetOption, alertOption});
     parser.process(app);
 
     bool portIsNumber = false;
@@ -57,7 +61,8 @@ int main(int argc, char** argv)
     server::StandInServer standIn({.dataDirectory = QDir(parser.value(dataOption)).absolutePath(),
                                    .port = static_cast<quint16>(port),
                                    .edition = *edition,
-                                   .resetData = parser.isSet(resetOption)});
+                                   .resetData = parser.isSet(resetOption),
+                                   .queuedAlerts = parser.values(alertOption)});
     if (standIn.start() == 0) {
         fail(standIn.errorString());
         return 1;

@@ -151,3 +151,68 @@ INSERT INTO fonctions (fonction_token, circle_token, name) VALUES
 -- in the demo data: the boards count recorded actions).
 INSERT INTO pictures (pict_token, user_token, background, figure, format) VALUES
     ('pict-vitrine-emma', 'u-dc-emma', '#E9C46A', '#264653', 'png');
+
+-- Challenges of every kind, three running and four finished. Dates follow the day the
+-- data is made: the running ones started ten days ago and end in twenty.
+INSERT INTO challenges (challenge_token, circle_token, title, context, points, actions, groseilles, level, team_type,
+                        team_token, date_debut, date_fin, creation_date, infos, creator_user_token, closed) VALUES
+    ('ch-lille-spring', 'circle-demo', 'Printemps Lillois', 'context_first_to_points', 500, 0, 0, 1, 'one_team',
+     'team-lille', (CAST(strftime('%s', 'now') AS INTEGER) - 10 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) + 20 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 11 * 86400,
+     'Les contrats comptent double pour le bonus d''équipe.', 'u-tl-thomas', 0),
+    ('ch-north-teams', 'circle-demo', 'Duel du Nord', 'context_max_actions', 0, 0, 0, 2, 'inter_team',
+     NULL, (CAST(strftime('%s', 'now') AS INTEGER) - 10 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) + 20 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 12 * 86400,
+     'Lille contre Rouen : chaque rendez-vous tenu compte.', 'u-grp-nadia', 0),
+    ('ch-circle-groups', 'circle-demo', 'Grand Prix des Régions', 'context_score_to_groseilles', 0, 0, 40, 3, 'inter_grp',
+     NULL, (CAST(strftime('%s', 'now') AS INTEGER) - 10 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) + 20 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 12 * 86400,
+     'La première région à 40 étoiles remporte le séminaire.', 'u-ceo-camille', 0),
+    ('ch-phone-fonction', 'circle-demo', 'Sprint Téléphone', 'context_max_points', 0, 0, 0, -1, 'par_fonction',
+     NULL, (CAST(strftime('%s', 'now') AS INTEGER) - 60 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) - 30 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 61 * 86400,
+     'Pour les commerciaux au téléphone.', 'u-ceo-camille', 1),
+    ('ch-lille-winter', 'circle-demo', 'Hiver Lillois', 'context_max_groseilles', 0, 0, 0, 1, 'one_team',
+     'team-lille', (CAST(strftime('%s', 'now') AS INTEGER) - 90 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) - 60 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 91 * 86400,
+     '', 'u-tl-thomas', 1),
+    ('ch-south-teams', 'circle-demo', 'Derby du Sud', 'context_first_to_actions', 0, 30, 0, 2, 'inter_team',
+     NULL, (CAST(strftime('%s', 'now') AS INTEGER) - 75 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) - 45 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 76 * 86400,
+     'Lyon contre Nice.', 'u-grp-louis', 1),
+    ('ch-groups-autumn', 'circle-demo', 'Automne des Régions', 'context_max_points', 0, 0, 0, 3, 'inter_grp',
+     NULL, (CAST(strftime('%s', 'now') AS INTEGER) - 120 * 86400) * 1000,
+     (CAST(strftime('%s', 'now') AS INTEGER) - 90 * 86400) * 1000, CAST(strftime('%s', 'now') AS INTEGER) - 121 * 86400,
+     '', 'u-ceo-camille', 1);
+
+INSERT INTO challenge_participants (challenge_token, user_token, base_score) VALUES
+    ('ch-lille-spring', 'u-dc-julie', 220), ('ch-lille-spring', 'u-dc-hugo', 180),
+    ('ch-north-teams', 'u-tl-thomas', 0), ('ch-north-teams', 'u-tl-ines', 0),
+    ('ch-north-teams', 'u-dc-julie', 12), ('ch-north-teams', 'u-dc-hugo', 9), ('ch-north-teams', 'u-dc-emma', 17),
+    ('ch-circle-groups', 'u-grp-nadia', 0), ('ch-circle-groups', 'u-grp-louis', 0),
+    ('ch-circle-groups', 'u-tl-thomas', 0), ('ch-circle-groups', 'u-tl-ines', 0),
+    ('ch-circle-groups', 'u-tl-sophie', 0), ('ch-circle-groups', 'u-tl-marc', 0),
+    ('ch-circle-groups', 'u-dc-julie', 6), ('ch-circle-groups', 'u-dc-hugo', 4), ('ch-circle-groups', 'u-dc-emma', 9),
+    ('ch-circle-groups', 'u-dc-lucas', 11), ('ch-circle-groups', 'u-dc-lea', 5),
+    ('ch-phone-fonction', 'u-dc-hugo', 640), ('ch-phone-fonction', 'u-dc-lea', 515),
+    ('ch-lille-winter', 'u-dc-julie', 31), ('ch-lille-winter', 'u-dc-hugo', 24),
+    ('ch-south-teams', 'u-tl-sophie', 0), ('ch-south-teams', 'u-tl-marc', 0),
+    ('ch-south-teams', 'u-dc-lucas', 22), ('ch-south-teams', 'u-dc-lea', 30),
+    ('ch-groups-autumn', 'u-grp-nadia', 0), ('ch-groups-autumn', 'u-grp-louis', 0),
+    ('ch-groups-autumn', 'u-tl-thomas', 0), ('ch-groups-autumn', 'u-tl-ines', 0),
+    ('ch-groups-autumn', 'u-tl-sophie', 0), ('ch-groups-autumn', 'u-tl-marc', 0),
+    ('ch-groups-autumn', 'u-dc-julie', 410), ('ch-groups-autumn', 'u-dc-hugo', 260), ('ch-groups-autumn', 'u-dc-emma', 380),
+    ('ch-groups-autumn', 'u-dc-lucas', 300), ('ch-groups-autumn', 'u-dc-lea', 150);
+
+INSERT INTO challenge_produits (challenge_token, produit_token) VALUES
+    ('ch-lille-spring', 'prod-essentiel'), ('ch-lille-spring', 'prod-premium'),
+    ('ch-north-teams', 'prod-rdv'), ('ch-north-teams', 'prod-vitrine'),
+    ('ch-circle-groups', 'prod-premium'), ('ch-circle-groups', 'prod-vitrine'),
+    ('ch-phone-fonction', 'prod-essentiel'), ('ch-phone-fonction', 'prod-serenite'),
+    ('ch-lille-winter', 'prod-premium'),
+    ('ch-south-teams', 'prod-rdv'),
+    ('ch-groups-autumn', 'prod-essentiel'), ('ch-groups-autumn', 'prod-premium'), ('ch-groups-autumn', 'prod-formation');
+
+-- Julie won Thomas's winter challenge for team Lille; the demo alert option
+-- (--queue-alert) links its challenge alerts to it.
+INSERT INTO challenge_winners (challenge_token, user_token) VALUES ('ch-lille-winter', 'u-dc-julie');

@@ -74,7 +74,17 @@ CREATE TABLE produits (
     avec_photo     INTEGER NOT NULL DEFAULT 0,
     avec_remise    INTEGER NOT NULL DEFAULT 0,
     tl_only        INTEGER NOT NULL DEFAULT 0,
-    pellum_product INTEGER NOT NULL DEFAULT 0
+    pellum_product INTEGER NOT NULL DEFAULT 0,
+    -- A product the head took out of the catalogue stays for the sales that name it.
+    deleted        INTEGER NOT NULL DEFAULT 0
+);
+
+-- The teams a product is meant for; a product listed here for no team is for every team.
+CREATE TABLE produit_teams (
+    produit_token TEXT NOT NULL REFERENCES produits(produit_token),
+    team_token    TEXT NOT NULL REFERENCES teams(team_token),
+    position      INTEGER NOT NULL,
+    PRIMARY KEY (produit_token, team_token)
 );
 
 -- Recorded sales actions: one head per action, one line per product. Totals are the
@@ -188,4 +198,48 @@ CREATE TABLE account_states (
 -- messages, pictures), left out of every list and unable to sign in.
 CREATE TABLE removed_members (
     user_token TEXT PRIMARY KEY REFERENCES users(user_token)
+);
+
+-- Challenges: a period pushed by a manager, with its objective, its dates (Unix
+-- milliseconds), the products that count and its participants. A challenge is
+-- closed once `closed` is set or its end has passed.
+CREATE TABLE challenges (
+    challenge_token    TEXT PRIMARY KEY,
+    circle_token       TEXT NOT NULL REFERENCES circles(circle_token),
+    title              TEXT NOT NULL,
+    context            TEXT NOT NULL,
+    points             INTEGER NOT NULL DEFAULT 0,
+    actions            INTEGER NOT NULL DEFAULT 0,
+    groseilles         INTEGER NOT NULL DEFAULT 0,
+    level              INTEGER NOT NULL CHECK (level IN (-1, 1, 2, 3)),
+    team_type          TEXT NOT NULL CHECK (team_type IN ('par_fonction', 'one_team', 'inter_team', 'inter_grp')),
+    team_token         TEXT REFERENCES teams(team_token),   -- one_team only
+    date_debut         INTEGER NOT NULL,
+    date_fin           INTEGER NOT NULL,
+    creation_date      INTEGER NOT NULL,                    -- Unix seconds
+    infos              TEXT NOT NULL DEFAULT '',
+    creator_user_token TEXT NOT NULL REFERENCES users(user_token),
+    closed             INTEGER NOT NULL DEFAULT 0
+);
+
+-- The participants of every level (reps, team leaders, group managers), each with
+-- the score he carried in before the sales recorded here count.
+CREATE TABLE challenge_participants (
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token) ON DELETE CASCADE,
+    user_token      TEXT NOT NULL REFERENCES users(user_token),
+    base_score      INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (challenge_token, user_token)
+);
+
+CREATE TABLE challenge_produits (
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token) ON DELETE CASCADE,
+    produit_token   TEXT NOT NULL REFERENCES produits(produit_token),
+    PRIMARY KEY (challenge_token, produit_token)
+);
+
+-- Who won a challenge once it has ended, as its announcements name them.
+CREATE TABLE challenge_winners (
+    challenge_token TEXT NOT NULL REFERENCES challenges(challenge_token) ON DELETE CASCADE,
+    user_token      TEXT NOT NULL REFERENCES users(user_token),
+    PRIMARY KEY (challenge_token, user_token)
 );

@@ -64,13 +64,22 @@ std::optional<QString> FormFields::value(QStringView key) const
     return std::nullopt;
 }
 
+std::optional<QString> FormFields::firstValue(QStringView key) const
+{
+    for (const auto& field : fields_) {
+        if (field.first == key)
+            return field.second;
+    }
+    return std::nullopt;
+}
+
 std::optional<ActionRequest> readActionRequest(QByteArrayView encodedQuery, const QByteArray& body,
                                                QByteArrayView contentType, QString& error)
 {
     ActionRequest request;
     request.query = FormFields::parse(encodedQuery);
     request.action = request.query.value(u"action").value_or(QString());
-    request.userToken = request.query.value(u"user_token").value_or(QString());
+    request.userToken = request.query.firstValue(u"user_token").value_or(QString());
     request.hash = request.query.value(u"hash").value_or(QString());
     request.body = body;
 

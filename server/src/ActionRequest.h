@@ -23,6 +23,8 @@ public:
     static FormFields parse(QByteArrayView encoded);
 
     std::optional<QString> value(QStringView key) const;
+    // The first value of the key: the envelope's, before any a screen repeats.
+    std::optional<QString> firstValue(QStringView key) const;
 
 private:
     QList<std::pair<QString, QString>> fields_;
@@ -31,6 +33,9 @@ private:
 // One POST to the root address, as the action handlers see it.
 struct ActionRequest {
     QString action;
+    // The signed caller: the envelope's `user_token`, the first of the query. A screen
+    // that sends a `user_token` of its own after it (ranking_classement) names another
+    // member, which a handler reads with `query.value`; the signature covers the first.
     QString userToken;
     QString hash;
     FormFields query;

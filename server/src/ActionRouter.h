@@ -13,6 +13,7 @@
 
 namespace server {
 
+class AlertBook;
 class FonctionBook;
 class Database;
 class LabelPatches;
@@ -35,6 +36,7 @@ struct ActionContext {
     const MessageStore& messages;
     const Database& database;
     const SalesBook& sales;
+    const AlertBook& alerts;
 };
 
 // What a handler answers: JSON, or the bytes of a file (a picture) with their type.

@@ -15,7 +15,7 @@ namespace server {
 namespace {
 
 // Raise with every change of data/schema.sql.
-constexpr int kSchemaVersion = 8;
+constexpr int kSchemaVersion = 10;
 
 const QString kFileName = QStringLiteral("circle.sqlite");
 

@@ -12,16 +12,10 @@ namespace server {
 
 namespace {
 
-const QString kCatalogueSql = QStringLiteral(R"(
-    SELECT produit_token, label, description, points, groseilles, prix,
-           avec_photo, avec_remise, tl_only, pellum_product
-    FROM produits WHERE circle_token = ? AND (tl_only = 0 OR ? = 1)
-    ORDER BY label)");
-
 const QString kProductSql = QStringLiteral(R"(
     SELECT produit_token, label, description, points, groseilles, prix,
            avec_photo, avec_remise, tl_only, pellum_product
-    FROM produits WHERE circle_token = ? AND produit_token = ?)");
+    FROM produits WHERE circle_token = ? AND produit_token = ? AND deleted = 0)");
 
 const QString kInsertSaleSql = QStringLiteral(R"(
     INSERT INTO ventes (vente_token, circle_token, seller, team_token, recorded_by, creation_date,
@@ -49,6 +43,19 @@ const QString kActionsSql = QStringLiteral(R"(
     JOIN vente_lines l ON l.vente_token = v.vente_token
     JOIN produits p ON p.produit_token = l.produit_token
     WHERE v.seller = ? AND (? = '' OR l.produit_token = ?)
+    ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)");
+
+// The seller's lines of the challenge's products in the actions dated within the
+// challenge, newest first (dates of actions in seconds, of challenges in milliseconds).
+const QString kChallengeActionsSql = QStringLiteral(R"(
+    SELECT v.vente_token, v.creation_date, v.total_points, v.total_groseilles, v.tl_only,
+           l.description, l.quantite, l.pict_token, p.label, v.seller
+    FROM ventes v
+    JOIN vente_lines l ON l.vente_token = v.vente_token
+    JOIN produits p ON p.produit_token = l.produit_token
+    JOIN challenges c ON c.challenge_token = ?
+    JOIN challenge_produits cp ON cp.challenge_token = c.challenge_token AND cp.produit_token = l.produit_token
+    WHERE v.seller = ? AND v.creation_date * 1000 BETWEEN c.date_debut AND c.date_fin
     ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)");
 
 // The lines of the product in the actions of the circle, newest first, with a last
@@ -119,15 +126,6 @@ bool coversSeller(const Json& actor, const Json& seller)
 
 SalesBook::SalesBook(const Database& database) : database_(database) {}
 
-Json SalesBook::catalogue(const QString& circleToken, bool withTlOnly) const
-{
-    Json products = Json::array();
-    auto query = database_.run(kCatalogueSql, {circleToken, withTlOnly ? 1 : 0});
-    while (query && query->next())
-        products.push_back(rowObject(query->record()));
-    return products;
-}
-
 Json SalesBook::product(const QString& circleToken, const QString& produitToken) const
 {
     auto query = database_.run(kProductSql, {circleToken, produitToken});
@@ -178,6 +176,29 @@ Json SalesBook::actionsOf(const QString& seller, const QString& produitToken) co
             lastSale = sale;
         }
         rows.push_back(lineRow(*query, "body"));
+    }
+    return rows;
+}
+
+Json SalesBook::actionsInChallenge(const QString& seller, const QString& challengeToken) const
+{
+    Json rows = Json::array();
+    std::vector<std::size_t> heads;
+    auto query = database_.run(kChallengeActionsSql, {challengeToken, seller});
+    QString lastSale;
+    while (query && query->next()) {
+        const QString sale = query->value(0).toString();
+        if (sale != lastSale) {
+            heads.push_back(rows.size());
+            rows.push_back(headRow(*query));
+            lastSale = sale;
+        }
+        rows.push_back(lineRow(*query, "body"));
+    }
+    // Numbered within this list, the newest 0, as in a person's whole list.
+    for (std::size_t index = 0; index < heads.size(); ++index) {
+        rows[heads[index]]["total_actions"] = static_cast<qint64>(heads.size());
+        rows[heads[index]]["position_action"] = static_cast<qint64>(index);
     }
     return rows;
 }

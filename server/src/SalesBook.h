@@ -17,14 +17,11 @@ class Database;
 // user records of the directory (lower-case role).
 bool coversSeller(const Json& actor, const Json& seller);
 
-// The circle's catalogue and its recorded sales actions.
+// The circle's recorded sales actions and the products they name.
 class SalesBook {
 public:
     explicit SalesBook(const Database& database);
 
-    // The circle's products as the add-action form lists them; the products reserved
-    // to team leaders only when `withTlOnly`.
-    Json catalogue(const QString& circleToken, bool withTlOnly) const;
     // One product of the circle, or null.
     Json product(const QString& circleToken, const QString& produitToken) const;
 
@@ -52,6 +49,9 @@ public:
     // The seller's actions, newest first, as flat head and body rows; only the lines
     // of `produitToken` when it is not empty.
     Json actionsOf(const QString& seller, const QString& produitToken) const;
+    // The seller's actions that count in the challenge: dated within it, only the lines
+    // of its products; numbered within this list.
+    Json actionsInChallenge(const QString& seller, const QString& challengeToken) const;
     // The actions of the circle that hold the product, sold in the team (or, with an
     // empty team, in the teams of the group), newest first: a head row each, numbered
     // within this list, then a "body_action" row per line of the product, with its

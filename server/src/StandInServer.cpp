@@ -2,6 +2,7 @@
 
 #include "ActionRequest.h"
 #include "ActionRouter.h"
+#include "ChallengeBook.h"
 #include "ConnectionGuard.h"
 #include "Database.h"
 #include "FonctionBook.h"
@@ -13,7 +14,11 @@
 #include "MessageStore.h"
 #include "PollFeeds.h"
 #include "SalesBook.h"
+#include "AlertBook.h"
+#include "DemoAlerts.h"
 #include "UserDirectory.h"
+#include "actions/CatalogueActions.h"
+#include "actions/ChallengeActions.h"
 #include "actions/FonctionActions.h"
 #include "actions/MessageActions.h"
 #include "actions/PictureActions.h"
@@ -22,8 +27,11 @@
 #include "actions/ProfileActions.h"
 #include "actions/RankingActions.h"
 #include "actions/SalesActions.h"
+#include "actions/AlertActions.h"
+#include "actions/ChallengeInfoActions.h"
 #include "actions/SelectorActions.h"
 #include "actions/SettingsActions.h"
+#include "actions/SigninActions.h"
 #include "actions/TeamActions.h"
 #include "actions/UserActions.h"
 
@@ -73,7 +81,9 @@ struct StandInServer::Impl {
     std::unique_ptr<LiveFigures> liveFigures;
     std::unique_ptr<MessageStore> messages;
     std::unique_ptr<SalesBook> sales;
+    std::unique_ptr<AlertBook> alerts;
     std::unique_ptr<MemberBook> members;
+    std::unique_ptr<ChallengeBook> challenges;
     std::unique_ptr<ActionRouter> router;
     std::unique_ptr<QHttpServer> http;
     quint16 port = 0;
@@ -101,24 +111,34 @@ bool StandInServer::Impl::openData()
     messages = std::make_unique<MessageStore>(*database);
     sales = std::make_unique<SalesBook>(*database);
     members = std::make_unique<MemberBook>(*database);
+    alerts = std::make_unique<AlertBook>(*database);
+    challenges = std::make_unique<ChallengeBook>(*database, *users);
     router = std::make_unique<ActionRouter>(options.edition, *users);
 
     // One line per family of actions.
     const ActionContext context{options.edition, *users, *fonctions, *labelPatches, *pictures,
-                                *pollFeeds, *liveFigures, *messages, *database, *sales};
+                                *pollFeeds, *liveFigures, *messages, *database, *sales, *alerts};
     addUserActions(*router, context);
     addProfileActions(*router, context);
     addPictureActions(*router, context);
     addPollActions(*router, context);
     addSelectorActions(*router, context);
     addSettingsActions(*router, context);
+    addSigninActions(*router, context);
     addObjectifActions(*router, context, *database);
     addFonctionActions(*router, context);
     addMessageActions(*router, context);
     addRankingActions(*router, context);
     addSalesActions(*router, context);
+    addCatalogueActions(*router, context);
     addTeamDeletionActions(*router, context, *members);
     addMemberCreationActions(*router, context, *members);
+    addChallengeActions(*router, context, *challenges);
+    addAlertActions(*router, context, *alerts);
+    addChallengeInfoActions(*router, context);
+    for (const QString& alert : options.queuedAlerts)
+        if (!DemoAlerts(*users, *pollFeeds, *alerts).queue(alert))
+            qCWarning(lcRequests) << "no demo alert queued for" << alert;
     return true;
 }
 

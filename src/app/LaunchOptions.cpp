@@ -89,6 +89,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             options.runtime.window = false;
         } else if (arg == "--frame-meter") {
             options.runtime.printFrameMeter = true;
+        } else if (arg == "--signin") {
+            options.signin = true;
         } else if (arg == "--root-url") {
             if (!value(options.rootUrl))
                 return std::nullopt;
@@ -135,6 +137,7 @@ const char* LaunchOptions::usage()
         "  --size WxH         the stage in pixels, each side 1 to " + std::to_string(kMaxStageSide) +
         " (default 640x1136)\n"
 "  --frame-meter      in a window: log the frames of each second (ran, composed, pixels, time)\n"
+        "  --signin           open the sign-up wizard in place of the access screen (nobody signed in)\n"
         "  --quit-after S     stop after S seconds, up to " + std::to_string(static_cast<int>(kMaxQuitAfterSeconds)) +
         "\n"
         "  --help             show this text\n";

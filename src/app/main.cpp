@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     rt::Runtime runtime(options->runtime);
     if (!options->rootUrl.empty())
         AppEdition::overrideRootUrl(options->rootUrl);
+    AppEdition::openSigninAtStart(options->signin);
     rt::log::info("circle", "running against " + AppEdition::ROOT_URL());
     Main app;
     if (options->quitAfterSeconds > 0)

@@ -61,12 +61,17 @@ TEST(LaunchOptions, TextOptionsAreTakenAsGivenAndTheRootUrlEndsWithASlash)
     EXPECT_TRUE(options->showHelp);
 }
 
-TEST(LaunchOptions, FrameMeterIsPrintedOnlyWhenAsked)
+TEST(LaunchOptions, FrameMeterAndSignUpWizardOnlyWhenAsked)
 {
     std::string error;
-    const auto options = LaunchOptions::parse({"--frame-meter"}, error);
+    const auto plain = LaunchOptions::parse({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->runtime.printFrameMeter);
+    EXPECT_FALSE(plain->signin);
+    const auto options = LaunchOptions::parse({"--frame-meter", "--signin"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->runtime.printFrameMeter);
+    EXPECT_TRUE(options->signin);
 }
 
 struct BadLine {

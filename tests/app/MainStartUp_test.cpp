@@ -106,11 +106,9 @@ TEST_F(StartUpOnAnotherServer, TheTeardownEndsTheConnectivityTestUnderWay)
     launchCanned();
     ASSERT_TRUE(waitForAccessField());  // the first test failed: a retry is due in 3 s
     canned.setReply(NetworkDataManager::TEST_FILE, {CannedHttpServer::HOLD, ""});
-    runtime().setAwaitLoads(false);  // let time move while the retry hangs
-    step(3100);
+    step(3100);  // the retry hangs
     Main::reset(true);
     step(400);  // the manager is destroyed, and not yet released
-    runtime().setAwaitLoads(true);  // the teardown closed the held test: nothing hangs now
     canned.setReply(NetworkDataManager::TEST_FILE, {200, "OK"});
     bool heard = false;
     NetworkDataManager::testNetwork(

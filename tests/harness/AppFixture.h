@@ -8,8 +8,10 @@
 #include "views/screens/access/AccessScreen.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The whole app against the stand-in server: `launch()` starts Main as the runtime
 // would; `relaunch()` ends it and starts it again on the same storage (a restart).
@@ -29,6 +31,8 @@ protected:
     }
     void TearDown() override
     {
+        for (const auto& destroy : ownScreens_)
+            destroy();
         app_.reset();
         AppEdition::overrideRootUrl("");
         AppEdition::CODE_NAME = AppEdition::TOLVANE;
@@ -45,6 +49,18 @@ protected:
     {
         app_.reset();
         launch(url);
+    }
+
+    // A screen the test makes itself over the app's, held in `screen`: whatever it
+    // holds at the tear-down is destroyed and let go before the app ends.
+    template <class ScreenType>
+    void destroyAtTearDown(std::shared_ptr<ScreenType>& screen)
+    {
+        ownScreens_.push_back([&screen] {
+            if (screen)
+                screen->destroy();
+            screen.reset();
+        });
     }
 
     // Steps time until the labels have loaded and the screen manager has started.
@@ -78,6 +94,17 @@ protected:
         runtime().typeText(code);
         tapValidate();
     }
+    // Starts the app, signs in with a demo code and lets the dashboard arrive.
+    void signInToDashboard(const std::string& code)
+    {
+        launch();
+        signIn(code);
+        ASSERT_TRUE(stepUntil(signedIn, 15'000));
+        step(1500);
+    }
 
     std::unique_ptr<Main> app_;
+
+private:
+    std::vector<std::function<void()>> ownScreens_;
 };

@@ -8,8 +8,26 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
+#include <limits>
 #include <stdexcept>
+
+namespace {
+
+constexpr std::int64_t kNotYetDue = -1;
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+// Every server alive, for the runtime's question before each frame.
+std::mutex liveServersMutex;
+std::vector<CannedHttpServer*> liveServers;
+
+// Whether the client has closed its end: it no longer waits for the reply.
+bool clientGone(int connection)
+{
+    pollfd state{connection, POLLRDHUP, 0};
+    return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+}  // namespace
 
 CannedHttpServer::CannedHttpServer()
 {
@@ -23,15 +41,55 @@ CannedHttpServer::CannedHttpServer()
         throw std::runtime_error("CannedHttpServer: cannot listen on the loopback");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { serve(); });
+    std::lock_guard lock(liveServersMutex);
+    liveServers.push_back(this);
 }
 
 CannedHttpServer::~CannedHttpServer()
 {
+    {
+        std::lock_guard lock(liveServersMutex);
+        std::erase(liveServers, this);
+    }
     stopping_ = true;
     thread_.join();
-    for (const int connection : held_)
-        ::close(connection);
+    for (const Held& held : held_)
+        ::close(held.connection);
+    for (const Held& held : due_)
+        ::close(held.connection);
     ::close(listener_);
+}
+
+int CannedHttpServer::heldAt(std::int64_t nowMs)
+{
+    std::lock_guard lock(liveServersMutex);
+    int held = 0;
+    for (CannedHttpServer* server : liveServers)
+        held += server->sendDueAndCountHeld(nowMs);
+    return held;
+}
+
+int CannedHttpServer::sendDueAndCountHeld(std::int64_t nowMs)
+{
+    std::lock_guard lock(mutex_);
+    int waiting = 0;
+    std::erase_if(held_, [&](Held& held) {
+        if (held.dueMs == kNotYetDue)
+            held.dueMs = held.reply.status == HOLD ? kNever : nowMs + held.reply.delayMs;
+        if (held.dueMs <= nowMs) {
+            // The serving thread sends it: a long body must not block the app's thread,
+            // which is the one that reads it.
+            due_.push_back(std::move(held));
+            return true;
+        }
+        if (clientGone(held.connection)) {
+            ::close(held.connection);
+            return true;
+        }
+        ++waiting;
+        return false;
+    });
+    return waiting;
 }
 
 std::string CannedHttpServer::rootUrl() const
@@ -86,20 +144,30 @@ std::string CannedHttpServer::routeOf(const std::string& target)
 void CannedHttpServer::serve()
 {
     while (!stopping_) {
+        sendDue();
+        // A short wait: a reply falling due is sent within a few milliseconds.
         pollfd waiting{listener_, POLLIN, 0};
-        if (::poll(&waiting, 1, 50) <= 0)
+        if (::poll(&waiting, 1, 5) <= 0)
             continue;
         const int connection = ::accept(listener_, nullptr, nullptr);
         if (connection < 0)
             continue;
-        if (answer(connection))
+        Reply reply;
+        if (!readRequest(connection, reply)) {
             ::close(connection);
-        else
-            held_.push_back(connection);
+            continue;
+        }
+        if (reply.status == HOLD || reply.delayMs > 0) {
+            std::lock_guard lock(mutex_);
+            held_.push_back({connection, std::move(reply), kNotYetDue});
+            continue;
+        }
+        send(connection, reply);
+        ::close(connection);
     }
 }
 
-bool CannedHttpServer::answer(int connection)
+bool CannedHttpServer::readRequest(int connection, Reply& reply)
 {
     std::string buffer;
     std::size_t headerEnd = std::string::npos;
@@ -109,10 +177,10 @@ bool CannedHttpServer::answer(int connection)
     while (true) {
         pollfd readable{connection, POLLIN, 0};
         if (::poll(&readable, 1, 2000) <= 0)
-            return true;
+            return false;
         const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
         if (got <= 0)
-            return true;
+            return false;
         buffer.append(chunk, static_cast<std::size_t>(got));
         if (headerEnd == std::string::npos && (headerEnd = buffer.find("\r\n\r\n")) != std::string::npos) {
             std::size_t lineStart = 0;
@@ -137,20 +205,31 @@ bool CannedHttpServer::answer(int connection)
     }
     request.body = buffer.substr(headerEnd + 4, bodyLength);
 
-    Reply reply;
+    std::lock_guard lock(mutex_);
+    seen_.push_back(request);
+    const auto route = routes_.find(routeOf(request.target));
+    reply = route == routes_.end() ? reply_ : route->second;
+    return true;
+}
+
+void CannedHttpServer::sendDue()
+{
+    std::vector<Held> due;
     {
         std::lock_guard lock(mutex_);
-        seen_.push_back(request);
-        const auto route = routes_.find(routeOf(request.target));
-        reply = route == routes_.end() ? reply_ : route->second;
+        due.swap(due_);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
-    if (reply.status == HOLD)
-        return false;
-    if (reply.status == DROP)
-        return true;
+    for (const Held& held : due) {
+        send(held.connection, held.reply);
+        ::close(held.connection);
+    }
+}
+
+void CannedHttpServer::send(int connection, const Reply& reply)
+{
+    if (reply.status == HOLD || reply.status == DROP)
+        return;
     const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\nContent-Length: " +
                                  std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
     ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
-    return true;
 }

@@ -18,24 +18,11 @@
 // navigation, which keeps its own ranking screens hidden.
 class RankingFixture : public AppFixture {
 protected:
-    RankingFixture() : AppFixture(1080, 1920) {}
+    RankingFixture() : AppFixture(1080, 1920) { destroyAtTearDown(screen_); }
 
-    void TearDown() override
-    {
-        if (screen_)
-            screen_->destroy();
-        screen_.reset();
-        AppFixture::TearDown();
-    }
 
     // Signs in with a demo code and waits for the dashboard's arrival.
-    void signInWith(const std::string& code)
-    {
-        launch();
-        signIn(code);
-        ASSERT_TRUE(stepUntil(signedIn, 15'000));
-        step(1500);
-    }
+    void signInWith(const std::string& code) { signInToDashboard(code); }
 
     // A ranking screen of class `Kind`, built and ready.
     template <class Kind>

@@ -1,5 +1,7 @@
 #include "harness/RuntimeFixture.h"
 
+#include "harness/CannedHttpServer.h"
+
 #include <filesystem>
 #include <random>
 
@@ -41,13 +43,19 @@ void RuntimeFixture::SetUp()
 {
     storage_ = newTemporaryFolder();
     options_.storageDirectory = storage_;
+    startRuntime();
+}
+
+void RuntimeFixture::startRuntime()
+{
     runtime_ = std::make_unique<rt::Runtime>(options_);
+    runtime_->setHeldLoads(&CannedHttpServer::heldAt);
 }
 
 void RuntimeFixture::restartRuntime()
 {
     runtime_.reset();
-    runtime_ = std::make_unique<rt::Runtime>(options_);
+    startRuntime();
 }
 
 void RuntimeFixture::TearDown()

@@ -11,8 +11,9 @@
 
 // A fresh runtime per test: offscreen, on the virtual clock, with its private
 // storage in a new temporary folder. Pointer input goes in at stage pixels and
-// time moves only through `step` and `stepUntil`. A failing test leaves a PNG of
-// the stage in test-screens/ under the build folder.
+// time moves only through `step` and `stepUntil`; a canned server's slow and held
+// replies go by the same clock. A failing test leaves a PNG of the stage in
+// test-screens/ under the build folder.
 class RuntimeFixture : public ::testing::Test {
 protected:
     explicit RuntimeFixture(int stageWidth = 640, int stageHeight = 1136);
@@ -29,16 +30,11 @@ protected:
     // Moves the virtual clock by `ms`, frame by frame; requests under way get their
     // replies before each frame, so replies take no virtual time.
     void step(std::int64_t ms) { runtime_->advance(ms); }
-    // Steps frame by frame until the condition holds, for at most `maxMs`.
+    // Steps frame by frame until the condition holds, for at most `maxMs`: the way to
+    // wait for a reply too, since each frame first lets the loads under way end.
     bool stepUntil(const std::function<bool()>& condition, std::int64_t maxMs)
     {
         return runtime_->advanceUntil(condition, maxMs);
-    }
-    // Handles real events (network replies) until the condition holds; the virtual
-    // clock stands still, however long the replies take.
-    bool waitFor(const std::function<bool()>& condition, int realTimeoutMs = 5000)
-    {
-        return runtime_->waitUntil(condition, realTimeoutMs);
     }
 
     void press(double x, double y) { runtime_->pointerDown(x, y); }
@@ -56,6 +52,7 @@ protected:
     rt::RuntimeOptions options_;
 
 private:
+    void startRuntime();
     std::unique_ptr<rt::Runtime> runtime_;
     std::string storage_;
 };

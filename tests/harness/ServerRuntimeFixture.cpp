@@ -2,6 +2,10 @@
 
 #include "server/StandInServer.h"
 
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <filesystem>
 #include <random>
 
@@ -51,4 +55,20 @@ void ServerRuntimeFixture::answerConnectionTest(bool answers)
 void ServerRuntimeFixture::loseNextReplyOf(const std::string& action)
 {
     server_->loseNextReplyOf(QString::fromStdString(action));
+}
+
+void ServerRuntimeFixture::changeData(const std::string& sql, const std::vector<std::string>& values)
+{
+    const QString connection = QStringLiteral("test-data-change");
+    {
+        QSqlDatabase data = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        data.setDatabaseName(QDir(QString::fromStdString(dataDirectory_)).filePath(QStringLiteral("circle.sqlite")));
+        ASSERT_TRUE(data.open());
+        QSqlQuery change(data);
+        ASSERT_TRUE(change.prepare(QString::fromStdString(sql))) << sql;
+        for (const std::string& value : values)
+            change.addBindValue(QString::fromStdString(value));
+        ASSERT_TRUE(change.exec()) << sql;
+    }
+    QSqlDatabase::removeDatabase(connection);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace server {
 class StandInServer;
@@ -27,6 +28,9 @@ protected:
     void answerConnectionTest(bool answers);
     // The server carries out the next request of `action` but drops its reply.
     void loseNextReplyOf(const std::string& action);
+    // Runs one statement of SQL on the server's data, its `?` bound to `values` in
+    // turn: the demo data changed for a test ("UPDATE users SET language = ?").
+    void changeData(const std::string& sql, const std::vector<std::string>& values = {});
     // The sibling edition's server (SHA-1 signatures, access code in the query).
     bool siblingEdition = false;
     // Leave the server down at the start (a test starts it later).

@@ -24,7 +24,7 @@ protected:
         loader.addEventListener(rt::events::COMPLETE, rt::Listener(owner, "complete", [&](rt::Event&) { outcome = "complete"; }));
         loader.addEventListener(rt::events::IO_ERROR, rt::Listener(owner, "error", [&](rt::Event&) { outcome = "ioError"; }));
         loader.load(request);
-        waitFor([&] { return !outcome.empty(); });
+        stepUntil([&] { return !outcome.empty(); }, 2000);
         return outcome;
     }
     rt::Trackable owner;

@@ -82,7 +82,7 @@ protected:
                                     NetworkDataManager::ReplyCallback(owner_, "SignedInAppFixture::answer",
                                                                       [&answer](const ServerReply& reply) { answer = reply.record; }),
                                     std::nullopt, query, body);
-        EXPECT_TRUE(waitFor([&answer] { return answer.has_value(); })) << action;
+        EXPECT_TRUE(stepUntil([&answer] { return answer.has_value(); }, 2000)) << action;
         return answer.value_or(rt::Record());
     }
     // The seller's recorded actions, as the server lists them.

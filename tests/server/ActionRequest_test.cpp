@@ -20,6 +20,19 @@ TEST(ActionRequestTest, LaterOfTwoEqualKeysCountsInQueryAndBody)
     EXPECT_EQ(request->data, server::Json({{"page", 2}}));
 }
 
+// The signature covers the envelope's own `user_token`: a screen's repeated one
+// (ranking_classement names another member) is a parameter, never the caller.
+TEST(ActionRequestTest, TheCallerIsTheEnvelopesUserTokenAndARepeatedOneIsAParameter)
+{
+    QString error;
+    const auto request = server::readActionRequest(
+        "as=tolvane&action=ranking_classement&user_token=u-dc-julie&group_token=g&user_token=u-dc-emma&hash=0", "",
+        "application/x-www-form-urlencoded", error);
+    ASSERT_TRUE(request) << error.toStdString();
+    EXPECT_EQ(request->userToken.toStdString(), "u-dc-julie");
+    EXPECT_EQ(request->query.value(u"user_token").value_or(QString()).toStdString(), "u-dc-emma");
+}
+
 // A posted record nested far deeper than any the app sends is refused before it is
 // built, so copying or answering it cannot overflow the stack.
 TEST(ActionRequestTest, DataNestedTooDeepIsRefusedAndShallowDataIsRead)

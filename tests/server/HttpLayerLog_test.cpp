@@ -1,5 +1,5 @@
 // What the server logs while every logging category is switched on: the actions
-// asked for, never a request's address with its tokens, signature or access code.
+// asked for, never a request's address with its tokens, signature, access code or e-mail address.
 
 #include "harness/ServerFixture.h"
 
@@ -63,12 +63,22 @@ TEST_P(RequestLogTest, NoTokenSignatureOrAddressIsLogged)
                   .value("success", false),
               true);
 
+    const QString email = QStringLiteral("new.person@example.be");
+    const QString signin = QStringLiteral("signin_new");
+    const Json signup{{"language", "fr"}, {"company", "Boulangerie"}, {"firstname", "Anne"}, {"lastname", "Roy"},
+                      {"email", email.toStdString()}};
+    ASSERT_EQ(postAction(signin, QString(), requestHash(edition, signin, QString(), hexDigest(QCryptographicHash::Sha1, email.toUtf8())),
+                         {{QStringLiteral("email"), email}}, signup)
+                  .json()
+                  .value("success", false),
+              true);
+
     // The server's own lines came through, so the capture saw what the server logs.
     EXPECT_TRUE(logged().contains(QStringLiteral("circle.server: request user_infos")))
         << logged().join(u'\n').toStdString();
     const QString address = QStringLiteral("127.0.0.1:%1").arg(server_->port());
     for (const QString& secret : {kRepCode, kLeadToken, kRepToken, QString::fromLatin1(kLeadStrongHash),
-                                  QString::fromLatin1(signInHash), QString::fromLatin1(infosHash), address}) {
+                                  QString::fromLatin1(signInHash), QString::fromLatin1(infosHash), address, email}) {
         for (const QString& line : logged())
             EXPECT_FALSE(line.contains(secret)) << line.left(200).toStdString();
     }

@@ -3,6 +3,7 @@
 #include "server/Edition.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
 
@@ -37,6 +38,9 @@ struct StandInServerOptions {
     // Throw away the stored data and start again from the demo data.
     bool resetData = false;
     ConnectionLimits limits = {};
+    // Alerts queued at the start for a demo member, each "TYPE" (for DemoRep00003) or
+    // "TYPE:ACCESS_CODE", TYPE one of the twenty alert types.
+    QStringList queuedAlerts = {};
 };
 
 // The app's server, in-process: answers the connectivity test, the labels file and

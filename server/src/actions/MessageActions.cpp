@@ -2,19 +2,12 @@
 
 #include "ActionRouter.h"
 #include "MessageStore.h"
+#include "RecordFields.h"
 #include "UserDirectory.h"
 
 namespace server {
 
 namespace {
-
-std::optional<QString> textOf(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    if (value == record.end() || !value->is_string())
-        return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
-}
 
 // {body, destList, client_message_id}: a body that is not only white space, and
 // recipients who are all members of the caller's circle. A client message id the

@@ -1,6 +1,8 @@
 #include "actions/SalesActions.h"
 
 #include "ActionRouter.h"
+#include "AlertBook.h"
+#include "PollFeeds.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
 
@@ -58,19 +60,6 @@ double numberOf(const Json& record, const char* key)
     return value != record.end() && value->is_number() ? value->get<double>() : 0;
 }
 
-Json catalogue(const ActionContext& context, const ActionRequest& request)
-{
-    const Json viewer = context.users.userRecord(request.userToken);
-    if (!viewer.is_object())
-        return errorReply("unknown user");
-    const QString team = param(request, "team_token");
-    if (!team.isEmpty() && !context.users.teamInCircle(team, qtext(viewer, "circle_token")))
-        return errorReply("not the caller's circle");
-    // The reserved products go to managers, whatever the query asks.
-    const bool withTlOnly = isManager(viewer) && param(request, "tl_only") == u"1";
-    return successReply(Json{{"produits", context.sales.catalogue(qtext(viewer, "circle_token"), withTlOnly)}});
-}
-
 Json postSale(const ActionContext& context, const ActionRequest& request)
 {
     const Json viewer = context.users.userRecord(request.userToken);
@@ -121,9 +110,14 @@ Json postSale(const ActionContext& context, const ActionRequest& request)
                               pict.isEmpty() ? QStringLiteral("none") : pict, total("points"),
                               numberOf(product, "groseilles") * static_cast<double>(count), total("prix")});
     }
+    // A sale that passes someone in the ranking is announced to both.
+    const auto sellerMember = context.pollFeeds.member(sale.seller);
+    const QString period = sellerMember ? sellerMember->period : QStringLiteral("s");
+    const QStringList before = AlertBook::ranking(context.pollFeeds, sale.circleToken, period);
     const auto token = context.sales.record(sale);
     if (!token)
         return errorReply("not stored");
+    context.alerts.queuePassing(sale.seller, before, AlertBook::ranking(context.pollFeeds, sale.circleToken, period));
     return successReply(Json{{"vente_token", token->toStdString()}});
 }
 
@@ -138,7 +132,11 @@ Json sellerAsked(const ActionContext& context, const ActionRequest& request, con
     return seller;
 }
 
-Json actionsByUser(const ActionContext& context, const ActionRequest& request, bool withProduct)
+// Which of a person's actions are listed: those of `produit_token` (all when it is
+// empty), or those that count in `challenge_token`.
+enum class ActionsOf { Product, Challenge };
+
+Json actionsByUser(const ActionContext& context, const ActionRequest& request, ActionsOf which)
 {
     const Json viewer = context.users.userRecord(request.userToken);
     if (!viewer.is_object())
@@ -146,8 +144,10 @@ Json actionsByUser(const ActionContext& context, const ActionRequest& request, b
     const Json seller = sellerAsked(context, request, viewer);
     if (!seller.is_object())
         return errorReply("not the caller's circle");
-    return successReply(Json{
-        {"actions", context.sales.actionsOf(qtext(seller, "user_token"), withProduct ? param(request, "produit_token") : QString())}});
+    const QString token = qtext(seller, "user_token");
+    return successReply(Json{{"actions", which == ActionsOf::Challenge
+                                             ? context.sales.actionsInChallenge(token, param(request, "challenge_token"))
+                                             : context.sales.actionsOf(token, param(request, "produit_token"))}});
 }
 
 // A product's actions in a team (`byTeam` 1, `team_token`) or a group (`byGroup` 1,
@@ -253,16 +253,13 @@ Json usersByAction(const ActionContext& context, const ActionRequest& request)
 
 void addSalesActions(ActionRouter& router, const ActionContext& context)
 {
-    router.add(QStringLiteral("produit_listfordc"),
-               {.handle = [context](const ActionRequest& request) { return catalogue(context, request); }});
     router.add(QStringLiteral("vente_post"),
                {.handle = [context](const ActionRequest& request) { return postSale(context, request); }});
     router.add(QStringLiteral("vente_actionsbyuser"), {.handle = [context](const ActionRequest& request) {
-                   return actionsByUser(context, request, true);
+                   return actionsByUser(context, request, ActionsOf::Product);
                }});
-    // The stand-in keeps no challenges: a challenge's actions are all the person's.
     router.add(QStringLiteral("vente_actionsbyuserbychallenge"), {.handle = [context](const ActionRequest& request) {
-                   return actionsByUser(context, request, false);
+                   return actionsByUser(context, request, ActionsOf::Challenge);
                }});
     router.add(QStringLiteral("vente_actionsbyproduittoken"),
                {.handle = [context](const ActionRequest& request) { return actionsByProduct(context, request); }});

@@ -5,8 +5,7 @@ namespace server {
 class ActionRouter;
 struct ActionContext;
 
-// The sales actions: the catalogue of the add-action form (produit_listfordc),
-// recording an action (vente_post), a person's actions (vente_actionsbyuser,
+// The sales actions: recording an action (vente_post), a person's actions (vente_actionsbyuser,
 // vente_actionsbyuserbychallenge), a product's in a team or a group
 // (vente_actionsbyproduittoken), deleting one (vente_delete), the export
 // (vente_export) and who recorded a product (user_listbyaction). Every one stays

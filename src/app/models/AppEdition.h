@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // The edition this build serves and its server: the edition's code name and root
-// address, the app's version, and the request layer's debug flag.
+// address, the app's version, the request layer's debug flag, and whether the start-up
+// opens the sign-up wizard.
 class AppEdition {
 public:
     static constexpr const char* TOLVANE = "tolvane";        // the main edition
@@ -27,7 +29,13 @@ public:
     static const std::string& VERSION() { return version_; }
     static void setVersion(std::string version) { version_ = std::move(version); }
 
+    // Whether the start-up opens the sign-up wizard in place of the access screen; it
+    // does so once, and the access screen comes after it and after every logout.
+    static void openSigninAtStart(bool open) { signinAtStart_ = open; }
+    static bool takeSigninAtStart() { return std::exchange(signinAtStart_, false); }
+
 private:
     static inline std::string rootUrlOverride_;
     static inline std::string version_;
+    static inline bool signinAtStart_ = false;
 };

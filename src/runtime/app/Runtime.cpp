@@ -316,7 +316,11 @@ std::optional<std::int64_t> Runtime::nextFrameMs(std::int64_t earliestMs)
 
 void Runtime::letLoadsEnd()
 {
-    if (awaitLoads_ && !waitUntil([] { return UrlLoader::loadsUnderWay() == 0; }, kLoadWallLimitMs))
+    const std::int64_t now = clock_->nowMs();
+    const auto held = [this, now] { return heldLoads_ ? heldLoads_(now) : 0; };
+    if (!awaitLoads_)
+        held();  // the replies due go out all the same
+    else if (!waitUntil([&held] { return UrlLoader::loadsUnderWay() <= held(); }, kLoadWallLimitMs))
         throw std::runtime_error("Runtime::advance: a load is still under way after " +
                                  std::to_string(kLoadWallLimitMs / 1000) + " s of wall time");
     processEvents();

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 namespace rt {
 
@@ -19,7 +19,8 @@ struct BitmapData::Impl {
     // Shared with the clones until one of them writes: Qt copies the pixels then.
     QImage image;
     mutable std::optional<bool> opaque;  // unknown until asked, after each change
-    std::unordered_set<DisplayObject*> viewers;
+    // Each viewer knows its slot here (`Bitmap::viewerSlot_`).
+    std::vector<Bitmap*> viewers;
 
     explicit Impl(QImage i) : image(std::move(i)) {}
 
@@ -33,7 +34,7 @@ struct BitmapData::Impl {
             return;
         const Rect changed{static_cast<double>(cut.x()), static_cast<double>(cut.y()), static_cast<double>(cut.width()),
                            static_cast<double>(cut.height())};
-        for (DisplayObject* viewer : viewers)
+        for (Bitmap* viewer : viewers)
             detail::RenderMarksAccess::invalidateArea(*viewer, changed);
     }
     void changingAll() { changing(image.rect()); }
@@ -123,14 +124,14 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb)
     p.fillRect(toPixelRect(rect), QColor::fromRgba(transparent_ ? argb : (argb | 0xFF000000u)));
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest)
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest, bool mergeAlpha)
 {
     if (disposed() || source.disposed())
         return;
     const QRect from = toPixelRect(sourceRect);
     impl_->changing(QRect(toPixelPoint(dest), from.size()));
     QPainter p(&impl_->image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setCompositionMode(mergeAlpha ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source);
     p.drawImage(toPixelPoint(dest), source.impl_->image, from);
 }
 
@@ -231,14 +232,23 @@ bool BitmapDataAccess::isOpaque(const BitmapData& data)
     return *d.opaque;
 }
 
-void BitmapDataAccess::addViewer(BitmapData& data, DisplayObject& bitmap)
+void BitmapDataAccess::addViewer(BitmapData& data, Bitmap& bitmap)
 {
-    data.impl_->viewers.insert(&bitmap);
+    std::vector<Bitmap*>& viewers = data.impl_->viewers;
+    bitmap.viewerSlot_ = viewers.size();
+    viewers.push_back(&bitmap);
 }
 
-void BitmapDataAccess::removeViewer(BitmapData& data, DisplayObject& bitmap)
+// The last viewer takes the slot of the one that goes.
+void BitmapDataAccess::removeViewer(BitmapData& data, Bitmap& bitmap)
 {
-    data.impl_->viewers.erase(&bitmap);
+    std::vector<Bitmap*>& viewers = data.impl_->viewers;
+    const std::size_t slot = bitmap.viewerSlot_;
+    if (slot >= viewers.size() || viewers[slot] != &bitmap)
+        return;
+    viewers[slot] = viewers.back();
+    viewers[slot]->viewerSlot_ = slot;
+    viewers.pop_back();
 }
 
 }  // namespace detail

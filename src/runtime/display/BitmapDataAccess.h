@@ -2,6 +2,7 @@
 
 // Internal to the runtime: the Qt image behind a pixel buffer.
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 
 #include <QImage>
@@ -20,9 +21,10 @@ struct BitmapDataAccess {
 
     // True when every pixel is fully opaque; worked out once per change of the pixels.
     static bool isOpaque(const BitmapData& data);
-    // The bitmaps that show the buffer, told of every change of its pixels.
-    static void addViewer(BitmapData& data, DisplayObject& bitmap);
-    static void removeViewer(BitmapData& data, DisplayObject& bitmap);
+    // The bitmaps that show the buffer, told of every change of its pixels. Both take
+    // constant time: a placeholder shown by thousands of rows is let go row by row.
+    static void addViewer(BitmapData& data, Bitmap& bitmap);
+    static void removeViewer(BitmapData& data, Bitmap& bitmap);
 };
 
 }  // namespace rt::detail

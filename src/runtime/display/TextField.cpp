@@ -12,6 +12,20 @@ TextField::TextField()
     setContent(styledPlainText("", defaultFormat_));
 }
 
+TextField::TextField(const TextFieldSetup& setup, const Matrix& placement)
+    : content_(styledPlainText(setup.text, setup.format)), html_(escapeHtml(setup.text)),
+      defaultFormat_(setup.format), multiline_(setup.multiline), wordWrap_(setup.wordWrap)
+{
+    // The box as the setters take it, at the scale of 1 the field has before its placement.
+    if (std::isfinite(setup.width))
+        boxWidth_ = std::max(0.0, setup.width);
+    if (std::isfinite(setup.height))
+        boxHeight_ = std::max(0.0, setup.height);
+    setMatrix(placement);
+    autoSize_ = setup.autoSize;
+    relayout();
+}
+
 void TextField::setText(std::string_view text)
 {
     html_ = escapeHtml(text);

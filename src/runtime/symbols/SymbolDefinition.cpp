@@ -13,16 +13,7 @@ bool isSymbolClassName(std::string_view name)
 
 TextFieldPtr TextFieldDefinition::make(const Matrix& placement) const
 {
-    auto field = std::make_shared<TextField>();
-    field->setDefaultTextFormat(format);
-    field->setMultiline(multiline);
-    field->setWordWrap(wordWrap);
-    field->setWidth(width);
-    field->setHeight(height);
-    field->setText(text);
-    field->setMatrix(placement);
-    field->setAutoSize(autoSize);
-    return field;
+    return std::make_shared<TextField>(*this, placement);
 }
 
 }  // namespace rt

@@ -43,7 +43,7 @@ struct Row : rt::Trackable {
 
 class ImageLoaderTest : public PictureServerFixture {
 protected:
-    bool deliveredCount(std::size_t count) { return waitFor([&] { return row.delivered.size() >= count; }); }
+    bool deliveredCount(std::size_t count) { return stepUntil([&] { return row.delivered.size() >= count; }, 2000); }
 
     Row row;
 };
@@ -96,7 +96,7 @@ TEST_F(ImageLoaderTest, FetchThatFailsDropsTheWaitingOnesAndFreesTheLoader)
     stopServer();
     row.load(picture("u-dc-hugo", "pict-hugo"));
     row.load(picture("u-dc-emma", "pict-emma"));
-    ASSERT_TRUE(waitFor([&] { return log.contains("the server cannot be reached"); }));
+    ASSERT_TRUE(stepUntil([&] { return log.contains("the server cannot be reached"); }, 2000));
 
     startServer();
     row.load(picture("u-dc-lea", "pict-lea"));
@@ -121,7 +121,7 @@ TEST_F(ImageLoaderTest, CachedFileThatDoesNotDecodeIsDeletedAndFetchedAgain)
     ASSERT_TRUE(files().writeAtomic("pictures/u-dc-hugo/pict-hugo_small", kNotAPicture));
     stopServer();
     row.load(picture("u-dc-hugo", "pict-hugo"));
-    ASSERT_TRUE(waitFor([&] { return log.contains("the server cannot be reached"); }));
+    ASSERT_TRUE(stepUntil([&] { return log.contains("the server cannot be reached"); }, 2000));
     EXPECT_FALSE(files().exists("pictures/u-dc-hugo/pict-hugo_small"));
     EXPECT_TRUE(row.delivered.empty());
 
@@ -163,7 +163,7 @@ TEST_P(ImageLoaderUnsafeNames, TokenNeverLeadsAPathOutOfTheCache)
 
     row.load(picture(GetParam().userToken, GetParam().pictToken, GetParam().size));
     row.load(picture("u-dc-emma", "pict-emma"));  // comes once the first has been dealt with
-    ASSERT_TRUE(waitFor([&] { return !row.delivered.empty() && row.delivered.back()->pict_token == "pict-emma"; }));
+    ASSERT_TRUE(stepUntil([&] { return !row.delivered.empty() && row.delivered.back()->pict_token == "pict-emma"; }, 2000));
 
     ASSERT_EQ(row.delivered.size(), GetParam().serverHasIt ? 2u : 1u);
     if (GetParam().serverHasIt) {
@@ -272,12 +272,12 @@ TEST_F(ImageLoaderBrokenReplyTest, ServerBytesThatDoNotDecodeAreNeitherShownNorC
         server.setReply({200, reply});
         const std::size_t asked = server.seen().size();
         row.load(picture("u-dc-hugo", "pict-hugo"));
-        ASSERT_TRUE(waitFor([&] { return server.seen().size() == asked + 1; })) << reply.substr(0, 40);
+        ASSERT_TRUE(stepUntil([&] { return server.seen().size() == asked + 1; }, 2000)) << reply.substr(0, 40);
         step(100);
     }
     server.setReply({200, pngBytes()});
     row.load(picture("u-dc-emma", "pict-emma"));
-    ASSERT_TRUE(waitFor([&] { return !row.delivered.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !row.delivered.empty(); }, 2000));
     EXPECT_EQ(row.tokens(), std::vector<std::string>{"pict-emma"});
     EXPECT_FALSE(runtime().storage().exists("pictures/u-dc-hugo"));
     EXPECT_TRUE(runtime().storage().exists("pictures/u-dc-emma/pict-emma_small"));

@@ -47,7 +47,7 @@ protected:
         NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS,
                                     NetworkDataManager::ReplyCallback("user infos", [&](const ServerReply& r) { reply = r; }),
                                     std::nullopt, {{"user_infos_token", User::USER_TOKEN()}, {"force", "true"}});
-        EXPECT_TRUE(waitFor([&] { return reply.has_value(); }));
+        EXPECT_TRUE(stepUntil([&] { return reply.has_value(); }, 2000));
         return reply.value_or(ServerReply{});
     }
 
@@ -161,7 +161,7 @@ TEST_F(CoreWithLateServer, RequestToAServerThatIsDownGivesTheIOErrorRecordAlone)
     NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS,
                                 NetworkDataManager::ReplyCallback("down", [&](const ServerReply& r) { reply = r; }),
                                 CallbackParams{std::string("row-7")});
-    ASSERT_TRUE(waitFor([&] { return reply.has_value(); }));
+    ASSERT_TRUE(stepUntil([&] { return reply.has_value(); }, 2000));
     EXPECT_TRUE(reply->isIOError());
     EXPECT_EQ(reply->record, rt::Record({{"type", "error"}, {"success", false}, {"message", "IOError"}}));
     EXPECT_FALSE(reply->callbackParams.has_value());

@@ -45,7 +45,7 @@ protected:
         NetworkDataManager::request(NetworkDataManager::GET, action,
                                     NetworkDataManager::ReplyCallback("test reply", [&](const ServerReply& r) { reply = r; }),
                                     std::move(params), get_params, std::move(post_params));
-        EXPECT_TRUE(waitFor([&] { return reply.has_value(); }));
+        EXPECT_TRUE(stepUntil([&] { return reply.has_value(); }, 2000));
         return reply.value_or(ServerReply{});
     }
 
@@ -184,7 +184,7 @@ TEST_F(NetworkDataManagerTest, TwoConnectivityTestsAtOnceStartOne)
     }));
     NetworkDataManager::testNetwork(
         NetworkDataManager::ConnectedCallback("second", [&](const NetworkDataManagerEvent&) { ++second; }));
-    ASSERT_TRUE(waitFor([&] { return first > 0; }));
+    ASSERT_TRUE(stepUntil([&] { return first > 0; }, 2000));
     step(10000);
 
     EXPECT_EQ(first, 1);
@@ -222,7 +222,7 @@ TEST_F(ConnectivityCallers, ATestUnderWayForACallerThatIsGoneGivesWayToTheNext)
     NetworkDataManager::testNetwork(counting(*caller, heard));
     caller.reset();  // while its test is under way
     NetworkDataManager::testNetwork(next());
-    ASSERT_TRUE(waitFor([&] { return !nextHeard.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !nextHeard.empty(); }, 2000));
     step(10000);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(nextHeard, std::vector<bool>{true});
@@ -234,13 +234,13 @@ TEST_F(ConnectivityCallers, NoRetryForACallerThatIsGone)
     std::vector<bool> heard;
     auto caller = std::make_unique<rt::Trackable>();
     NetworkDataManager::testNetwork(counting(*caller, heard));
-    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }, 2000));
     const std::size_t tested = server.seenOn(NetworkDataManager::TEST_FILE);
     caller.reset();
     server.setReply({200, "OK"});
     step(10000);  // three retries' worth
     NetworkDataManager::testNetwork(next());
-    ASSERT_TRUE(waitFor([&] { return !nextHeard.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !nextHeard.empty(); }, 2000));
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_EQ(server.seenOn(NetworkDataManager::TEST_FILE), tested + 1);  // the next caller's test alone
 }
@@ -251,14 +251,14 @@ TEST_F(ConnectivityCallers, StopTestingEndsTheTestUnderWayAndTheRetry)
     std::vector<bool> heard;
     rt::Trackable caller;
     NetworkDataManager::testNetwork(counting(caller, heard));
-    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }, 2000));
     NetworkDataManager::stopTesting(caller);  // the retry is pending
     server.setReply({200, "OK"});
     step(10000);
     NetworkDataManager::testNetwork(counting(caller, heard));
     NetworkDataManager::stopTesting(caller);  // this test is under way
     NetworkDataManager::testNetwork(next());
-    ASSERT_TRUE(waitFor([&] { return !nextHeard.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !nextHeard.empty(); }, 2000));
     step(10000);
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_EQ(nextHeard, std::vector<bool>{true});

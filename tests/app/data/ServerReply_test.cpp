@@ -203,7 +203,7 @@ protected:
         NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS,
                                     NetworkDataManager::ReplyCallback("test reply", [&](const ServerReply& r) { reply = r; }),
                                     CallbackParams{1});
-        EXPECT_TRUE(waitFor([&] { return reply.has_value(); }));
+        EXPECT_TRUE(stepUntil([&] { return reply.has_value(); }, 2000));
         return reply.value_or(ServerReply{});
     }
 

@@ -90,13 +90,13 @@ TEST_F(ServerUpdateTest, OnePollCarriesEveryListenersParametersAndEachHearsItsOw
     ServerUpdate::register_(listener("messages", messages), ServerUpdate::UNREAD_MESSAGES, {{"circle_token", "circle-demo"}});
     ServerUpdate::register_(listener("alerts", alerts), ServerUpdate::UNREAD_ALERTS);
     ServerUpdate::force();
-    ASSERT_TRUE(waitFor([&] { return !board.empty() && !messages.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !board.empty() && !messages.empty(); }, 2000));
 
     EXPECT_EQ(board, (Heard{{{"score", 120}}}));
     EXPECT_EQ(messages, (Heard{{{"nbr", 2}}}));
     EXPECT_TRUE(alerts.empty()) << "the reply has no unread_alerts";
     EXPECT_EQ(polls(), 1);
-    ASSERT_TRUE(waitFor([&] { return queriesOf("server_updated").size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return queriesOf("server_updated").size() == 1; }, 2000));
     const std::string query = queriesOf("server_updated")[0];
     EXPECT_EQ(queryValue(query, "period"), "m");
     EXPECT_EQ(queryValue(query, "circle_token"), "circle-demo");
@@ -108,12 +108,12 @@ TEST_F(ServerUpdateTest, SharedKeyTakesTheLaterValueAndLeavesWithEitherListener)
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD, {{"period", "m"}});
     ServerUpdate::register_(listener("messages", messages), ServerUpdate::UNREAD_MESSAGES, {{"period", "s"}});
     ServerUpdate::force();
-    ASSERT_TRUE(waitFor([&] { return queriesOf("server_updated").size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return queriesOf("server_updated").size() == 1; }, 2000));
     EXPECT_EQ(queryValue(queriesOf("server_updated")[0], "period"), "s");
 
     ServerUpdate::unregister(listener("board", board), ServerUpdate::DC_BOARD, {{"period", "m"}});
     step(10'500);
-    ASSERT_TRUE(waitFor([&] { return queriesOf("server_updated").size() == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return queriesOf("server_updated").size() == 2; }, 2000));
     EXPECT_EQ(queryValue(queriesOf("server_updated")[1], "period"), std::nullopt);
 }
 
@@ -124,7 +124,7 @@ TEST_F(ServerUpdateTest, SameListenerTwiceHearsTwiceAndOneUnregisterRemovesBoth)
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD);
     ServerUpdate::register_(listener("messages", messages), ServerUpdate::UNREAD_MESSAGES);
     ServerUpdate::force();
-    ASSERT_TRUE(waitFor([&] { return !messages.empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !messages.empty(); }, 2000));
     EXPECT_EQ(board.size(), 2u);
 
     ServerUpdate::unregister(listener("board", board), ServerUpdate::DC_BOARD);
@@ -170,7 +170,7 @@ TEST_F(ServerUpdateTest, MembersThatAreEmptyOrOfAnotherShapeAreNotHanded)
         const int boardToldBefore = log.count(boardTold);
         const int alertsToldBefore = log.count(alertsTold);
         ServerUpdate::force();
-        ASSERT_TRUE(waitFor([&] { return messages.size() > before; })) << row.board.dump();
+        ASSERT_TRUE(stepUntil([&] { return messages.size() > before; }, 2000)) << row.board.dump();
         EXPECT_EQ(log.count(boardTold) - boardToldBefore, row.outcome == Told ? 1 : 0) << row.board.dump();
         EXPECT_EQ(log.count(alertsTold) - alertsToldBefore, row.outcome == Told ? 1 : 0) << row.alerts.dump();
         if (row.outcome == Handed) {
@@ -193,7 +193,7 @@ TEST_F(ServerUpdateTest, ListenerThatFailsStopsNeitherTheOthersNorTheNextPoll)
         ServerUpdate::DC_BOARD);
     ServerUpdate::register_(listener("last", last), ServerUpdate::UNREAD_MESSAGES);
     ServerUpdate::force();
-    ASSERT_TRUE(waitFor([&] { return last.size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return last.size() == 1; }, 2000));
     ASSERT_TRUE(stepUntil([&] { return last.size() == 2; }, 15'000)) << "the loop stopped";
     EXPECT_EQ(polls(), 2);
 }
@@ -236,13 +236,13 @@ TEST_F(ServerUpdateTest, AForceWhileAPollAwaitsItsReplyPollsAsSoonAsThatReplyIsH
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD, {{"period", "s"}});
     ServerUpdate::force();
     EXPECT_EQ(polls(), 1) << "polls never overlap";
-    ASSERT_TRUE(waitFor([&] { return board.size() >= 2; }));  // two listeners now
-    ASSERT_TRUE(waitFor([&] { return polls() == 2; }));
-    ASSERT_TRUE(waitFor([&] { return queriesOf("server_updated").size() == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return board.size() >= 2; }, 2000));  // two listeners now
+    ASSERT_TRUE(stepUntil([&] { return polls() == 2; }, 2000));
+    ASSERT_TRUE(stepUntil([&] { return queriesOf("server_updated").size() == 2; }, 2000));
     EXPECT_EQ(queryValue(queriesOf("server_updated")[1], "period"), "s");
 
     // Once answered, the loop goes on at its own pace.
-    ASSERT_TRUE(waitFor([&] { return board.size() == 4; }));
+    ASSERT_TRUE(stepUntil([&] { return board.size() == 4; }, 2000));
     step(static_cast<std::int64_t>(ServerUpdate::LOOP_DELAY * 1000) - 200);
     EXPECT_EQ(polls(), 2);
     step(400);
@@ -255,7 +255,7 @@ TEST_F(ServerUpdateTest, PauseEndsTheLoopAfterTheReplyAndUnpausingPollsThreeSeco
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD);
     ServerUpdate::force();
     ServerUpdate::setPause(true);  // the poll under way is still delivered
-    ASSERT_TRUE(waitFor([&] { return board.size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return board.size() == 1; }, 2000));
     step(11'000);
     EXPECT_EQ(polls(), 1);
 
@@ -305,11 +305,11 @@ TEST_P(ServerUpdatePodiums, FirstPollOfTheDayAsksForThePodiumOfEachEndingPeriodT
     Heard board;
     ServerUpdate::register_(listener("board", board), ServerUpdate::DC_BOARD);
     ServerUpdate::force();
-    ASSERT_TRUE(waitFor([&] { return board.size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return board.size() == 1; }, 2000));
     step(10'500);  // a second poll the same day asks for nothing more
-    ASSERT_TRUE(waitFor([&] { return board.size() == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return board.size() == 2; }, 2000));
     const int podiums = log.count("podium_get sent");
-    ASSERT_TRUE(waitFor([&] { return static_cast<int>(queriesOf("podium_get").size()) == podiums; }));
+    ASSERT_TRUE(stepUntil([&] { return static_cast<int>(queriesOf("podium_get").size()) == podiums; }, 2000));
 
     std::set<std::string> asked;
     for (const std::string& query : queriesOf("podium_get")) {

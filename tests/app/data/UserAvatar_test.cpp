@@ -19,7 +19,7 @@ protected:
         const std::size_t before = answers.size();
         User::getAvatar(User::AvatarCallback(owner, "avatar", [this](const DynamicLoaderPtr& loader) { answers.push_back(loader); }));
         EXPECT_EQ(answers.size(), before) << "answered inside the call";
-        EXPECT_TRUE(waitFor([&] { return answers.size() > before; }));
+        EXPECT_TRUE(stepUntil([&] { return answers.size() > before; }, 2000));
         return answers.size() > before ? answers.back() : nullptr;
     }
 
@@ -116,7 +116,7 @@ TEST_F(UserAvatarTest, InfosBringTheUsersWholeRecord)
 {
     std::optional<ServerReply> reply;
     User::getInfos(User::InfosCallback(owner, "infos", [&](const ServerReply& r) { reply = r; }));
-    ASSERT_TRUE(waitFor([&] { return reply.has_value(); }));
+    ASSERT_TRUE(stepUntil([&] { return reply.has_value(); }, 2000));
     ASSERT_TRUE(reply->succeeded()) << reply->record.dump();
     EXPECT_EQ(reply->response()->at("user").at("user_token"), "u-dc-julie");
     EXPECT_EQ(reply->response()->at("user").at("pict_token"), "pict-julie");

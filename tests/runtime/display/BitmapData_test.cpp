@@ -66,6 +66,23 @@ TEST(BitmapData, CopyFillAndDrawWithATransform)
     EXPECT_EQ(scaled->getPixel32(7, 7), 0xFF0000FFu);
 }
 
+TEST(BitmapData, CopyReplacesOrLaysOverByTheSourcesAlpha)
+{
+    auto glass = rt::BitmapData::create(2, 1);
+    glass->setPixel32(1, 0, 0x80FFFFFF);  // pixel 0 stays fully transparent
+
+    auto replaced = rt::BitmapData::create(2, 1, true, 0xFF000000);
+    replaced->copyPixels(*glass, glass->rect(), {0, 0});
+    EXPECT_EQ(replaced->getPixel32(0, 0), 0u);
+    EXPECT_EQ(replaced->getPixel32(1, 0) >> 24, 0x80u);
+
+    auto merged = rt::BitmapData::create(2, 1, true, 0xFF000000);
+    merged->copyPixels(*glass, glass->rect(), {0, 0}, true);
+    EXPECT_EQ(merged->getPixel32(0, 0), 0xFF000000u);
+    EXPECT_EQ(merged->getPixel32(1, 0) >> 24, 0xFFu);
+    EXPECT_NEAR(static_cast<int>(merged->getPixel32(1, 0) & 0xFF), 0x80, 2);  // half white over black
+}
+
 TEST(BitmapData, GreyscaleMatrixWorksOnUnpremultipliedColour)
 {
     auto source = rt::BitmapData::create(1, 1);

@@ -1,5 +1,7 @@
 #include "toolkit/gestureAPI/Gesture.h"
 
+#include "toolkit/gestureAPI/TouchLock.h"
+
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 
 #include "runtime/app/Runtime.h"
@@ -56,6 +58,9 @@ void Gesture::init(rt::EventDispatcher& dispatcher, int screenWidth, int screenH
     g.screenHeight_ = screenHeight;
     g.listenTo(dispatcher);
     g.callbacks_.clear();
+    // A started recogniser takes touch from nobody: holds of an earlier run are gone.
+    TouchLock::reset();
+    g.active_ = true;
 }
 
 Gesture& Gesture::require(const char* place)

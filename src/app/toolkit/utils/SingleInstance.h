@@ -11,6 +11,9 @@
 // (std::logic_error) while another T is the instance; it is given back right after T's
 // destructor's body, or when the constructor throws.
 //
+// A class whose statics act on the last one built holds a `LastBuilt` claim instead:
+// a new T takes over from the one before, which keeps living unclaimed.
+//
 // Two kinds of owner, one pointer: a T made by another object (Main makes the store
 // and owns the screen manager) lives as long as its owner keeps it; a T made on first
 // use (`instance`) is kept here until `dispose` or `release`. Engine state among the
@@ -32,11 +35,21 @@ public:
 
         // Stops being the instance while the object lives on, so that a new one can be
         // made; nothing once another has taken over.
-        void giveUp()
-        {
-            if (current_ == self_)
-                current_ = nullptr;
-        }
+        void giveUp() { giveBack(self_); }
+
+    private:
+        T* self_;
+    };
+
+    class LastBuilt {
+    public:
+        explicit LastBuilt(T* self) : self_(self) { current_ = self; }
+        ~LastBuilt() { giveUp(); }
+        LastBuilt(const LastBuilt&) = delete;
+        LastBuilt& operator=(const LastBuilt&) = delete;
+
+        // As Claim::giveUp.
+        void giveUp() { giveBack(self_); }
 
     private:
         T* self_;
@@ -45,11 +58,12 @@ public:
     // The instance, or nullptr when there is none.
     static T* existing() { return current_; }
 
-    // The instance, made now when there is none and then kept here.
+    // The instance, made now when there is none and then kept here. A T whose
+    // constructor is private befriends this class to be made here only.
     static T& instance()
     {
         if (!current_)
-            made() = std::make_unique<T>();
+            made().reset(new T());
         return *current_;
     }
 
@@ -68,6 +82,12 @@ public:
     }
 
 private:
+    static void giveBack(const T* self)
+    {
+        if (current_ == self)
+            current_ = nullptr;
+    }
+
     // A static of the first call, so that at exit it goes before whatever existed then.
     static std::unique_ptr<T>& made()
     {

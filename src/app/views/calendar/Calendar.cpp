@@ -92,20 +92,20 @@ rt::Rect area(const double (&rect)[4])
 
 Calendar::Calendar(ComponentCallback callback) : callback_(std::move(callback))
 {
+    // Fails now, naming the symbol, when the art lacks a part the picker writes; the
+    // parts themselves are drawn only while the picker shows.
     const auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
-    background_ = partClip(symbol, BACKGROUND);
-    grid_ = partClip(symbol, GRID);
-    mask_ = partClip(symbol, MASK);
-    grid_->bmp()->setMask(mask_->bmp());
-    // Fails now, naming the symbol, when the art lacks a part the picker writes.
-    background_->mc()->text(TITLE);
+    const rt::MovieClipPtr panel = symbol->clip(BACKGROUND);
+    panel->text(TITLE);
     for (const char* arrow : ARROWS)
-        background_->mc()->clip(arrow);
-    grid_->mc()->text(MONTH_AND_YEAR);
+        panel->clip(arrow);
+    const rt::MovieClipPtr grid = symbol->clip(GRID);
+    grid->text(MONTH_AND_YEAR);
     for (int number = 1; number <= CELLS; ++number) {
-        grid_->mc()->text(cellName(number, "_txt"));
-        grid_->mc()->child(cellName(number, "_bg"));
+        grid->text(cellName(number, "_txt"));
+        grid->child(cellName(number, "_bg"));
     }
+    symbol->clip(MASK);
     cancel_ = LargeButton::make(rt::upperCase(Label::label(CANCEL_LABEL)), false);
     validate_ = LargeButton::make(rt::upperCase(Label::label(VALIDATE_LABEL)) + " " + NO_DATE, false);
 }
@@ -137,6 +137,8 @@ void Calendar::show(std::optional<LocalDateTime> d, const std::string& lockType,
     const double top = panelTop();
     stopMotion();
 
+    if (!background_)
+        buildPanel();
     background_->mc()->text(TITLE)->setText(title);
     DimLayer::raise();  // the layer leaves the stage at hide, whoever held it before
     record_ = callbackParams.is_object() ? std::move(callbackParams) : rt::Record::object();
@@ -187,6 +189,24 @@ void Calendar::show(std::optional<LocalDateTime> d, const std::string& lockType,
     }));
 }
 
+void Calendar::buildPanel()
+{
+    const auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
+    background_ = partClip(symbol, BACKGROUND);
+    grid_ = partClip(symbol, GRID);
+    mask_ = partClip(symbol, MASK);
+    grid_->bmp()->setMask(mask_->bmp());
+}
+
+void Calendar::releasePanel()
+{
+    for (ClipPtr* clip : {&grid_, &background_, &mask_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
+}
+
 void Calendar::slideGridIn()
 {
     rt::TweenOptions options;
@@ -212,9 +232,10 @@ void Calendar::hide()
         gesture->unregisterTouchType(rt::bind(this, &Calendar::onTap).key(), GestureEvent::TAP_AND_UP);
     if (shown_)
         DimLayer::remove();
-    for (const ClipPtr& clip : {grid_, background_, mask_, validate_, cancel_})
+    for (const ClipPtr& clip : {validate_, cancel_})
         if (clip)
             clip->removeFromDisplayList();
+    releasePanel();
     picked_.reset();
     highlight_.reset();
     shown_ = false;
@@ -227,7 +248,7 @@ void Calendar::destroy()
         return;
     hide();
     destroyed_ = true;
-    for (ClipPtr* clip : {&grid_, &background_, &mask_, &validate_, &cancel_}) {
+    for (ClipPtr* clip : {&validate_, &cancel_}) {
         (*clip)->destroy();
         clip->reset();
     }

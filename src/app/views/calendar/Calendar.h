@@ -60,7 +60,7 @@ public:
         std::uint32_t text = TEXT_PICKABLE;
     };
 
-    // Builds the picker's clips; it stays hidden until `show`.
+    // Builds the picker's buttons; it stays hidden until `show`.
     explicit Calendar(ComponentCallback callback);
     ~Calendar() override;
     Calendar(const Calendar&) = delete;
@@ -108,6 +108,9 @@ private:
     void setArrowAlphas();
     void setArrowAlpha(Arrow arrow, double alpha);
     void drawValidate();
+    // The panel, the day grid and its mask: made at each show, freed at each hide.
+    void buildPanel();
+    void releasePanel();
     void slideGridIn();
     void page(int months);
     void pickAt(rt::Point touch);

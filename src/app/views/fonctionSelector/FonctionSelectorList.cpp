@@ -34,9 +34,6 @@ std::string tokenOf(const rt::Record& record)
 FonctionSelectorList::FonctionSelectorList(ComponentCallback callback, std::string title, std::string allLabel)
     : SelectorList(std::move(callback), title, allLabel)
 {
-    for (const char* hidden : {SEARCH, LIST_TITLE, ARROW_BACK})
-        panel_->mc()->clip(hidden)->setVisible(false);
-    redrawPanel(*panel_, false);
 }
 
 FonctionSelectorList::~FonctionSelectorList()
@@ -68,9 +65,10 @@ void FonctionSelectorList::show()
     scroller_.setTopLimit(0);
     scroller_.setTopOfListPosition(0);
     putUpParts(context == CONTEXT_CHALLENGE_PAR_FONCTION);
+    for (const char* hidden : {SEARCH, LIST_TITLE, ARROW_BACK})
+        panel_->mc()->clip(hidden)->setVisible(false);
     panel_->mc()->clip(ALL)->setVisible(true);
     panel_->mc()->clip(MAIN_TITLE)->setVisible(true);
-    panel_->mc()->clip(ARROW_BACK)->setVisible(false);
     redrawPanel(*panel_, allTicked_);
     open_ = true;
     fadePanelIn("FonctionSelectorList::opened", [this] { request(); });

@@ -55,12 +55,12 @@ void RollingList::show(const std::string&)
     frame->setAlpha(0);
     frame->addToDisplayList(stage());
     setTweenValue("posX", 0);
-    rt::TweenOptions options;
-    options.delay = FADE_DELAY;
-    options.onUpdate = rt::Callback<>(*this, "RollingList::fade", [this] { background()->setAlpha(posX()); });
-    options.onComplete = rt::bind(this, &RollingList::showed);
-    rt::juggler().killTweensOf(*this);
-    rt::juggler().tween(*this, FADE_IN_TIME, {{"posX", 1}}, std::move(options));
+    slideTo(1, {.delay = FADE_DELAY, .duration = FADE_IN_TIME, .ease = rt::kDefaultEase}, rt::bind(this, &RollingList::showed));
+}
+
+void RollingList::slideStep()
+{
+    background()->setAlpha(posX());
 }
 
 void RollingList::buildFrame()
@@ -165,10 +165,7 @@ void RollingList::hide(const std::string&)
     releaseRows();
     removeTouchHandlers();
     scroller_.stop();
-    rt::TweenOptions options;
-    options.onUpdate = rt::Callback<>(*this, "RollingList::fade", [this] { background()->setAlpha(posX()); });
-    options.onComplete = rt::bind(this, &RollingList::hidded);
-    rt::juggler().tween(*this, FADE_OUT_TIME, {{"posX", 0}}, std::move(options));
+    slideTo(0, {.duration = FADE_OUT_TIME, .ease = rt::kDefaultEase}, rt::bind(this, &RollingList::hidded));
 }
 
 void RollingList::releaseRows()

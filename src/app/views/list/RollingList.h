@@ -57,6 +57,8 @@ public:
 protected:
     void showed() override;
     void hidded() override;
+    // The list fades rather than slides: posX is its frame's opacity.
+    void slideStep() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
 

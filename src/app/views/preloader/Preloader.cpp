@@ -1,6 +1,6 @@
 #include "views/preloader/Preloader.h"
 
-#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/gestureAPI/TouchLock.h"
 #include "toolkit/system/Garbage.h"
 
 #include "runtime/app/Runtime.h"
@@ -10,14 +10,13 @@ namespace {
 
 Preloader* indicator = nullptr;
 
+// The indicator's own hold on touch: others (an announcement being built) hold theirs.
 void setTouch(bool on)
 {
-    if (!Gesture::gesture())
-        return;
     if (on)
-        Gesture::activate();
+        TouchLock::release(&indicator);
     else
-        Gesture::deactivate();
+        TouchLock::hold(&indicator);
 }
 
 }  // namespace
@@ -101,8 +100,7 @@ void Preloader::destroy()
 {
     if (const ClipPtr clip = background()) {
         rt::juggler().killTweensOf(*clip);
-        if (clip->displayListParent())
-            setTouch(true);  // an indicator torn down while up must not leave the app deaf
+        setTouch(true);  // an indicator torn down while up must not leave the app deaf
         clip->destroy();
         setBackground(nullptr);
     }

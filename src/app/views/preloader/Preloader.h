@@ -5,9 +5,9 @@
 #include <string>
 
 // The busy indicator: the pool's animated clip at the centre of the screen,
-// shown while a screen waits for the server. While it shows, the gesture
-// recogniser is off, so no touch reaches anything. There is no count: one hide
-// ends any number of shows.
+// shown while a screen waits for the server. While it shows, it holds the touch
+// lock (TouchLock), so no touch reaches anything; one hide ends any number of
+// shows, and gives back only the indicator's own hold.
 class Preloader : public Screen {
 public:
     static constexpr int FPS = 30;

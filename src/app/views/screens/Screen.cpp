@@ -18,6 +18,28 @@ double restOffset(const Clip& part)
 
 }  // namespace
 
+Screen::Direction Screen::directionOf(std::string_view name)
+{
+    if (name == DIRECTION_RIGHT)
+        return Direction::Right;
+    if (name == DIRECTION_LEFT)
+        return Direction::Left;
+    return Direction::None;
+}
+
+const char* Screen::directionName(Direction direction)
+{
+    switch (direction) {
+    case Direction::Right:
+        return DIRECTION_RIGHT;
+    case Direction::Left:
+        return DIRECTION_LEFT;
+    case Direction::None:
+        break;
+    }
+    return "";
+}
+
 double Screen::RIGHT()
 {
     return AppStage::stage() ? AppStage::stage()->fullScreenWidth() : 0;
@@ -59,9 +81,10 @@ void Screen::moveWith(double x, double)
         placeParts(x);
 }
 
-void Screen::show(const std::string& from)
+void Screen::show(const std::string& fromName)
 {
-    const bool slides = from == DIRECTION_RIGHT || from == DIRECTION_LEFT;
+    const Direction from = directionOf(fromName);
+    const bool slides = from != Direction::None;
     if (background_) {
         background_->setX(0);
         background_->setY(0);
@@ -71,7 +94,7 @@ void Screen::show(const std::string& from)
         showed();
         return;
     }
-    background_->setX(from == DIRECTION_RIGHT ? stage().stageWidth() : -background_->width());
+    background_->setX(from == Direction::Right ? stage().stageWidth() : -background_->width());
     rt::TweenOptions options;
     options.ease = rt::Ease::ExpoOut;
     options.onUpdate = rt::bind(this, &Screen::showProgressHandler);
@@ -81,18 +104,19 @@ void Screen::show(const std::string& from)
     dispatchScreenEvent(ScreenEvent::SHOWING);
 }
 
-void Screen::hide(const std::string& to)
+void Screen::hide(const std::string& toName)
 {
-    const bool slides = to == DIRECTION_RIGHT || to == DIRECTION_LEFT;
+    const Direction to = directionOf(toName);
+    const bool slides = to != Direction::None;
     if (!background_ || !slides) {
         if (background_)
             background_->removeFromDisplayList();
         hidded();
         return;
     }
-    if (to == DIRECTION_LEFT)
+    if (to == Direction::Left)
         background_->addToDisplayList(stage());  // slides out above everything
-    const double end = to == DIRECTION_RIGHT ? stage().stageWidth() : -background_->width();
+    const double end = to == Direction::Right ? stage().stageWidth() : -background_->width();
     rt::TweenOptions options;
     options.ease = rt::Ease::ExpoOut;
     options.onUpdate = rt::bind(this, &Screen::hideProgressHandler);
@@ -162,40 +186,56 @@ rt::CallbackKey Screen::showAgainKey() const
     return {lifeId(), "Screen::showAgain"};
 }
 
-void Screen::slideIn(const std::string& from)
+std::optional<double> Screen::buildShowPart()
+{
+    for (const BuildPass& pass : buildPasses())
+        if (pass.missing()) {
+            pass.build();
+            return pass.wait;
+        }
+    return std::nullopt;
+}
+
+double Screen::offStageX(Direction side)
+{
+    return side == Direction::Left ? -RIGHT() : RIGHT();
+}
+
+void Screen::slideIn(Direction from)
 {
     // A part built without a wait lets the show go on in the same call.
     while (const std::optional<double> wait = buildShowPart()) {
         if (*wait > 0) {
-            rt::juggler().delayedCall(*wait, rt::Callback<>(*this, showAgainKey().tag, [this, from] { show(from); }));
+            const auto showAgain = [this, from] { show(directionName(from)); };
+            rt::juggler().delayedCall(*wait, rt::Callback<>(*this, showAgainKey().tag, showAgain));
             return;
         }
     }
-    posX_ = from == DIRECTION_LEFT ? -RIGHT() : RIGHT();
+    posX_ = offStageX(from);
     placeParts(posX_);
     for (const auto& part : parts())
         if (part)
             part->addToDisplayList(stage());
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.delay = SLIDE_IN_DELAY;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::Callback<>(*this, "Screen::placeAtPosX", [this] { placeParts(posX_); });
-    options.onComplete = rt::bind(this, &Screen::showed);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &Screen::showed));
 }
 
-void Screen::slideOut(const std::string& to)
+void Screen::slideOut(Direction to)
 {
     // A show still building its parts, or still waiting to move, stops here.
     rt::juggler().killDelayedCallsTo(showAgainKey());
-    rt::juggler().killTweensOf(*this);
     removeTouchHandlers();
+    slideTo(offStageX(to), {}, rt::bind(this, &Screen::hidded));
+}
+
+void Screen::slideTo(double x, const Slide& slide, rt::Callback<> onComplete)
+{
+    rt::juggler().killTweensOf(*this);
     rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::Callback<>(*this, "Screen::placeAtPosX", [this] { placeParts(posX_); });
-    options.onComplete = rt::bind(this, &Screen::hidded);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", to == DIRECTION_LEFT ? -RIGHT() : RIGHT()}}, std::move(options));
+    options.delay = slide.delay;
+    options.ease = slide.ease;
+    options.onUpdate = rt::Callback<>(*this, "Screen::slideStep", [this] { slideStep(); });
+    options.onComplete = std::move(onComplete);
+    rt::juggler().tween(*this, slide.duration, {{"posX", x}}, std::move(options));
 }
 
 void Screen::scheduleReady()

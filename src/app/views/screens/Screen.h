@@ -4,11 +4,13 @@
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "views/screens/IScreen.h"
 
+#include "runtime/anim/Easing.h"
 #include "runtime/anim/Tweenable.h"
 #include "runtime/core/Lifetime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/EventDispatcher.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,11 @@
 // show, the touch handlers added once shown and removed before a hide, and the
 // "ready", "showed" and "hidded" reports to the owner's callback.
 //
-// A concrete screen lists its clips in `parts()`, overrides `show` and `hide`
-// with `slideIn` and `slideOut`, and calls `scheduleReady()` once built.
+// A concrete screen lists its clips in `parts()`, the parts it builds before a show
+// in `buildPasses()` (or `buildShowPart`), its taps in `addTouchHandlers` and
+// `removeTouchHandlers`, overrides `show` and `hide` with `slideIn` and `slideOut`,
+// and calls `scheduleReady()` once built. A screen that moves more than its parts
+// places them in `slideStep`; one with a slide of its own runs it with `slideTo`.
 class Screen : public rt::EventDispatcher, public rt::Tweenable, public IScreen {
 public:
     static constexpr const char* SHOWING = "showing";
@@ -35,16 +40,37 @@ public:
     static constexpr const char* DIRECTION_RIGHT = "right";
     static constexpr const char* DIRECTION_LEFT = "left";
 
+    // Where a slide comes from or goes to. The callbacks carry it as the texts
+    // "right" and "left"; any other text means no side.
+    enum class Direction { None, Right, Left };
+    static Direction directionOf(std::string_view name);
+    static const char* directionName(Direction direction);
+
     static constexpr double SLIDING_TIME = 0.5;
     // The standard slide-in waits this long before it moves.
     static constexpr double SLIDE_IN_DELAY = 0.1;
     // A show that had to build a part goes on this long after (each screen says which
-    // wait follows which part, through `buildShowPart`): the standard wait, and the
+    // wait follows which part, through `buildPasses`): the standard wait, and the
     // shorter one of the screens that build faster.
     static constexpr double BUILD_STEP_DELAY = 0.2;
     static constexpr double SHORT_BUILD_STEP_DELAY = 0.1;
     // Construction to build status "ready", and "ready" to the owner's report.
     static constexpr double READY_DELAY = 0.1;
+
+    // How one slide of posX runs: its wait before it moves, its length and its ease.
+    struct Slide {
+        double delay = 0;
+        double duration = SLIDING_TIME;
+        rt::Ease ease = rt::Ease::ExpoOut;
+    };
+
+    // One pass of the building before a show: `build` makes a part while `missing`
+    // says it is not there, and the show goes on `wait` seconds later (0: at once).
+    struct BuildPass {
+        std::function<bool()> missing;
+        std::function<void()> build;
+        double wait = BUILD_STEP_DELAY;
+    };
 
     // The screen's edges, read from the stage at each use.
     static double TOP() { return 0; }
@@ -99,24 +125,39 @@ protected:
 
     // The clips that slide with the screen, bottom first.
     virtual std::vector<ClipPtr> parts() const { return {}; }
+    // The parts that exist only while shown, in the order they are built, each with
+    // the wait that follows it.
+    virtual std::vector<BuildPass> buildPasses() { return {}; }
     // Builds one part that exists only while shown and returns the seconds the show
     // waits before it goes on (0: it goes on at once); nothing when every part exists.
-    virtual std::optional<double> buildShowPart() { return std::nullopt; }
+    // By default, the first pass of `buildPasses` whose part is missing.
+    virtual std::optional<double> buildShowPart();
     // Frees the parts that `buildShowPart` built (never pool clips).
     virtual void releaseShowParts() {}
     // Registers the screen's gesture handlers once it is shown, and removes them.
     virtual void addTouchHandlers() {}
     virtual void removeTouchHandlers() {}
 
+    // Places the screen at posX, at every step of a slide: by default its parts.
+    virtual void slideStep() { placeParts(posX_); }
+
     // ---- the screen protocol
 
     // The standard slide-in: builds the missing parts, each followed by its wait,
     // then puts every part on the stage at posX = the full width (minus it from
-    // "left") and tweens posX to 0 after SLIDE_IN_DELAY; `showed` at the end.
-    void slideIn(const std::string& from);
+    // the left) and tweens posX to 0 after SLIDE_IN_DELAY; `showed` at the end.
+    void slideIn(Direction from);
+    void slideIn(const std::string& from) { slideIn(directionOf(from)); }
     // The standard slide-out: removes the touch handlers and tweens posX to the full
-    // width (minus it to "left") at once; `hidded` at the end.
-    void slideOut(const std::string& to);
+    // width (minus it to the left) at once; `hidded` at the end.
+    void slideOut(Direction to);
+    void slideOut(const std::string& to) { slideOut(directionOf(to)); }
+    // Tweens posX to `x` as `slide` says, with `slideStep` at every step and
+    // `onComplete` at the end; a slide under way or still waiting gives way.
+    void slideTo(double x, const Slide& slide, rt::Callback<> onComplete = {});
+    // The posX that puts the screen just off the stage on `side`: minus the full
+    // width on the left, the full width on any other side.
+    static double offStageX(Direction side);
     // Build status "ready" READY_DELAY from now, and the "ready" report READY_DELAY later.
     void scheduleReady();
     // Calls the owner back with {type, target: this}.

@@ -108,13 +108,12 @@ void SearchWindow::show(const std::string&)
     window->setAlpha(0);
     window->addToDisplayList(stage());
     setTweenValue("posX", 0);
-    rt::TweenOptions options;
-    options.delay = FADE_DELAY;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::Callback<>(*this, "SearchWindow::fade", [this] { background()->setAlpha(posX()); });
-    options.onComplete = rt::bind(this, &SearchWindow::onFadedIn);
-    rt::juggler().killTweensOf(*this);
-    rt::juggler().tween(*this, FADE_IN_TIME, {{"posX", 1}}, std::move(options));
+    slideTo(1, {.delay = FADE_DELAY, .duration = FADE_IN_TIME}, rt::bind(this, &SearchWindow::onFadedIn));
+}
+
+void SearchWindow::slideStep()
+{
+    background()->setAlpha(posX());
 }
 
 void SearchWindow::buildWindow()
@@ -196,12 +195,8 @@ ClipPtr SearchWindow::makeRow(const rt::Record& person, std::size_t slot)
     symbol->text("maxime_txt")->setText(text(person, "maxime"));
     symbol->text("points_txt")->setText("");
     symbol->text("rank_txt")->setText("");
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(symbol);
-
-    auto row = std::make_shared<Clip>(holder, AppStage::stage());
-    row->setMc(symbol);
-    row->setSpr(holder);
+    auto row = std::make_shared<Clip>(AppStage::stage());
+    Clip::drawRowFromSymbol(*row, symbol);
     row->data = person;
     row->offsetX = 0;
     row->offsetY = static_cast<double>(slot) * row->height();
@@ -302,11 +297,7 @@ void SearchWindow::hide(const std::string&)
         listLayer_->parent()->removeChild(*listLayer_);
     listLayer_.reset();
     container_.reset();
-    rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::Callback<>(*this, "SearchWindow::fade", [this] { background()->setAlpha(posX()); });
-    options.onComplete = rt::bind(this, &SearchWindow::onHidden);
-    rt::juggler().tween(*this, FADE_OUT_TIME, {{"posX", 0}}, std::move(options));
+    slideTo(0, {.duration = FADE_OUT_TIME}, rt::bind(this, &SearchWindow::onHidden));
 }
 
 void SearchWindow::onHidden()

@@ -76,6 +76,8 @@ public:
     const ListScroller& scroller() const { return scroller_; }
 
 protected:
+    // The window fades rather than slides: posX is its opacity.
+    void slideStep() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
 

@@ -19,16 +19,15 @@
 using namespace SelectorParts;
 
 SelectorList::SelectorList(ComponentCallback callback, const std::string& title, const std::string& allLabel)
-    : callback_(std::move(callback)), scroller_(ScrollRules::SELECTOR_LIST, this)
+    : callback_(std::move(callback)), title_(title), allLabel_(allLabel), scroller_(ScrollRules::SELECTOR_LIST, this)
 {
     correction_ = SelectorParts::correction(AppStage::requireStage("SelectorList").fullScreenHeight());
-    auto parts = makePanel(title, allLabel, correction_);
-    panel_ = std::move(parts.panel);
-    listArea_ = std::move(parts.listArea);
 }
 
 rt::Rect SelectorList::listArea() const
 {
+    if (!listArea_)
+        return {};
     return {listArea_->x(), listArea_->y(), listArea_->width(), listArea_->height()};
 }
 
@@ -39,10 +38,9 @@ void SelectorList::destroy()
     hide();
     destroyed_ = true;
     clearRows();
-    for (ClipPtr* clip : {&panel_, &listArea_, &ok_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
+    if (ok_) {
+        ok_->destroy();
+        ok_.reset();
     }
     callback_ = {};
     forgetRecords();
@@ -55,6 +53,11 @@ void SelectorList::putUpParts(bool challenge)
 {
     rt::Stage& stage = AppStage::requireStage("SelectorList::putUpParts");
     DimLayer::raise();  // it leaves the stage at hide, whoever held it before
+    if (!panel_) {
+        auto parts = makePanel(title_, allLabel_, correction_);
+        panel_ = std::move(parts.panel);
+        listArea_ = std::move(parts.listArea);
+    }
     if (!ok_)
         ok_ = makeOkButton(*listArea_);
     if (challenge) {
@@ -100,12 +103,12 @@ bool SelectorList::takeDownParts()
         DimLayer::remove();
         Preloader::hide();
     }
-    for (const ClipPtr& clip : {panel_, ok_})
-        if (clip)
-            clip->removeFromDisplayList();
-    if (toggle_) {
-        toggle_->destroy();
-        toggle_.reset();
+    if (ok_)
+        ok_->removeFromDisplayList();
+    for (ClipPtr* clip : {&panel_, &listArea_, &toggle_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
     }
     return wasOpen;
 }

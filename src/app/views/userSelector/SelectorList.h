@@ -37,6 +37,7 @@ public:
     const ClipPtr& toggle() const { return toggle_; }
     bool infoPanelOpen() const { return infos_ != nullptr; }
     const ListScroller& scroller() const { return scroller_; }
+    // The rows' frame while the selector is up; empty otherwise.
     rt::Rect listArea() const;
 
 protected:
@@ -49,12 +50,14 @@ protected:
     // What `destroy` drops besides the parts: the records and the selection.
     virtual void forgetRecords() = 0;
 
-    // Show: raises the dim layer and puts the panel, OK and the toggle (a real one in
-    // a challenge, else an empty clip) on the stage, transparent.
+    // Show: raises the dim layer, makes the panel and its list area, and puts the
+    // panel, OK and the toggle (a real one in a challenge, else an empty clip) on the
+    // stage, transparent.
     void putUpParts(bool challenge);
     // Fades the panel in; `opened` runs when it is in.
     void fadePanelIn(const char* name, std::function<void()> opened);
-    // Hide: what both lists take down; says whether the selector was open.
+    // Hide: what both lists take down, the panel and its list area freed; says
+    // whether the selector was open.
     bool takeDownParts();
     void removeRowsContainer();
     // Drops the delayed calls and the parts' tweens.
@@ -82,6 +85,10 @@ protected:
 
     ComponentCallback callback_;
     double correction_ = 0;  // design units, on short screens
+    std::string title_;
+    std::string allLabel_;
+    // Both exist only while the selector is up: made by `putUpParts`, freed by
+    // `takeDownParts`.
     ClipPtr panel_;
     ClipPtr listArea_;
     ClipPtr ok_;

@@ -39,7 +39,7 @@ protected:
     }
 
     // Waits for the end of the load; false when none came.
-    bool ended() { return waitFor([&] { return !ending.type.empty(); }); }
+    bool ended() { return stepUntil([&] { return !ending.type.empty(); }, 2000); }
 
     std::string writeFile(const std::string& name, const std::string& bytes)
     {

@@ -259,4 +259,24 @@ TYPED_TEST(SingleInstanceTest, OnceLetGoANewOneIsMadeAtOnce)
     EXPECT_NE(TypeParam::existing(), nullptr);
 }
 
+// A class whose statics act on the last one built.
+struct Latest {
+    SingleInstance<Latest>::LastBuilt claim{this};
+};
+
+TEST(LastBuiltClaim, ANewOneTakesOverAndOnlyTheCurrentOnesEndLeavesNone)
+{
+    auto first = std::make_unique<Latest>();
+    EXPECT_EQ(SingleInstance<Latest>::existing(), first.get());
+    auto second = std::make_unique<Latest>();
+    EXPECT_EQ(SingleInstance<Latest>::existing(), second.get());
+    first.reset();  // an older one's end leaves the newer one in place
+    EXPECT_EQ(SingleInstance<Latest>::existing(), second.get());
+    second->claim.giveUp();
+    EXPECT_EQ(SingleInstance<Latest>::existing(), nullptr);
+    auto third = std::make_unique<Latest>();
+    second.reset();  // one that gave up already takes nothing with it
+    EXPECT_EQ(SingleInstance<Latest>::existing(), third.get());
+}
+
 }  // namespace

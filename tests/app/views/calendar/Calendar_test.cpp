@@ -259,14 +259,15 @@ TEST_F(CalendarTest, HideAndDestroyStopTheFadesAndSlides)
 {
     calendar->show(std::nullopt, Calendar::LOCK_NONE);
     step(100);
-    rt::DisplayObject& background = overLayer(0);
-    rt::DisplayObject& grid = overLayer(2);
+    // Held here: the hide frees the picker's panel and grid.
+    const auto background = overLayer(0).shared_from_this();
+    const auto grid = overLayer(2).shared_from_this();
     calendar->hide();
-    const double alpha = background.alpha(), x = grid.x();
+    const double alpha = background->alpha(), x = grid->x();
     step(1500);
-    EXPECT_DOUBLE_EQ(background.alpha(), alpha);
-    EXPECT_DOUBLE_EQ(grid.x(), x);
-    EXPECT_EQ(background.parent(), nullptr);
+    EXPECT_DOUBLE_EQ(background->alpha(), alpha);
+    EXPECT_DOUBLE_EQ(grid->x(), x);
+    EXPECT_EQ(background->parent(), nullptr);
 
     open(std::nullopt, Calendar::LOCK_NONE);
     monthForward();

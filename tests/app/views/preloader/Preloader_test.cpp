@@ -2,6 +2,9 @@
 
 #include "views/preloader/Preloader.h"
 
+#include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/gestureAPI/TouchLock.h"
+
 namespace {
 
 class PreloaderTest : public ViewsFixture {
@@ -56,10 +59,23 @@ TEST_F(PreloaderTest, ShowDuringTheFadeOutIsIgnored)
     EXPECT_TRUE(Gesture::gesture()->active());
 }
 
-TEST_F(PreloaderTest, HideGivesTouchBackWhoeverTookIt)
+TEST_F(PreloaderTest, HideGivesBackOnlyTheIndicatorsOwnHoldOnTouch)
 {
     Preloader indicator(PRELOADER);
-    Gesture::deactivate();  // an announcement, say
+    const int announcement = 0;
+    TouchLock::hold(&announcement);
+    Preloader::show();
+    Preloader::hide();
+    EXPECT_FALSE(Gesture::gesture()->active());  // the other holder still keeps touch off
+    TouchLock::release(&announcement);
+    EXPECT_TRUE(Gesture::gesture()->active());
+
+    // And the other way round: the indicator keeps touch off after the other lets go.
+    step(500);  // the indicator has faded out
+    TouchLock::hold(&announcement);
+    Preloader::show();
+    TouchLock::release(&announcement);
+    EXPECT_FALSE(Gesture::gesture()->active());
     Preloader::hide();
     EXPECT_TRUE(Gesture::gesture()->active());
 }

@@ -263,4 +263,113 @@ TEST_F(ScreenTest, DestroyCancelsEverythingPending)
     EXPECT_FALSE(runtime().juggler().hasTweensOf(screen));
 }
 
+// A screen whose show builds three parts from data: a header (0.2 s after), a
+// panel that is already there unless released, and a footer (0.1 s after).
+class PassScreen : public Screen {
+public:
+    PassScreen() : Screen(-1) { panel_ = part(); }
+    void show(const std::string& from = "") override { slideIn(from); }
+    void hide(const std::string& to = "") override { slideOut(to); }
+    std::vector<ClipPtr> parts() const override { return {header_, panel_, footer_}; }
+    using Screen::posX;
+    using Screen::slideTo;
+
+    ClipPtr header_, panel_, footer_;
+    std::vector<std::string> built;
+    int steps = 0;
+
+protected:
+    std::vector<BuildPass> buildPasses() override
+    {
+        return {{[this] { return !header_; }, [this] { make(header_, "header"); }, 0.2},
+                {[this] { return !panel_; }, [this] { make(panel_, "panel"); }, 0.5},
+                {[this] { return !footer_; }, [this] { make(footer_, "footer"); }, 0.1}};
+    }
+    void releaseShowParts() override
+    {
+        for (ClipPtr* clip : {&header_, &footer_}) {
+            (*clip)->destroy();
+            clip->reset();
+        }
+    }
+    void slideStep() override
+    {
+        ++steps;
+        Screen::slideStep();
+    }
+
+private:
+    static ClipPtr part() { return std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), AppStage::stage()); }
+    void make(ClipPtr& clip, const char* name)
+    {
+        clip = part();
+        built.emplace_back(name);
+    }
+};
+
+TEST_F(ScreenTest, BuildPassesBuildOnlyTheMissingPartsInOrderEachFollowedByItsOwnWait)
+{
+    PassScreen screen;
+    screen.show(Screen::DIRECTION_RIGHT);
+    EXPECT_EQ(screen.built, Texts{"header"});
+    step(180);
+    EXPECT_EQ(screen.built, Texts{"header"});
+    step(40);
+    EXPECT_EQ(screen.built, (Texts{"header", "footer"}));  // the panel stood: its wait is not spent
+    EXPECT_EQ(screen.header_->displayListParent(), nullptr);
+    step(120);
+    EXPECT_EQ(screen.footer_->displayListParent(), &stage());  // all built 0.3 s after the show
+    step(700);
+    EXPECT_DOUBLE_EQ(screen.posX(), 0);
+
+    screen.hide(Screen::DIRECTION_RIGHT);
+    step(600);
+    EXPECT_EQ(screen.header_, nullptr);
+    screen.built.clear();
+    screen.show(Screen::DIRECTION_LEFT);
+    step(400);
+    EXPECT_EQ(screen.built, (Texts{"header", "footer"}));
+    EXPECT_LT(screen.posX(), 0);  // from the left
+}
+
+TEST_F(ScreenTest, SlideToRunsItsDelayLengthAndEaseThenItsEndCallAndGivesWayToALaterSlide)
+{
+    PassScreen screen;
+    int ends = 0;
+    const auto end = [&] { return rt::Callback<>(screen, "end", [&ends] { ++ends; }); };
+    screen.slideTo(100, {.delay = 0.1, .duration = 0.2, .ease = rt::Ease::Linear}, end());
+    step(90);
+    EXPECT_DOUBLE_EQ(screen.posX(), 0);
+    EXPECT_EQ(screen.steps, 0);
+    step(110);  // halfway
+    EXPECT_NEAR(screen.posX(), 50, 10);
+    EXPECT_GT(screen.steps, 0);
+    EXPECT_NEAR(screen.panel_->x(), screen.posX(), 1e-9);  // every step places the parts
+    step(120);
+    EXPECT_DOUBLE_EQ(screen.posX(), 100);
+    EXPECT_EQ(ends, 1);
+
+    screen.slideTo(0, {.delay = 0.1}, end());
+    step(50);
+    screen.slideTo(300, {.duration = 0.1}, end());  // the first, still waiting, gives way
+    step(1000);
+    EXPECT_DOUBLE_EQ(screen.posX(), 300);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(ScreenTest, DirectionsAreReadFromTheCallbacksTextsAndWrittenBack)
+{
+    using Direction = Screen::Direction;
+    const std::pair<const char*, Direction> rows[] = {
+        {"right", Direction::Right}, {"left", Direction::Left}, {"", Direction::None},
+        {"Left", Direction::None},   {"up", Direction::None}};
+    for (const auto& [text, direction] : rows) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Screen::directionOf(text), direction);
+    }
+    EXPECT_STREQ(Screen::directionName(Direction::Right), Screen::DIRECTION_RIGHT);
+    EXPECT_STREQ(Screen::directionName(Direction::Left), Screen::DIRECTION_LEFT);
+    EXPECT_STREQ(Screen::directionName(Direction::None), "");
+}
+
 }  // namespace

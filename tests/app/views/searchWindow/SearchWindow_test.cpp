@@ -264,7 +264,7 @@ TEST_F(SearchWindowTest, APictureGoesIntoItsRowAndOneForAGoneRowIsDropped)
     cachePicture("u1", 0xFF336699);
     cachePicture("u2", 0xFFCC3322);
     open(rt::Record::array({person("u1", 1)}));
-    ASSERT_TRUE(waitFor([&] { return rowOf("u1")->mc()->clip("container_mc")->numChildren() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return rowOf("u1")->mc()->clip("container_mc")->numChildren() == 1; }, 2000));
     SearchWindow::hide();
     SearchWindow::show(recorder(reports), rt::Record::array({person("u2", 1)}));
     SearchWindow::hide();  // before its rows and its picture
@@ -283,7 +283,7 @@ TEST_F(SearchWindowTest, ThreeResultsLookRight)
     list[1]["firstname"] = "Jan";
     list[2]["firstname"] = "Chloé";
     open(list);
-    ASSERT_TRUE(waitFor([&] { return rowOf("u3")->mc()->clip("container_mc")->numChildren() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return rowOf("u3")->mc()->clip("container_mc")->numChildren() == 1; }, 2000));
     // The second row's picture, in its ring.
     const Clip& second = *rowOf("u2");
     const rt::Point picture{window().container()->x() + second.x() + u(0.9 * 79),

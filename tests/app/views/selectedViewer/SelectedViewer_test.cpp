@@ -119,7 +119,7 @@ TEST_F(SelectedViewerTest, ContentStaysWindowSizedForFourHundredPeopleAndScrolls
     users->show(0, 500);
     users->showed();
     users->updateViewer(people(400));
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 12; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") >= 12; }, 2000));
     step(500);
     const ClipPtr& content = users->content();
     const double windowHeight = kWindowHeight * scale();
@@ -138,7 +138,7 @@ TEST_F(SelectedViewerTest, ASlideFromTheFramesTopScrollsEitherViewer)
 {
     FonctionSelectedViewer names(ComponentCallback(owner_, "f", [](const CallbackData&) {}), 0, 500, "FONCTIONS");
     users->updateViewer(people(12));
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 12; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") >= 12; }, 2000));
     names.updateViewer(fonctions(12));
     for (SelectedViewer* viewer : {static_cast<SelectedViewer*>(users.get()), static_cast<SelectedViewer*>(&names)}) {
         SCOPED_TRACE(viewer == users.get() ? "people" : "functions");
@@ -159,7 +159,7 @@ TEST_F(SelectedViewerTest, ASlideFromTheBandsLeftEdgeBelongsToTheHost)
     users->updateViewer(people(12));
     users->show(0, 500);
     users->showed();
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 12; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") >= 12; }, 2000));
     step(500);
     // From exactly 30 units: not the viewer's; the content is not redrawn elsewhere.
     std::vector<std::uint32_t> before;
@@ -182,12 +182,12 @@ TEST_F(SelectedViewerTest, DrawsFiveAndFortyPeopleInAFormSizedViewer)
     users->updateViewer(people(5));
     users->show(0, 400);
     users->showed();
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 5; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") >= 5; }, 2000));
     step(500);
     saveStage("SelectedViewer-5-people");
 
     users->updateViewer(people(40));
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") >= 40; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") >= 40; }, 2000));
     step(500);
     drag({300 * scale(), users->y() + 250 * scale()}, {300 * scale(), users->y() + 120 * scale()}, 4, 40);
     step(1500);

@@ -216,7 +216,7 @@ TEST_F(BadgesTest, UserBadgeShowsTheRoundPictureInItsHolder)
     showAppBackground();
     cachePicture("u1", kBlue);
     UserBadge::show(person("u1", "Julie", "Martin"));
-    ASSERT_TRUE(waitFor([&] { return pictureChildren() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return pictureChildren() == 1; }, 2000));
     settle();
     // The holder's centre, 23 + 61.5 units from the card's corner.
     EXPECT_EQ(pixelAt(*UserBadge::userBadge().clip(), u(84.5), u(85)), kBlue);

@@ -250,6 +250,28 @@ TEST_F(UserSelectorListTest, RowsLeftByAHideWithoutOkShowAgainAtTheNextShow)
     EXPECT_EQ(server.seenOn("user_listv3"), 1u) << "the rows stand: nothing to load";
 }
 
+// The panel and its list area are near the stage's size: a selector that is not up
+// holds neither, and the next show makes them again.
+TEST_F(UserSelectorListTest, ThePanelAndItsListAreaExistOnlyWhileTheSelectorIsUp)
+{
+    signIn("dc", "me");
+    replyWith(team("t1", 3));
+    EXPECT_EQ(selector->panel(), nullptr);
+    EXPECT_EQ(selector->listArea().width, 0);
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        open("context_message");
+        ASSERT_TRUE(loaded(*selector));
+        ASSERT_NE(selector->panel(), nullptr);
+        EXPECT_EQ(selector->panel()->displayListParent(), &stage());
+        EXPECT_GT(selector->listArea().width, 0);
+        EXPECT_EQ(selector->liveRows().size(), 4u);
+        selector->hide();
+        EXPECT_EQ(selector->panel(), nullptr);
+        EXPECT_EQ(selector->listArea().width, 0);
+    }
+}
+
 TEST_F(UserSelectorListTest, AFailedLoadSaysSoAndOkHandsBackTheSelectionUnchanged)
 {
     signIn("dc", "me");
@@ -275,7 +297,7 @@ TEST_F(UserSelectorListTest, AClosedSelectorBuildsNothingAndHearsNoTap)
     replyWith(team("t1", 3));
     open("context_message");
     ASSERT_TRUE(stepUntil([&] { return server.seenOn("user_listv3") == 1; }, 2000));
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("user_listv3") == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("user_listv3") == 1; }, 2000));
     selector->hide();  // the reply, and the batch it would schedule, come too late
     step(2000);
     EXPECT_TRUE(selector->liveRows().empty());

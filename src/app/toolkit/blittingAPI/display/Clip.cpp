@@ -132,6 +132,15 @@ std::shared_ptr<Clip> Clip::getClipFromSymbol(const std::shared_ptr<rt::MovieCli
     return clip;
 }
 
+void Clip::drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol)
+{
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(symbol);
+    row.injectBitmapData(getBitmapData(*holder), 1);
+    row.mc_ = symbol;
+    row.spr_ = holder;
+}
+
 void Clip::centerClip(Clip& clip, double offsetX, double offsetY)
 {
     const rt::Stage* stage = clip.stage();

@@ -46,6 +46,10 @@ public:
     static rt::BitmapDataPtr getBitmapData(rt::DisplayObject& object, double scale = 1, double w = -1, double h = -1);
     // A symbol at the app scale, wrapped and rendered as a one-frame clip with `mc` and `spr` set.
     static std::shared_ptr<Clip> getClipFromSymbol(const std::shared_ptr<rt::MovieClip>& symbol);
+    // A list row from a symbol whose scale and texts the caller has set: the symbol,
+    // wrapped, is drawn into the row's one frame and kept as `mc` and `spr`, so that a
+    // picture coming later redraws the row. `row` is new or showed a placeholder.
+    static void drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol);
     static void centerClip(Clip& clip, double offsetX = 0, double offsetY = 0);
     static std::vector<rt::BitmapDataPtr> getBitmapsDatas(rt::MovieClip& symbol);
 

@@ -54,8 +54,6 @@ AddVente::AddVente(int bgClip, ComponentCallback callback) : Screen(bgClip, call
     dateSelector_ = symbolClip(DATE_SYMBOL);
     dateSelector_->setY(kDateY * scale);
     setText(dateSelector_, "date_title_txt", rt::upperCase(Label::label("add-vente-date-title")));
-    body_ = symbolClip(BODY_SYMBOL);
-    body_->setY(kBodyY * scale);
     quantity_ = symbolClip(QUANTITY_SYMBOL);
     setText(quantity_, "texte_txt", rt::upperCase(Label::label("add-vente-quantite")));
     discount_ = symbolClip(QUANTITY_SYMBOL);
@@ -102,6 +100,24 @@ std::vector<ClipPtr> AddVente::parts() const
     clips.push_back(dropDown_->box());
     clips.push_back(dateSelector_);
     return clips;
+}
+
+std::vector<Screen::BuildPass> AddVente::buildPasses()
+{
+    return {{[this] { return !body_; },
+             [this] {
+                 body_ = symbolClip(BODY_SYMBOL);
+                 body_->setY(kBodyY * AppStage::scale());
+             },
+             0}};
+}
+
+void AddVente::releaseShowParts()
+{
+    if (body_) {
+        body_->destroy();
+        body_.reset();
+    }
 }
 
 bool AddVente::validateShown() const
@@ -155,9 +171,10 @@ void AddVente::moveWith(double x, double)
 void AddVente::destroy()
 {
     removeTouchHandlers();
-    for (const ClipPtr& part : {header_, dateSelector_, body_, quantity_, discount_, photo_, comment_, validate_})
+    for (const ClipPtr& part : {header_, dateSelector_, quantity_, discount_, photo_, comment_, validate_})
         if (part)
             part->destroy();
+    releaseShowParts();
     dropDown_->destroy();
     calendar_->destroy();
     line_.reset();
@@ -307,6 +324,8 @@ void AddVente::pick(const rt::Record& product)
 
 void AddVente::putValidateOn()
 {
+    if (!body_)
+        return;  // not shown: the next show puts it on with the other parts
     validate_->setX(posX() + validate_->offsetX);
     validate_->addToDisplayList(stage(), body_->displayListIndex() + 1);
 }

@@ -77,6 +77,9 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
+    // The body, the size of most of the screen, exists only while shown.
+    std::vector<BuildPass> buildPasses() override;
+    void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
     void showed() override;

@@ -237,9 +237,9 @@ void DCDashboard::show(const std::string& from)
     btnDevis_->addToDisplayList(stage());
 }
 
-void DCDashboard::doMoove()
+void DCDashboard::slideStep()
 {
-    Dashboard::doMoove();
+    Dashboard::slideStep();
     placeStars(posX());
 }
 

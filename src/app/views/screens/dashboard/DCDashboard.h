@@ -55,7 +55,7 @@ protected:
     void makePeriodMenu() override;
     void registerEvents() override;
     void unregisterEvents() override;
-    void doMoove() override;
+    void slideStep() override;
     void tapped(rt::Point at) override;
     void artPainted(const rt::DisplayObject& picture, rt::Point at) override;
     rt::Rect nameLineArea() const override { return {70, 580, 500, 45}; }

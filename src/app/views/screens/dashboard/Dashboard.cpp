@@ -279,32 +279,21 @@ void Dashboard::updateBackground()
 
 // ---- slides
 
-void Dashboard::slideTo(double x, double delay, void (Dashboard::*onComplete)())
-{
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.delay = delay;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::bind(this, &Dashboard::doMoove);
-    options.onComplete = rt::bind(this, onComplete);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", x}}, std::move(options));
-}
-
 void Dashboard::show(const std::string& from)
 {
     if (!avatarLoaded_ || !background())
         return;
-    setTweenValue("posX", from == DIRECTION_LEFT ? -RIGHT() : RIGHT());
+    setTweenValue("posX", offStageX(directionOf(from)));
     background()->offsetX = 0;
     background()->setY(0);
     background()->addToDisplayList(stage());
     if (periodMenu_)
         periodMenu_->show();
-    doMoove();
-    slideTo(0, SLIDE_IN_DELAY, &Dashboard::showed);
+    slideStep();
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &Dashboard::showed));
 }
 
-void Dashboard::doMoove()
+void Dashboard::slideStep()
 {
     if (background())
         background()->setX(posX());
@@ -317,7 +306,7 @@ void Dashboard::hide(const std::string&)
     if (User::PROFILE_UPDATED() >= 1)
         unregisterEvents();
     Menu::visible(false);
-    slideTo(-RIGHT(), 0, &Dashboard::hidded);
+    slideTo(offStageX(Direction::Left), {}, rt::bind(this, &Dashboard::hidded));
 }
 
 void Dashboard::hidded()
@@ -425,15 +414,10 @@ void Dashboard::receivingAlerts(const rt::Record& alerts)
 {
     if (!arrived_ || !alerts.is_array() || alerts.empty())
         return;
-    const rt::Record& first = alerts.front();
-    // An alert the announcements would never answer must not leave the badge locked.
-    if (!InterstitielManager::isPlayable(first)) {
-        rt::log::warn("Dashboard::receivingAlerts", "an unread alert without a notification token is skipped");
-        return;
-    }
+    // The announcements answer every alert they take, so the badge is unlocked again.
     if (badge_)
         badge_->lock();
-    InterstitielManager::show(rt::bind(this, &Dashboard::alertResult), first);
+    InterstitielManager::show(rt::bind(this, &Dashboard::alertResult), alerts.front());
 }
 
 void Dashboard::alertResult(const CallbackData& result)

@@ -108,7 +108,7 @@ protected:
     virtual void registerEvents();
     virtual void unregisterEvents();
     // One step of a slide: the backdrop and the period menu at `posX()`.
-    virtual void doMoove();
+    void slideStep() override;
     // The backdrop's release handler. The rep's filter: at rest, at most
     // TAP_RIGHT_DRIFT to the right, on the backdrop itself, the period menu closed;
     // then `tapped`.
@@ -169,7 +169,6 @@ private:
     void endObsoleteStep();
     void forceProfileAlert();
     void alertResult(const CallbackData& result);
-    void slideTo(double x, double delay, void (Dashboard::*onComplete)());
 
     ComponentCallback callback_;
     rt::BitmapDataPtr backdrop_;

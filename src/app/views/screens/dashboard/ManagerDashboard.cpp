@@ -348,9 +348,9 @@ void ManagerDashboard::show(const std::string& from)
             clip->addToDisplayList(stage());
 }
 
-void ManagerDashboard::doMoove()
+void ManagerDashboard::slideStep()
 {
-    Dashboard::doMoove();
+    Dashboard::slideStep();
     placeParts(posX());
 }
 

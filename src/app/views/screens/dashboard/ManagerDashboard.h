@@ -78,7 +78,7 @@ protected:
     void makePeriodMenu() override;
     void registerEvents() override;
     void unregisterEvents() override;
-    void doMoove() override;
+    void slideStep() override;
     void tapAndUpHandler(GestureData& data) override;
     rt::Rect avatarArea() const override { return {50, 225, 105, 105}; }
     rt::Rect nameLineArea() const override { return {182, 223, 425, 120}; }

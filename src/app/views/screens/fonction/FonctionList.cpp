@@ -121,28 +121,32 @@ std::vector<ClipPtr> FonctionList::parts() const
     return clips;
 }
 
-std::optional<double> FonctionList::buildShowPart()
+std::vector<Screen::BuildPass> FonctionList::buildPasses()
 {
-    if (!background()) {
-        auto clip = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
-        clip->setY(units(BACKGROUND_Y));
-        setBackground(std::move(clip));
-        return BUILD_STEP_DELAY;
-    }
-    if (!header_) {
-        auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-        auto title = symbol->text(HEADER_TITLE);
-        title->setText(rt::upperCase(Label::label(titleLabelOf(context))));
-        shrinkToFit(*title, title->y());
-        header_ = Clip::getClipFromSymbol(symbol);
-        return BUILD_STEP_DELAY;
-    }
-    if (managing() && !addButton_) {
-        addButton_ = LargeButton::make(rt::upperCase(Label::label(ADD_LABEL)));
-        addButton_->setY(header_->bottom() + units(BUTTON_GAP));
-        return BUILD_STEP_DELAY;
-    }
-    return std::nullopt;
+    return {{[this] { return !background(); }, [this] { buildBackground(); }, BUILD_STEP_DELAY},
+            {[this] { return !header_; }, [this] { buildHeader(); }, BUILD_STEP_DELAY},
+            {[this] { return managing() && !addButton_; },
+             [this] {
+                 addButton_ = LargeButton::make(rt::upperCase(Label::label(ADD_LABEL)));
+                 addButton_->setY(header_->bottom() + units(BUTTON_GAP));
+             },
+             BUILD_STEP_DELAY}};
+}
+
+void FonctionList::buildBackground()
+{
+    auto clip = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
+    clip->setY(units(BACKGROUND_Y));
+    setBackground(std::move(clip));
+}
+
+void FonctionList::buildHeader()
+{
+    auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
+    auto title = symbol->text(HEADER_TITLE);
+    title->setText(rt::upperCase(Label::label(titleLabelOf(context))));
+    shrinkToFit(*title, title->y());
+    header_ = Clip::getClipFromSymbol(symbol);
 }
 
 void FonctionList::releaseShowParts()

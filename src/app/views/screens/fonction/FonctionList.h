@@ -93,7 +93,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void showed() override;
     void removeTouchHandlers() override;
@@ -101,6 +101,8 @@ protected:
 private:
     bool managing() const { return context == CONTEXT_PARAMS; }
     double restTop() const;
+    void buildBackground();
+    void buildHeader();
 
     void load();
     void onListReply(const ServerReply& reply, std::uint64_t generation);

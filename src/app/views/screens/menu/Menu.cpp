@@ -69,6 +69,12 @@ double units(double designUnits)
     return designUnits * AppStage::scale();
 }
 
+// The panel's slide: shorter than a screen's, and with an ease of its own.
+Screen::Slide panelSlide(double delay)
+{
+    return {.delay = delay, .duration = Menu::SLIDE_TIME, .ease = rt::Ease::StrongOut};
+}
+
 }  // namespace
 
 Menu::Menu(int bgClip, ComponentCallback callback)
@@ -210,7 +216,7 @@ void Menu::show(const std::string&)
         panel->addToDisplayList(stage());
     for (const ClipPtr& part : parts())
         part->addToDisplayList(stage());
-    slideTo(0, OPEN_DELAY, rt::bind(this, &Menu::showed));
+    slideTo(0, panelSlide(OPEN_DELAY), rt::bind(this, &Menu::showed));
 }
 
 void Menu::hide(const std::string&)
@@ -218,23 +224,13 @@ void Menu::hide(const std::string&)
     const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
     callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
     removeTouchHandlers();
-    slideTo(closedX_, 0, rt::bind(this, &Menu::hidded));
+    slideTo(closedX_, panelSlide(0), rt::bind(this, &Menu::hidded));
 }
 
-// Every step places the menu and pushes the screen on display aside by as much of
-// the panel as shows.
-void Menu::slideTo(double x, double delay, rt::Callback<> onComplete)
+void Menu::slideStep()
 {
-    rt::juggler().killTweensOf(*this);  // a slide under way, or still waiting, gives way
-    rt::TweenOptions options;
-    options.delay = delay;
-    options.ease = rt::Ease::StrongOut;
-    options.onUpdate = rt::Callback<>(*this, "Menu::slideStep", [this] {
-        placeAtPosX();
-        onSlide_(posX() - closedX_);
-    });
-    options.onComplete = std::move(onComplete);
-    rt::juggler().tween(*this, SLIDE_TIME, {{"posX", x}}, std::move(options));
+    placeAtPosX();
+    onSlide_(posX() - closedX_);
 }
 
 void Menu::hidded()

@@ -85,10 +85,12 @@ protected:
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
     void hidded() override;
+    // Places the menu and pushes the screen on display aside by as much of the panel
+    // as shows.
+    void slideStep() override;
 
 private:
     void layOut();
-    void slideTo(double x, double delay, rt::Callback<> onComplete);
     void placeAtPosX() const;
     bool moveHighlight(int positionY);
     void setVisible(bool b);

@@ -105,27 +105,21 @@ void PctObjectifs::show(const std::string& from)
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
-std::optional<double> PctObjectifs::buildShowPart()
+std::vector<Screen::BuildPass> PctObjectifs::buildPasses()
 {
-    if (!header_) {
-        header_ = ObjectifsChrome::header(true);
-        return SHORT_BUILD_STEP_DELAY;
+    return {{[this] { return !header_; }, [this] { header_ = ObjectifsChrome::header(true); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !background(); }, [this] { setBackground(ObjectifsChrome::background()); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !tabs_[0]; }, [this] { buildTabs(); }, SHORT_BUILD_STEP_DELAY}};
+}
+
+void PctObjectifs::buildTabs()
+{
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        tabs_[i] = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(kTabSymbols[i]), AppStage::stage(), AppStage::scale());
+        tabs_[i]->offsetX = units(kTabX[i]);
+        tabs_[i]->setY(units(kTabY));
     }
-    if (!background()) {
-        setBackground(ObjectifsChrome::background());
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    if (!tabs_[0]) {
-        for (std::size_t i = 0; i < tabs_.size(); ++i) {
-            tabs_[i] = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(kTabSymbols[i]), AppStage::stage(),
-                                              AppStage::scale());
-            tabs_[i]->offsetX = units(kTabX[i]);
-            tabs_[i]->setY(units(kTabY));
-        }
-        paintTabs();
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    return std::nullopt;
+    paintTabs();
 }
 
 void PctObjectifs::paintTabs() const

@@ -76,7 +76,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
@@ -90,6 +90,7 @@ private:
     void buildRows(const rt::Record& list);
     void releaseRows();
     void enterRows();
+    void buildTabs();
     void paintTabs() const;
     void onTap(GestureData& tap);
     void onPicture(const ImageRequestPtr& request);

@@ -49,21 +49,11 @@ void SelectObjectifType::show(const std::string& from)
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
-std::optional<double> SelectObjectifType::buildShowPart()
+std::vector<Screen::BuildPass> SelectObjectifType::buildPasses()
 {
-    if (!header_) {
-        header_ = ObjectifsChrome::header(false);
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    if (!background()) {
-        setBackground(ObjectifsChrome::background());
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    if (!general_) {
-        buildButtons();
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    return std::nullopt;
+    return {{[this] { return !header_; }, [this] { header_ = ObjectifsChrome::header(false); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !background(); }, [this] { setBackground(ObjectifsChrome::background()); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !general_; }, [this] { buildButtons(); }, SHORT_BUILD_STEP_DELAY}};
 }
 
 // One gap apart: above button 1, and half of it between the two buttons.

@@ -69,25 +69,20 @@ void Parametres::hide(const std::string& to)
     slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
-std::optional<double> Parametres::buildShowPart()
+std::vector<Screen::BuildPass> Parametres::buildPasses()
 {
-    if (!background()) {
-        // Rendered at the app scale, it spans the screen's width.
-        ClipPtr bg = renderedSymbol(BACKGROUND_SYMBOL);
-        bg->offsetX = 0;
-        bg->setY(TOP());
-        setBackground(std::move(bg));
-        return BUILD_STEP_DELAY;
-    }
-    if (!switchRow_) {
-        buildSwitchRow();
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    if (!fonctionButton_) {
-        buildFonctionButton();
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    return std::nullopt;
+    return {{[this] { return !background(); }, [this] { buildBackground(); }, BUILD_STEP_DELAY},
+            {[this] { return !switchRow_; }, [this] { buildSwitchRow(); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !fonctionButton_; }, [this] { buildFonctionButton(); }, SHORT_BUILD_STEP_DELAY}};
+}
+
+void Parametres::buildBackground()
+{
+    // Rendered at the app scale, it spans the screen's width.
+    ClipPtr bg = renderedSymbol(BACKGROUND_SYMBOL);
+    bg->offsetX = 0;
+    bg->setY(TOP());
+    setBackground(std::move(bg));
 }
 
 void Parametres::buildSwitchRow()

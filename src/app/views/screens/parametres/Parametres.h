@@ -48,13 +48,14 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
     void showed() override;
 
 private:
+    void buildBackground();
     void buildSwitchRow();
     void buildFonctionButton();
     void paintSwitch();

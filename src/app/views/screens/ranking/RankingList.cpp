@@ -1,10 +1,8 @@
-#include "views/list/RowDrawing.h"
-#include "views/list/RowPicture.h"
 #include "views/screens/ranking/RankingList.h"
 
 #include "models/UserRecord.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
+#include "views/list/RowPicture.h"
 #include "views/list/TapTolerance.h"
 #include "views/shared/ShrinkToFit.h"
 
@@ -21,7 +19,6 @@
 namespace {
 
 constexpr double kRowHeightUnits = 134;
-constexpr const char* kDrawn = "drawn";
 
 const rt::Record& userOf(const rt::Record& entry)
 {
@@ -34,7 +31,7 @@ const rt::Record& userOf(const rt::Record& entry)
 
 RankingList::RankingList(const ScrollRule& rule, Style style, EntryIndex entryIndex, RowTap rowTap, InPlace inPlace)
     : style_(style), entryIndex_(std::move(entryIndex)), rowTap_(std::move(rowTap)), inPlace_(std::move(inPlace)),
-      scroller_(rule, this)
+      scroller_(rule, this), rows_(rt::bind(this, &RankingList::onRowTap))
 {
 }
 
@@ -64,8 +61,9 @@ void RankingList::build(rt::Record rankingList, double top)
     if (!rt::hasShape(rankingList, rt::Shape::Object))
         return;
     const double height = rowHeight();
-    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(AppStage::stage()->fullScreenWidth())),
-                                          static_cast<int>(height), true, 0);
+    rows_.start(height);
+    byKey_.reserve(rankingList.size());
+    ordered_.reserve(rankingList.size());
     std::size_t refused = 0;
     for (auto& [key, entry] : rankingList.items()) {
         const auto position = RankingEntry::numberOf(entry, "position");
@@ -73,18 +71,17 @@ void RankingList::build(rt::Record rankingList, double top)
             ++refused;
             continue;
         }
-        auto row = std::make_shared<Clip>(placeholder_, AppStage::stage());
-        row->data = std::move(entry);
-        row->offsetX = 28 * AppStage::scale();
-        row->offsetY = (*position - 1) * height;
+        auto row = rows_.make(std::move(entry), 28 * AppStage::scale(), (*position - 1) * height);
         row->setX(row->offsetX);
         ordered_.push_back(row);
-        rows_.emplace(key, std::move(row));
+        byKey_.emplace(key, std::move(row));
     }
     if (refused)
         rt::log::warn("RankingList::build", std::to_string(refused) + " entries without a position left out");
-    std::stable_sort(ordered_.begin(), ordered_.end(),
-                     [](const ClipPtr& a, const ClipPtr& b) { return a->offsetY < b->offsetY; });
+    const auto above = [](const ClipPtr& a, const ClipPtr& b) { return a->offsetY < b->offsetY; };
+    // Replies come in rank order: a sorted list is only checked.
+    if (!std::is_sorted(ordered_.begin(), ordered_.end(), above))
+        std::stable_sort(ordered_.begin(), ordered_.end(), above);
     scroller_.setElements(ordered_);
     scroller_.setTopOfListPosition(top);
     rt::juggler().delayedCall(ROW_TAP_DELAY, rt::Callback<>(*this, "RankingList::rowTaps", [this] { tapsOn_ = true; }));
@@ -97,18 +94,9 @@ void RankingList::clear()
     scheduler.killTweensOf(scroller_);
     scroller_.stop();
     scroller_.setElements({});
-    for (const ClipPtr& row : ordered_) {
-        if (row->hasField(kDrawn)) {
-            row->unregisterTouchType(rt::bind(this, &RankingList::onRowTap).key(), GestureEvent::TAP_AND_UP);
-            row->destroy();  // its own picture; the placeholder is shared
-        } else {
-            row->removeFromDisplayList();
-        }
-    }
-    rows_.clear();
+    rows_.releaseAll(ordered_);
+    byKey_.clear();
     ordered_.clear();
-    placeholder_.reset();
-    drawn_ = 0;
     tapsOn_ = false;
 }
 
@@ -135,7 +123,7 @@ void RankingList::slideIn(double from, double rest, double seconds, std::functio
 
 void RankingList::putBack(Clip& row)
 {
-    if (!row.hasField(kDrawn))
+    if (!rows_.isDrawn(row))
         draw(row);
     row.addToDisplayList(*AppStage::stage(), entryIndex_());
 }
@@ -171,10 +159,7 @@ void RankingList::draw(Clip& row)
         rank->setY(rank->y() + BIG_RANK_DOWN);
         rank->setX(rank->x() - BIG_RANK_LEFT);
     }
-    drawRow(row, symbol);
-    row.setField<bool>(kDrawn, true);
-    row.registerTouchType(rt::bind(this, &RankingList::onRowTap), GestureEvent::TAP_AND_UP);
-    ++drawn_;
+    rows_.draw(row, symbol);
 }
 
 void RankingList::requestPicture(Clip& row)

@@ -2,16 +2,16 @@
 
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
+#include "views/list/LazyRows.h"
 #include "views/list/ListScroller.h"
 #include "views/list/ScrollHost.h"
 #include "views/screens/ranking/RankingEntry.h"
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"
-#include "runtime/display/BitmapData.h"
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -59,9 +59,9 @@ public:
     static int positionOf(const Clip& row);
     // Frees every row and stops the scrolling.
     void clear();
-    bool empty() const { return rows_.empty(); }
+    bool empty() const { return ordered_.empty(); }
     // The rows under their keys in the reply.
-    const std::map<std::string, ClipPtr>& rows() const { return rows_; }
+    const std::unordered_map<std::string, ClipPtr>& rows() const { return byKey_; }
     // The rows top to bottom.
     const std::vector<ClipPtr>& ordered() const { return ordered_; }
     // The row height in stage pixels (the symbol's height at the design scale).
@@ -74,7 +74,7 @@ public:
     // `seconds` (exponential ease-out), the rows placed at each step; `done` at the end.
     void slideIn(double from, double rest, double seconds, std::function<void()> done);
     // Rows already drawn.
-    std::size_t drawnCount() const { return drawn_; }
+    std::size_t drawnCount() const { return rows_.drawnCount(); }
 
 private:
     // ScrollHost
@@ -91,10 +91,8 @@ private:
     RowTap rowTap_;
     InPlace inPlace_;
     ListScroller scroller_;
-    std::map<std::string, ClipPtr> rows_;
+    LazyRows rows_;
+    std::unordered_map<std::string, ClipPtr> byKey_;
     std::vector<ClipPtr> ordered_;
-    // What undrawn rows show: nothing, at the row's size.
-    rt::BitmapDataPtr placeholder_;
-    std::size_t drawn_ = 0;
     bool tapsOn_ = false;
 };

@@ -25,6 +25,7 @@
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,20 @@ void RankingScreen::selectMode(const std::string& mode)
         if (modeButtons_[i])
             modeButtons_[i]->stopAtFrame(mode == MODES[i] ? 1 : 2);
     }
+}
+
+void RankingScreen::selectModeUnder(double positionX)
+{
+    const auto index = static_cast<long>(std::floor(positionX / (RIGHT() / 3)));
+    if (index < 0 || index >= static_cast<long>(MODES.size()))
+        return;
+    selectMode(MODES[static_cast<std::size_t>(index)]);
+    reload();
+}
+
+std::string RankingScreen::modeOf(const RankingScreen* screen)
+{
+    return screen ? screen->mode() : SCORE;
 }
 
 // A long title shrinks to the header's width, from the art's size each time.
@@ -165,7 +180,7 @@ void RankingScreen::show(const std::string& from)
         [this](const Clip& row, double designX) { onRowTap(row, designX); }, [this] { return inPlace(); });
     setRestTop(restTop());
 
-    const double start = from == DIRECTION_LEFT ? -RIGHT() : RIGHT();
+    const double start = offStageX(directionOf(from));
     setTweenValue("posX", start);
     placeParts(start);
     for (const auto& part : parts())
@@ -175,13 +190,7 @@ void RankingScreen::show(const std::string& from)
         measureMenu_->show();
         measureMenu_->moveWith(start);
     }
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.delay = SLIDE_IN_DELAY;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::bind(this, &RankingScreen::slideStep);
-    options.onComplete = rt::bind(this, &RankingScreen::slidIn);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", 0}}, std::move(options));
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &RankingScreen::slidIn));
 }
 
 void RankingScreen::makeBar()
@@ -296,6 +305,9 @@ void RankingScreen::onReply(const ServerReply& reply, unsigned generation)
         setControls(true);
         return;
     }
+    // Kept once for the rows: the steps to them take it over instead of copying it.
+    const rt::Record* entries = rt::fieldOf(*response, "rankingList", rt::Shape::Object);
+    arrivedEntries_ = entries ? *entries : rt::Record::object();
     rowsArrived(*response);
 }
 
@@ -308,10 +320,9 @@ void RankingScreen::later(double seconds, const char* tag, std::function<void()>
                               }));
 }
 
-void RankingScreen::buildRows(const rt::Record& response)
+void RankingScreen::buildRows()
 {
-    const rt::Record* entries = rt::fieldOf(response, "rankingList", rt::Shape::Object);
-    list_->build(entries ? *entries : rt::Record::object(), BOTTOM());
+    list_->build(std::exchange(arrivedEntries_, rt::Record::object()), BOTTOM());
     list_->place();
     raiseControls();
 }
@@ -485,12 +496,8 @@ void RankingScreen::hide(const std::string& to)
     Menu::visible(false);
     if (header_)
         HomeButton::hide(header_);
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.onUpdate = rt::bind(this, &RankingScreen::slideStep);
-    options.onComplete = rt::bind(this, &RankingScreen::slidOut);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", to == DIRECTION_RIGHT ? RIGHT() : -RIGHT()}}, std::move(options));
+    slideTo(offStageX(directionOf(to) == Direction::Right ? Direction::Right : Direction::Left), {},
+            rt::bind(this, &RankingScreen::slidOut));
 }
 
 void RankingScreen::forgetDrillDown()
@@ -514,6 +521,7 @@ void RankingScreen::freeShowParts()
     }
     bar_.reset();
     list_.reset();
+    arrivedEntries_ = rt::Record::object();
     if (const ClipPtr& body = background()) {
         body->destroy();
         setBackground(nullptr);

@@ -26,6 +26,11 @@
 // screens differ by their request, their title, their tabs, their bar rules and the
 // steps from a reply to the rows at rest (`rowsArrived`).
 //
+// A ranking screen states those differences and calls `buildOnce` and `scheduleReady`
+// in its constructor; its measure menu is a RankingMeasureMenu of its own; when its
+// class's statics act on the last one built, it holds a SingleInstance LastBuilt
+// claim as its last member and gives it up in `destroy`.
+//
 // The properties are set by the navigation before each show.
 class RankingScreen : public Screen {
 public:
@@ -87,6 +92,9 @@ public:
     const std::string& mode() const { return mode_; }
     // Makes `mode` current and shows its button selected; no reload.
     void selectMode(const std::string& mode);
+    // Selects the mode under a stage x (thirds of the screen: score, record, average)
+    // and reloads; nothing beyond the screen's edges.
+    void selectModeUnder(double positionX);
     const std::string& period() const { return period_; }
     // The measure picked last, "" until one is.
     const std::string& measure() const { return measure_; }
@@ -105,6 +113,9 @@ public:
     const std::array<std::string, 4>& tabCodes() const { return tabCodes_; }
 
 protected:
+    // The mode of the screen the statics act on, "score" without one.
+    static std::string modeOf(const RankingScreen* screen);
+
     // ---- what the two screens differ by
     virtual std::string title() const = 0;
     // The period codes of the four tabs, left to right; "" for a tab without one.
@@ -119,7 +130,7 @@ protected:
     virtual rt::Record rankingParams() const = 0;
     virtual std::string searchAction() const = 0;
     virtual rt::Record searchParams(const std::string& text) const = 0;
-    // From a reply with a response to the rows at rest.
+    // From a reply with a response to the rows at rest (`buildRows` on the way).
     virtual void rowsArrived(const rt::Record& response) = 0;
     // The report of a tap on `row`, `designX` from its left edge; empty type for none.
     virtual CallbackData rowResult(const Clip& row, double designX) const = 0;
@@ -136,8 +147,8 @@ protected:
     virtual double changeDelay() const { return 0; }
     // The measure code the request and the row results carry.
     std::string measureCode() const;
-    // Rows of `response.rankingList`, starting below the screen.
-    void buildRows(const rt::Record& response);
+    // Rows of the last reply's `rankingList`, starting below the screen.
+    void buildRows();
     // The header, the buttons and the bar above the rows; the measure menu on top.
     void raiseControls();
     // The rows slide in from `fromPixels` to the rest top; the list counts as built at
@@ -173,7 +184,7 @@ private:
     void onHeaderTap(GestureData& gesture);
     void onMeasure(const CallbackData& data);
     void onRowTap(const Clip& row, double designX);
-    void slideStep();
+    void slideStep() override;
     void slidIn();
     void slidOut();
     void makeBar();
@@ -193,6 +204,8 @@ private:
     std::unique_ptr<RankingSearchBar> bar_;
     std::unique_ptr<RankingList> list_;
     RankingSearchState search_;
+    // The last reply's `rankingList` until its rows are built.
+    rt::Record arrivedEntries_ = rt::Record::object();
 
     std::string mode_ = SCORE;
     std::string period_;

@@ -49,22 +49,19 @@ std::vector<ClipPtr> RankingChooser::parts() const
     return clips;
 }
 
-std::optional<double> RankingChooser::buildShowPart()
+std::vector<Screen::BuildPass> RankingChooser::buildPasses()
 {
-    if (!background()) {
-        auto page = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
-        const double width = RIGHT();
-        page->setHeight(page->height() * width / page->width());
-        page->setWidth(width);
-        page->setY(0);
-        setBackground(std::move(page));
-        return buildPassDelay_;
-    }
-    if (buttons_.empty()) {
-        buildButtons();
-        return buildPassDelay_;
-    }
-    return std::nullopt;
+    return {{[this] { return !background(); },
+             [this] {
+                 auto page = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
+                 const double width = RIGHT();
+                 page->setHeight(page->height() * width / page->width());
+                 page->setWidth(width);
+                 page->setY(0);
+                 setBackground(std::move(page));
+             },
+             buildPassDelay_},
+            {[this] { return buttons_.empty(); }, [this] { buildButtons(); }, buildPassDelay_}};
 }
 
 void RankingChooser::buildButtons()

@@ -47,7 +47,7 @@ protected:
     virtual std::vector<double> buttonTops(std::size_t count, double h, double H) const = 0;
 
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;

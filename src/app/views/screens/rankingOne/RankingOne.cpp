@@ -12,11 +12,7 @@
 #include "runtime/app/Runtime.h"
 #include "runtime/text/TextCase.h"
 
-#include <cmath>
-
 namespace {
-
-RankingOne* theInstance = nullptr;
 
 // Seconds of the steps from a reply to the rows at rest.
 constexpr double kBuildDelay = 0.2;
@@ -33,42 +29,25 @@ constexpr double kActionBadgeY = 250;
 RankingOne::RankingOne(int, ComponentCallback callback)
     : RankingScreen(std::move(callback), {RankingEntry::SubtitleStyle::UpperCaseTitle, false})
 {
-    theInstance = this;
     buildOnce();
     scheduleReady();
 }
 
-RankingOne::~RankingOne()
-{
-    if (theInstance == this)
-        theInstance = nullptr;
-}
-
-RankingOne* RankingOne::instance()
-{
-    return theInstance;
-}
-
 std::string RankingOne::rankingMode()
 {
-    return theInstance ? theInstance->mode() : SCORE;
+    return modeOf(instance());
 }
 
 void RankingOne::setRankingMode(const std::string& mode)
 {
-    if (theInstance)
-        theInstance->selectMode(mode);
+    if (RankingOne* ranking = instance())
+        ranking->selectMode(mode);
 }
 
 void RankingOne::setRankingMode(double positionX)
 {
-    if (!theInstance)
-        return;
-    const auto index = static_cast<long>(std::floor(positionX / (RIGHT() / 3)));
-    if (index < 0 || index >= static_cast<long>(MODES.size()))
-        return;
-    theInstance->selectMode(MODES[static_cast<std::size_t>(index)]);
-    theInstance->reload();
+    if (RankingOne* ranking = instance())
+        ranking->selectModeUnder(positionX);
 }
 
 void RankingOne::destroy()
@@ -76,8 +55,7 @@ void RankingOne::destroy()
     groupToken.reset();
     fonctionToken.clear();
     RankingScreen::destroy();
-    if (theInstance == this)
-        theInstance = nullptr;
+    claim_.giveUp();
 }
 
 std::string RankingOne::title() const
@@ -183,13 +161,13 @@ void RankingOne::arrived()
     });
 }
 
-void RankingOne::rowsArrived(const rt::Record& response)
+void RankingOne::rowsArrived(const rt::Record&)
 {
-    later(kBuildDelay, "RankingOne::rows", [this, response] {
+    later(kBuildDelay, "RankingOne::rows", [this] {
         const bool badge = rt::hasShape(userBadgeData, rt::Shape::Object);
         if (badge)
             setRestTop(context == BY_TYPE_ACTION ? 500 : 450);
-        buildRows(response);
+        buildRows();
         const int headerIndex = header() ? header()->displayListIndex() : -1;
         later(kSlideDelay, "RankingOne::slide", [this] { slideRowsIn(BOTTOM(), kSlideTime, kControlsDelay); });
         later(kActionBadgeDepthDelay, "RankingOne::actionBadgeDepth", [headerIndex] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
 #include "views/screens/ranking/RankingScreen.h"
 
 #include <optional>
@@ -18,14 +19,13 @@ public:
 
     // `bgClip` is not used.
     RankingOne(int bgClip, ComponentCallback callback);
-    ~RankingOne() override;
 
     std::optional<std::string> groupToken;
     // Cleared by a hide to the right.
     std::string fonctionToken;
 
     // The instance the statics act on: the last one built, until its destroy.
-    static RankingOne* instance();
+    static RankingOne* instance() { return SingleInstance<RankingOne>::existing(); }
     // The mode of the instance ("score" without one); the setter selects its button
     // and does not reload.
     static std::string rankingMode();
@@ -51,4 +51,7 @@ protected:
     CallbackData rowResult(const Clip& row, double designX) const override;
     void arrived() override;
     void forgetDrillDown() override;
+
+private:
+    SingleInstance<RankingOne>::LastBuilt claim_{this};
 };

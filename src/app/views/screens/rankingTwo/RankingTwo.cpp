@@ -12,8 +12,6 @@
 
 namespace {
 
-RankingTwo* theInstance = nullptr;
-
 // Seconds of the steps from a reply to the rows at rest.
 constexpr double kTakeDelay = 0.3;
 constexpr double kBuildDelay = 0.2;
@@ -40,27 +38,15 @@ std::string roleWord(const std::string& role)
 RankingTwo::RankingTwo(int, ComponentCallback callback)
     : RankingScreen(std::move(callback), {RankingEntry::SubtitleStyle::TitleAsReceived, true})
 {
-    theInstance = this;
     buildOnce();
     if (!pendingMode_.empty())
         selectMode(pendingMode_);
     scheduleReady();
 }
 
-RankingTwo::~RankingTwo()
-{
-    if (theInstance == this)
-        theInstance = nullptr;
-}
-
-RankingTwo* RankingTwo::instance()
-{
-    return theInstance;
-}
-
 std::string RankingTwo::rankingMode()
 {
-    return theInstance ? theInstance->mode() : SCORE;
+    return modeOf(instance());
 }
 
 void RankingTwo::setRankingMode(const std::string& mode)
@@ -72,8 +58,7 @@ void RankingTwo::destroy()
 {
     regionToken.reset();
     RankingScreen::destroy();
-    if (theInstance == this)
-        theInstance = nullptr;
+    claim_.giveUp();
 }
 
 std::string RankingTwo::title() const
@@ -165,12 +150,12 @@ void RankingTwo::rowsArrived(const rt::Record& response)
 {
     const rt::Record* head = rt::fieldOf(response, "head_user", rt::Shape::Object);
     userBadgeData = head ? *head : rt::Record(nullptr);
-    later(kTakeDelay, "RankingTwo::take", [this, response] {
-        later(kBuildDelay, "RankingTwo::rows", [this, response] {
+    later(kTakeDelay, "RankingTwo::take", [this] {
+        later(kBuildDelay, "RankingTwo::rows", [this] {
             const bool badge = rt::hasShape(userBadgeData, rt::Shape::Object);
             if (badge)
                 setRestTop(kRestTopUnderBadge);
-            buildRows(response);
+            buildRows();
             if (badge) {
                 later(kBadgeDelay, "RankingTwo::userBadge", [this] { showUserBadge(USER_BADGE_Y); });
                 dropBar(BAR_Y_UNDER_BADGE, kBarDelay);

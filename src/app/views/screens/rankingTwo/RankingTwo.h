@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
 #include "views/screens/ranking/RankingScreen.h"
 
 #include <optional>
@@ -18,13 +19,12 @@ public:
 
     // `bgClip` is not used.
     RankingTwo(int bgClip, ComponentCallback callback);
-    ~RankingTwo() override;
 
     // The group (region) of the ranking, sent as `groupToken`.
     std::optional<std::string> regionToken;
 
     // The instance the statics act on: the last one built, until its destroy.
-    static RankingTwo* instance();
+    static RankingTwo* instance() { return SingleInstance<RankingTwo>::existing(); }
     // The mode of the instance; the setter only stores it.
     static std::string rankingMode();
     static void setRankingMode(const std::string& mode);
@@ -52,4 +52,5 @@ private:
     static constexpr double CHANGE_DELAY = 0.2;
     // A mode set before the screen existed.
     static inline std::string pendingMode_;
+    SingleInstance<RankingTwo>::LastBuilt claim_{this};
 };

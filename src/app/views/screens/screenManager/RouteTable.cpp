@@ -1,5 +1,6 @@
 #include "views/screens/screenManager/RouteTable.h"
 
+#include "views/screens/screenManager/CatalogueRoutes.h"
 #include "views/screens/screenManager/ObjectifRoutes.h"
 #include "views/screens/screenManager/RankingRoutes.h"
 #include "views/screens/screenManager/SharedRoutes.h"
@@ -196,8 +197,7 @@ std::vector<Route> makeTable()
          .set = [](const RouteInput& in) { return rt::Record{{"team_token", text(in.fields, "team_token")}}; },
          .hide = Hide::Default},
         {.source = dash, .type = "click_send_message", .target = "SendMessage", .hide = Hide::Default},
-        {.source = dash, .type = "click_liste_challenges", .target = "ListeChallenges", .hide = Hide::Default,
-         .built = false},
+        {.source = dash, .type = "click_liste_challenges", .target = "ListeChallenges", .hide = Hide::Default},
         // The inbox's reply: the composer comes over the dashboard, which stays.
         {.source = dash, .type = "click_liste_message_message", .reads = {"users", "reply_to"}, .target = "SendMessage",
          .set = [](const RouteInput& in) {
@@ -216,8 +216,12 @@ std::vector<Route> makeTable()
         // ---- the side menu: its choice hides whatever screen is current
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("dashboard"), .target = dash,
          .hide = Hide::Default, .delay = 0, .acts = Acts::WhateverCurrent},
+        {.source = "Menu", .type = "click", .reads = {"button"}, .when = both(button("catalogue"), viewerIs({"ceo"})),
+         .target = "SelectProduct", .set = fixed({{"context", "context_add_actions"}, {"previousScreen", nullptr}}),
+         .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("catalogue"), .target = "SelectProduct",
-         .hide = Hide::Default, .acts = Acts::WhateverCurrent, .built = false},
+         .set = fixed({{"context", "context_view_actions"}, {"previousScreen", nullptr}}), .hide = Hide::Default,
+         .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = both(button("ranking"), rankingTypeTwo),
          .plan = [](const RouteInput&) {
              Step step{"SelectRankingTwoType", rt::Record::object(), Hide::Default, "", 0.5, Highlight::Kept};
@@ -237,7 +241,7 @@ std::vector<Route> makeTable()
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("ventes"), .target = "SelectActionsType",
          .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = button("challenges"),
-         .target = "ListeChallenges", .hide = Hide::Default, .acts = Acts::WhateverCurrent, .built = false},
+         .target = "ListeChallenges", .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         {.source = "Menu", .type = "click", .reads = {"button"}, .when = both(button("objectifs"), byFonction),
          .target = "SelectObjectifType", .hide = Hide::Default, .acts = Acts::WhateverCurrent},
         // Without job functions the chooser is skipped: its general choice at once.
@@ -283,16 +287,14 @@ std::vector<Route> makeTable()
         {.source = "SelectRankingOneType", .type = "click_back", .plan = back()},
         {.source = "SelectRankingOneType", .type = "click_general", .target = "RankingOne", .set = generalRanking()},
         {.source = "SelectRankingOneType", .type = "click_by_type", .when = viewerIs({"ceo"}), .target = "ProductList",
-         .set = fixed({{"context", "context_classement_by_circle"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}}),
-         .built = false},
+         .set = ownWith({"circleToken"},
+                        {{"context", "context_classement_by_circle"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}})},
         {.source = "SelectRankingOneType", .type = "click_by_type", .when = viewerIs({"grp"}), .target = "ProductList",
          .set = ownWith({"circleToken", "groupToken"},
-                        {{"context", "context_classement_by_group"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}}),
-         .built = false},
+                        {{"context", "context_classement_by_group"}, {"teamToken", ""}, {"previousScreen", "SelectRankingOneType"}})},
         {.source = "SelectRankingOneType", .type = "click_by_type", .when = viewerIs({"tl", "dc"}), .target = "ProductList",
          .set = ownWith({"circleToken", "teamToken"},
-                        {{"context", "context_classement_by_team"}, {"previousScreen", "SelectRankingOneType"}}),
-         .built = false},
+                        {{"context", "context_classement_by_team"}, {"previousScreen", "SelectRankingOneType"}})},
         {.source = "SelectRankingOneType", .type = "click_by_fonction", .when = viewerIs({"dc"}), .target = "RankingOne",
          .set = repFonctionRanking("SelectRankingOneType")},
         {.source = "SelectRankingOneType", .type = "click_by_fonction", .target = "FonctionList",
@@ -319,11 +321,11 @@ std::vector<Route> makeTable()
          .target = "ProductList",
          .set = ownWith({"circleToken"},
                         {{"context", "context_classement_by_circle"}, {"teamToken", ""}, {"previousScreen", "SelectRankingTwoType"}}),
-         .delay = kSlower, .built = false},
+         .delay = kSlower},
         {.source = "SelectRankingTwoType", .type = "click_by_type", .target = "ProductList",
          .set = ownWith({"circleToken", "teamToken"},
                         {{"context", "context_classement_by_team"}, {"previousScreen", "SelectRankingTwoType"}}),
-         .delay = kSlower, .built = false},
+         .delay = kSlower},
         {.source = "SelectRankingTwoType", .type = "click_by_fonction", .when = viewerIs({"dc"}), .target = "RankingOne",
          .set = repFonctionRanking("SelectRankingTwoType")},
         {.source = "SelectRankingTwoType", .type = "click_by_fonction", .target = "FonctionList",
@@ -376,16 +378,30 @@ std::vector<Route> makeTable()
          .set = userList("context_add_action", 3, {0, 1, 0, 0}, "SelectActionsType")},
         {.source = "SelectActionsType", .type = "click_by_type", .when = viewerIs({"dc", "tl"}), .target = "ProductList",
          .set = ownWith({"teamToken", "circleToken"},
-                        {{"context", "context_view_actions_by_team"}, {"previousScreen", "SelectActionsType"}}),
-         .built = false},
+                        {{"context", "context_view_actions_by_team"}, {"previousScreen", "SelectActionsType"}})},
         {.source = "SelectActionsType", .type = "click_by_type", .when = viewerIs({"grp"}), .target = "ProductList",
          .set = ownWith({"groupToken", "circleToken"},
-                        {{"context", "context_view_actions_by_group"}, {"previousScreen", "SelectActionsType"}}),
-         .built = false},
+                        {{"context", "context_view_actions_by_group"}, {"previousScreen", "SelectActionsType"}})},
         {.source = "SelectActionsType", .type = "click_by_type", .when = viewerIs({"ceo"}), .target = "ProductList",
          .set = ownWith({"groupToken", "circleToken"},
-                        {{"context", "context_view_actions_by_circle"}, {"previousScreen", "SelectActionsType"}}),
-         .built = false},
+                        {{"context", "context_view_actions_by_circle"}, {"previousScreen", "SelectActionsType"}})},
+
+        {.source = "ProductList", .type = "click_back", .plan = back()},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = both(productListIn({"context_view_actions_by_circle", "context_view_actions_by_group"}),
+                      [](const RouteInput& in) { return in.viewer.is("grp") || (in.viewer.is("ceo") && !in.viewer.byGroups()); }),
+         .target = "UserList", .set = productUsers(2, {0, 0, 1, 0})},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = both(productListIn({"context_view_actions_by_circle"}), viewerIs({"ceo"})), .target = "UserList",
+         .set = productUsers(3, {0, 1, 0, 0})},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = both(productListIn({"context_view_actions_by_team"}), viewerIs({"dc", "tl"})), .target = "Ventes",
+         .set = productActions()},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = productListIn({"context_classement_by_circle", "context_classement_by_group"}), .target = "RankingOne",
+         .set = productRanking(0)},
+        {.source = "ProductList", .type = "click_item", .reads = {"produit_token", "label", "context"},
+         .when = productListIn({"context_classement_by_team"}), .target = "RankingOne", .set = productRanking(1)},
 
         {.source = "Ventes", .type = "click_back", .plan = back()},
         {.source = "AddVente", .type = "click_back", .plan = back(0.5, BackHighlight::Always, Hide::Default)},
@@ -416,6 +432,67 @@ std::vector<Route> makeTable()
         {.source = "AddUserDC", .type = "click_back", .plan = back()},
         {.source = "AddUserTL", .type = "click_back", .plan = back()},
         {.source = "AddUserGRP", .type = "click_back", .plan = back()},
+
+        // ---- the catalogue and the product form
+        {.source = "SelectProduct", .type = "click_back", .plan = back()},
+        {.source = "SelectProduct", .type = "click_item_nat", .reads = {"data"}, .when = viewerIs({"ceo"}),
+         .target = "AddProduct",
+         .set = [](const RouteInput& in) {
+             const rt::Record* product = rt::fieldOf(in.fields, "data", rt::Shape::Object);
+             return rt::Record{{"context", "context_update_product"},
+                               {"updatingData", product ? *product : rt::Record(nullptr)},
+                               {"previousScreen", "SelectProduct"}};
+         }},
+        {.source = "SelectProduct", .type = "click_add_product", .when = viewerIs({"ceo"}), .target = "AddProduct",
+         .set = fixed({{"context", "context_new_product"}, {"previousScreen", "SelectProduct"}})},
+        {.source = "AddProduct", .type = "click_back", .plan = back()},
+
+        // ---- the challenges: the list hands its card's record itself to the detail,
+        // which hands the same to the ranking
+        {.source = "ListeChallenges", .type = "click_back", .plan = back()},
+        {.source = "ListeChallenges", .type = "click_item_profil", .reads = {"user_token"}, .plan = profile()},
+        {.source = "ListeChallenges", .type = "click_details_challenge", .reads = {"challenge_data"},
+         .target = "DetailChallenge", .set = fixed({{"challengeData", "opened_card"}}), .delay = 0.7},
+        {.source = "ListeChallenges", .type = "click_add_challenge", .when = viewerIs({"tl", "grp", "ceo"}),
+         .target = "SelectChallengeTeamTypeV2", .set = fixed({{"previousScreen", "ListeChallenges"}})},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_back", .plan = back()},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_one_team", .target = "AddChallenge",
+         .set = fixed({{"teamType", "one_team"}}), .built = false},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_inter_team", .target = "AddChallenge",
+         .set = fixed({{"teamType", "inter_team"}}), .built = false},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_inter_grp", .target = "AddChallenge",
+         .set = fixed({{"teamType", "inter_grp"}}), .built = false},
+        {.source = "SelectChallengeTeamTypeV2", .type = "click_par_fonction", .target = "AddChallenge",
+         .set = fixed({{"teamType", "par_fonction"}}), .built = false},
+        // The objective step hands its answer to the form, which is still to come.
+        {.source = "ObjectifsChallenge", .type = "click_back", .target = "AddChallenge", .hide = Hide::Right,
+         .showFrom = "left", .built = false},
+        {.source = "ObjectifsChallenge", .type = "click_ok", .reads = {"objectif_type", "points", "actions", "groseilles"},
+         .target = "SelectProductChallenge", .built = false},
+        {.source = "DetailChallenge", .type = "click_back", .target = "ListeChallenges", .hide = Hide::Right,
+         .showFrom = "left"},
+        {.source = "DetailChallenge", .type = "click_delete", .target = "ListeChallenges", .hide = Hide::Right,
+         .showFrom = "left_new"},
+        {.source = "DetailChallenge", .type = "click_classement", .reads = {"data"}, .target = "ChallengeRanking",
+         .set = fixed({{"challengeData", "detail_record"}, {"previousScreen", "DetailChallenge"}}), .showFrom = "right",
+         .delay = kSlower},
+        {.source = "DetailChallenge", .type = "click_message", .reads = {"users"}, .target = "SendMessage",
+         .set = [](const RouteInput& in) {
+             const rt::Record* users = rt::fieldOf(in.fields, "users", rt::Shape::Array);
+             return rt::Record{{"usersList", users ? *users : rt::Record::array()}, {"previousScreen", "DetailChallenge"}};
+         }},
+        {.source = "ChallengeRanking", .type = "click_back", .plan = back()},
+        {.source = "ChallengeRanking", .type = "click_item_profile", .reads = {"user_token"}, .plan = profile()},
+        {.source = "ChallengeRanking", .type = "click_item_actions", .reads = {"user_token", "data", "challenge_token"},
+         .target = "Ventes",
+         .set = [](const RouteInput& in) {
+             const rt::Record* data = rt::fieldOf(in.fields, "data", rt::Shape::Object);
+             return rt::Record{{"context", "context_by_user_by_challenge"},
+                               {"destUserToken", text(in.fields, "user_token")},
+                               {"challengeToken", text(in.fields, "challenge_token")},
+                               {"userBadgeData", data ? *data : rt::Record(nullptr)},
+                               {"previousScreen", "ChallengeRanking"}};
+         }},
 
         // ---- the objectives
         {.source = "SelectObjectifType", .type = "click_back", .plan = back()},

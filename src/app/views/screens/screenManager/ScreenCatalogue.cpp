@@ -2,7 +2,12 @@
 
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/UserRecord.h"
+#include "views/screens/addChallenge/ObjectifsChallenge.h"
+#include "views/screens/addChallenge/SelectChallengeTeamTypeV2.h"
 #include "views/screens/addVente/AddVente.h"
+#include "views/screens/challenges/ChallengeRanking.h"
+#include "views/screens/challenges/DetailChallenge.h"
+#include "views/screens/challenges/ListeChallenges.h"
 #include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
@@ -18,9 +23,12 @@
 #include "views/screens/rankingTwo/RankingTwo.h"
 #include "views/screens/selectActionsType/SelectActionsType.h"
 #include "views/screens/sendMessage/SendMessage.h"
+#include "views/screens/team/AddProduct.h"
 #include "views/screens/team/AddUserDC.h"
 #include "views/screens/team/AddUserGRP.h"
 #include "views/screens/team/AddUserTL.h"
+#include "views/screens/team/ProductList.h"
+#include "views/screens/team/SelectProduct.h"
 #include "views/screens/team/Team.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 #include "views/screens/userList/UserList.h"
@@ -79,6 +87,14 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<AddUserDC>("AddUserDC", kNoPoolClip, {}, Awaited::No),
         screen<AddUserTL>("AddUserTL", kNoPoolClip, {"GRP", "CEO"}, Awaited::No),
         screen<AddUserGRP>("AddUserGRP", kNoPoolClip, {"CEO"}, Awaited::No),
+        screen<AddProduct>("AddProduct", FenrowClipPooler::RANKING_BODY, {"CEO"}, Awaited::No),
+        screen<SelectProduct>("SelectProduct", FenrowClipPooler::RANKING_BODY, {}, Awaited::No),
+        screen<ProductList>("ProductList", kNoPoolClip, {}, Awaited::Yes),
+        screen<ListeChallenges>("ListeChallenges", kNoPoolClip, {}, Awaited::Yes),
+        screen<DetailChallenge>("DetailChallenge", kNoPoolClip, {}, Awaited::Yes),
+        screen<ChallengeRanking>("ChallengeRanking", kNoPoolClip, {}, Awaited::Yes),
+        screen<SelectChallengeTeamTypeV2>("SelectChallengeTeamTypeV2", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
+        screen<ObjectifsChallenge>("ObjectifsChallenge", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
     };
     return screens;
 }

@@ -4,6 +4,7 @@
 #include "data/User.h"
 #include "device/Notify.h"
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "models/AppEdition.h"
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
@@ -12,6 +13,7 @@
 #include "views/network/NoNetwork.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/access/AccessScreen.h"
+#include "views/screens/signin/Signin.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/screenManager/RouteTable.h"
@@ -67,9 +69,10 @@ void ScreenManager::start()
     noNetwork_ = std::make_shared<NoNetwork>();
     preloader_ = std::make_shared<Preloader>(FenrowClipPooler::PRELOADER);
     if (User::USER_TOKEN().empty()) {
-        access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
-                                                 rt::bind(this, &ScreenManager::accessCallbackHandler));
-        access_->show(Screen::DIRECTION_RIGHT);
+        if (AppEdition::takeSigninAtStart())
+            openSignin();
+        else
+            showAccess();
     } else {
         accessCallbackHandler(CallbackData{AccessScreen::DATA_OK});
     }
@@ -82,6 +85,34 @@ void ScreenManager::connectedHandler(const NetworkDataManagerEvent& event)
         noNetwork_->show();
     else
         noNetwork_->hide();
+}
+
+void ScreenManager::showAccess()
+{
+    access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
+                                             rt::bind(this, &ScreenManager::accessCallbackHandler));
+    access_->show(Screen::DIRECTION_RIGHT);
+}
+
+// The wizard stands over the start-up background; leaving it leads to the access screen.
+void ScreenManager::openSignin()
+{
+    signin_ = std::make_shared<Signin>(-1, rt::bind(this, &ScreenManager::signinCallbackHandler));
+    signin_->show(Screen::DIRECTION_RIGHT);
+}
+
+void ScreenManager::signinCallbackHandler(const CallbackData& data)
+{
+    if (!signin_)
+        return;
+    if (data.type == Signin::CLICK_BACK) {
+        signin_->hide(Screen::DIRECTION_RIGHT);
+    } else if (data.type == Screen::HIDDED) {
+        signin_->destroy();
+        // The wizard is still inside its own call: let it go at the end of the frame.
+        rt::Runtime::current().releaseLater(std::move(signin_));
+        showAccess();
+    }
 }
 
 void ScreenManager::accessCallbackHandler(const CallbackData& data)
@@ -98,6 +129,10 @@ void ScreenManager::killAccessScreen()
     if (access_) {
         access_->destroy();
         access_.reset();
+    }
+    if (signin_) {
+        signin_->destroy();
+        signin_.reset();
     }
     requestUserInfos();
 }
@@ -141,9 +176,7 @@ void ScreenManager::backToAccess()
     rt::log::warn("ScreenManager::userInfosReadyHandler", "the user record holds no known role");
     // The access screen of a sign-in destroyed the pool's access clips as it went.
     FenrowClipPooler::renewAccessClips();
-    access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
-                                             rt::bind(this, &ScreenManager::accessCallbackHandler));
-    access_->show(Screen::DIRECTION_RIGHT);
+    showAccess();
     // After the screen's clips, so that the toast stands above them.
     AlertBox::toast(Label::label("access-alert-role"));
 }

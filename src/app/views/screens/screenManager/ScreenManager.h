@@ -17,6 +17,7 @@
 #include <vector>
 
 class AccessScreen;
+class Signin;
 class Menu;
 class NoNetwork;
 class Preloader;
@@ -54,13 +55,15 @@ public:
     // The screen that last reported "showed", or nullptr.
     static IScreen* currentScreen();
 
-    // The start: offline panel, busy indicator, the access screen or the user's
-    // infos, and the connectivity test.
+    // The start: offline panel, busy indicator, the access screen (or, once when the
+    // launch asks for it, the sign-up wizard before it) or the user's infos, and the
+    // connectivity test.
     void start();
     // The logout teardown; {type "destroyed"} reaches the owner 0.2 s later.
     void destroy();
 
     AccessScreen* accessScreen() const { return access_.get(); }
+    Signin* signin() const { return signin_.get(); }
     NoNetwork* noNetwork() const { return noNetwork_.get(); }
     Screen* dashboard() const { return dashboard_; }
     bool allScreensReady() const { return allScreensReady_; }
@@ -77,7 +80,10 @@ private:
     };
 
     void connectedHandler(const NetworkDataManagerEvent& event);
+    void showAccess();
     void accessCallbackHandler(const CallbackData& data);
+    void openSignin();
+    void signinCallbackHandler(const CallbackData& data);
     void killAccessScreen();
     void requestUserInfos();
     void userInfosReadyHandler(const ServerReply& reply);
@@ -103,6 +109,7 @@ private:
     std::shared_ptr<NoNetwork> noNetwork_;
     std::shared_ptr<Preloader> preloader_;
     std::shared_ptr<AccessScreen> access_;
+    std::shared_ptr<Signin> signin_;
     std::shared_ptr<Menu> menu_;
     std::vector<Created> screens_;
     Screen* dashboard_ = nullptr;

@@ -1,11 +1,15 @@
 #include "views/screens/screenManager/ScreenProps.h"
 
 #include "views/screens/addVente/AddVente.h"
+#include "views/screens/challenges/ChallengeRanking.h"
+#include "views/screens/challenges/DetailChallenge.h"
+#include "views/screens/challenges/ListeChallenges.h"
 #include "views/screens/fonction/FonctionList.h"
 #include "views/screens/objectifs/PctObjectifs.h"
 #include "views/screens/profil/Profil.h"
 #include "views/screens/rankingOne/RankingOne.h"
 #include "views/screens/rankingTwo/RankingTwo.h"
+#include "views/screens/screenManager/CatalogueProps.h"
 #include "views/screens/screenManager/TeamProps.h"
 #include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
@@ -190,14 +194,45 @@ bool writePhoto(UpdatePhoto& photo, const std::string& name, const rt::Record& v
     return true;
 }
 
+// "challengeData": the record the list opened ("opened_card") for the detail, the
+// detail's ("detail_record") for the ranking: the same object, never a copy.
+bool writeChallengeData(Screen& screen, const rt::Record& value, const Screens& screens)
+{
+    if (auto* detail = dynamic_cast<DetailChallenge*>(&screen)) {
+        const auto* list = dynamic_cast<ListeChallenges*>(screens.find("ListeChallenges"));
+        detail->setData(value == "opened_card" && list ? list->opened() : nullptr);
+        return true;
+    }
+    if (auto* ranking = dynamic_cast<ChallengeRanking*>(&screen)) {
+        const auto* detail = dynamic_cast<DetailChallenge*>(screens.find("DetailChallenge"));
+        ranking->setChallengeData(value == "detail_record" && detail ? detail->data() : nullptr);
+        return true;
+    }
+    return false;
+}
+
+rt::Record challengeDataOf(const Screen& screen, const Screens& screens)
+{
+    if (const auto* detail = dynamic_cast<const DetailChallenge*>(&screen)) {
+        const auto* list = dynamic_cast<const ListeChallenges*>(screens.find("ListeChallenges"));
+        return list && detail->data() == list->opened() ? rt::Record("opened_card") : rt::Record(nullptr);
+    }
+    const auto* ranking = dynamic_cast<const ChallengeRanking*>(&screen);
+    const auto* detail = dynamic_cast<const DetailChallenge*>(screens.find("DetailChallenge"));
+    return ranking && detail && ranking->challengeData() == detail->data() ? rt::Record("detail_record")
+                                                                           : rt::Record(nullptr);
+}
+
 bool writeOne(Screen& screen, const std::string& name, const rt::Record& value, const Screens& screens)
 {
     if (name == "previousScreen") {
         screen.previousScreen = value.is_string() ? screens.find(value.get<std::string>()) : nullptr;
         return true;
     }
-    if (teamProps::write(screen, name, value))
+    if (teamProps::write(screen, name, value) || catalogueProps::write(screen, name, value))
         return true;
+    if (name == "challengeData")
+        return writeChallengeData(screen, value, screens);
     if (auto* r = dynamic_cast<RankingScreen*>(&screen))
         return writeRanking(*r, name, value);
     if (auto* list = dynamic_cast<UserList*>(&screen))
@@ -246,6 +281,8 @@ rt::Record read(const Screen& screen, const Screens& screens)
     props["previousScreen"] = previous.empty() ? rt::Record(nullptr) : rt::Record(previous);
     if (const auto team = teamProps::read(screen))
         props.update(*team);
+    else if (const auto catalogue = catalogueProps::read(screen))
+        props.update(*catalogue);
     else if (const auto* r = dynamic_cast<const RankingScreen*>(&screen)) {
         props.update({{"context", r->context},
                       {"level", r->level},
@@ -301,6 +338,8 @@ rt::Record read(const Screen& screen, const Screens& screens)
         props["team_token"] = form->team_token;
     } else if (const auto* fonctions = dynamic_cast<const FonctionList*>(&screen)) {
         props["context"] = fonctions->context;
+    } else if (dynamic_cast<const DetailChallenge*>(&screen) || dynamic_cast<const ChallengeRanking*>(&screen)) {
+        props["challengeData"] = challengeDataOf(screen, screens);
     }
     return props;
 }

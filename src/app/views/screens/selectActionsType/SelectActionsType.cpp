@@ -79,21 +79,20 @@ ClipPtr SelectActionsType::makeSelector(const char* symbol, const std::string& n
 }
 
 // The background first, then both numbered buttons, placed about the screen's middle.
-std::optional<double> SelectActionsType::buildShowPart()
+std::vector<Screen::BuildPass> SelectActionsType::buildPasses()
 {
-    if (!background()) {
-        setBackground(makePlainBackground(stage()));
-        return SHORT_BUILD_STEP_DELAY;
-    }
-    if (button1_)
-        return std::nullopt;
+    return {{[this] { return !background(); }, [this] { setBackground(makePlainBackground(stage())); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !button1_; }, [this] { buildButtons(); }, SHORT_BUILD_STEP_DELAY}};
+}
+
+void SelectActionsType::buildButtons()
+{
     const std::string first = isRep() ? "select-actions-type-my-actions" : "select-actions-type-by-delegue";
     button1_ = makeSelector(BUTTON1_SYMBOL, "1", rt::upperCase(Label::label(first)));
     button2_ = makeSelector(BUTTON2_SYMBOL, "2", rt::upperCase(Label::label("select-actions-type-by-type")));
     const double gap = std::trunc((BOTTOM() - kHeaderHeight * AppStage::scale() - 4 * button1_->height()) / 5);
     button1_->setBottom(BOTTOM() / 2 - gap);
     button2_->setY(BOTTOM() / 2 + gap);
-    return SHORT_BUILD_STEP_DELAY;
 }
 
 void SelectActionsType::releaseShowParts()

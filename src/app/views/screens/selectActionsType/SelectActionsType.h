@@ -38,12 +38,13 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
 
 private:
+    void buildButtons();
     ClipPtr makeSelector(const char* symbol, const std::string& number, const std::string& text) const;
     void onTap(GestureData& gesture);
     void confirmExport();

@@ -79,22 +79,17 @@ void SendMessage::show(const std::string&)
     picker_->reset();
     strip_->updateViewer(nullptr);
 
+    buildShowPart();
     rt::Stage& stage = Screen::stage();
-    background_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
-    const double width = stage.fullScreenWidth();
-    background_->setHeight(background_->height() * width / background_->width());
-    background_->setWidth(width);
-    background_->bmp()->setSmoothing(true);
-    background_->setY(0);
-    setTweenValue("posX", RIGHT());
-    background_->addToDisplayList(stage);
-    placeAll();
+    setTweenValue("posX", offStageX(Direction::Right));
+    background()->addToDisplayList(stage);
+    slideStep();
     const double scale = AppStage::scale();
     strip_->show(posX(), STRIP_Y * scale);
     area_->show(posX(), AREA_Y * scale);
     header_->setY(0);
     header_->addToDisplayList(stage);
-    slideTo(0, rt::bind(this, &SendMessage::onShown));
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &SendMessage::onShown));
 }
 
 void SendMessage::hide(const std::string&)
@@ -110,27 +105,40 @@ void SendMessage::hide(const std::string&)
     setHeaderTaps(false);
     strip_->hide();
     area_->hide();
-    slideTo(RIGHT(), rt::bind(this, &SendMessage::onHidden));
+    slideTo(offStageX(Direction::Right), {}, rt::bind(this, &SendMessage::onHidden));
 }
 
-void SendMessage::slideTo(double x, rt::Callback<> done)
+std::vector<Screen::BuildPass> SendMessage::buildPasses()
 {
-    rt::juggler().killTweensOf(*this);
-    rt::TweenOptions options;
-    options.ease = rt::Ease::ExpoOut;
-    options.delay = x == 0 ? SLIDE_IN_DELAY : 0;
-    options.onUpdate = rt::bind(this, &SendMessage::placeAll);
-    options.onComplete = std::move(done);
-    rt::juggler().tween(*this, SLIDING_TIME, {{"posX", x}}, std::move(options));
+    return {{.missing = [this] { return !background(); },
+             .build =
+                 [this] {
+                     ClipPtr page = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
+                     const double width = RIGHT();
+                     page->setHeight(page->height() * width / page->width());
+                     page->setWidth(width);
+                     page->bmp()->setSmoothing(true);
+                     page->setY(0);
+                     setBackground(std::move(page));
+                 },
+             .wait = 0}};
 }
 
-void SendMessage::placeAll()
+void SendMessage::releaseShowParts()
+{
+    if (const ClipPtr page = background()) {
+        page->destroy();
+        setBackground(nullptr);
+    }
+}
+
+void SendMessage::slideStep()
 {
     const double x = posX();
     const double scale = AppStage::scale();
     header_->setX(x);
-    if (background_)
-        background_->setX(x);
+    if (background())
+        background()->setX(x);
     strip_->moveWith(x, STRIP_Y * scale);
     area_->moveWith(x, AREA_Y * scale);
 }
@@ -151,16 +159,10 @@ void SendMessage::onShown()
 
 void SendMessage::onHidden()
 {
-    header_->removeFromDisplayList();
-    if (background_) {
-        background_->removeFromDisplayList();
-        background_->destroy();
-        background_.reset();
-    }
     strip_->hidded();
     area_->hidded();
     replyToShown_.clear();
-    hidded();
+    hidded();  // the header and the background leave the stage, and the background goes
 }
 
 void SendMessage::moveWith(double px, double)
@@ -200,10 +202,7 @@ void SendMessage::onPart(const CallbackData& data)
     } else if (data.type == MessageArea::CLICK_SEND) {
         send();
     } else if (data.type == MessageArea::FOCUS_OUT && isShowed()) {
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        options.onUpdate = rt::bind(this, &SendMessage::placeAll);
-        rt::juggler().tween(*this, FOCUS_OUT_SECONDS, {{"posX", 0}}, std::move(options));
+        slideTo(0, {.duration = FOCUS_OUT_SECONDS});
     }
 }
 
@@ -325,10 +324,7 @@ void SendMessage::destroy()
     header_->removeFromDisplayList();
     header_->destroy();
     header_.reset();
-    if (background_) {
-        background_->destroy();
-        background_.reset();
-    }
+    releaseShowParts();
     strip_->destroy();
     picker_->destroy();
     area_->destroy();

@@ -70,11 +70,14 @@ public:
     const std::string& clientMessageId() const { return clientMessageId_; }
 
 protected:
-    std::vector<ClipPtr> parts() const override { return {background_, header_}; }
+    std::vector<ClipPtr> parts() const override { return {background(), header_}; }
+    // The background, built at each show.
+    std::vector<BuildPass> buildPasses() override;
+    void releaseShowParts() override;
+    // The header, the background, the strip and the text at posX.
+    void slideStep() override;
 
 private:
-    void placeAll();
-    void slideTo(double posX, rt::Callback<> done);
     void onShown();
     void onHidden();
     void setHeaderTaps(bool on);
@@ -89,7 +92,6 @@ private:
     void onRetry(const CallbackData&);
 
     ClipPtr header_;
-    ClipPtr background_;  // built at each show
     std::unique_ptr<UserSelectedViewer> strip_;
     std::unique_ptr<UserSelectorList> picker_;
     std::unique_ptr<MessageArea> area_;

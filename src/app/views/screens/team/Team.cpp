@@ -12,7 +12,6 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
 #include "views/list/HeaderBackZone.h"
-#include "views/list/RowDrawing.h"
 #include "views/list/RowPicture.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
@@ -36,7 +35,6 @@ namespace {
 // Design units.
 constexpr double kHeaderHeight = 100, kRowX = 28, kRowCut = 20, kPictureSize = 110, kPointsBase = 4;
 constexpr double kBadgeY = 100;
-constexpr const char* kDrawn = "drawn";
 constexpr const char* kImageLoaded = "image_loaded";
 
 std::string textOf(const rt::Record& record, const char* key)
@@ -55,7 +53,8 @@ std::string managerTitle(const std::string& scopeName)
 
 Team::Team(int, ComponentCallback callback)
     : Screen(-1, callback), callback_(std::move(callback)),
-      viewerRole_(rt::upperCase(User::ROLE().value_or(""))), scroller_(ScrollRules::RANKED_ROWS, this)
+      viewerRole_(rt::upperCase(User::ROLE().value_or(""))), lazyRows_(rt::bind(this, &Team::onRowTap)),
+      scroller_(ScrollRules::RANKED_ROWS, this)
 {
     topLimit_ = 300 * AppStage::scale();
     header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
@@ -94,15 +93,16 @@ std::vector<ClipPtr> Team::parts() const
 }
 
 // The background, built when missing; the slide goes on at once.
-std::optional<double> Team::buildShowPart()
+std::vector<Screen::BuildPass> Team::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    ClipPtr bg = ObjectifsChrome::background();
-    bg->offsetX = 0;
-    bg->setY(kHeaderHeight * AppStage::scale());
-    setBackground(std::move(bg));
-    return 0;
+    return {{[this] { return !background(); },
+             [this] {
+                 ClipPtr bg = ObjectifsChrome::background();
+                 bg->offsetX = 0;
+                 bg->setY(kHeaderHeight * AppStage::scale());
+                 setBackground(std::move(bg));
+             },
+             0}};
 }
 
 void Team::releaseShowParts()
@@ -266,8 +266,7 @@ void Team::makeItems(const std::vector<rt::Record>& kept)
     if (!isShowed())
         return;
     const double rowHeight = std::round(rt::SymbolLibrary::instance().create(ROW_SYMBOL)->height() * AppStage::scale());
-    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(stage().fullScreenWidth())),
-                                          static_cast<int>(rowHeight), true, 0);
+    lazyRows_.start(rowHeight);
     for (const rt::Record& row : kept)
         rows_.push_back(newItem(row, rowHeight));
     scroller_.setElements(rows_);
@@ -296,10 +295,7 @@ void Team::makeItems(const std::vector<rt::Record>& kept)
 
 ClipPtr Team::newItem(const rt::Record& row, double rowHeight)
 {
-    auto clip = std::make_shared<Clip>(placeholder_, AppStage::stage());
-    clip->data = row;
-    clip->offsetX = kRowX * AppStage::scale();
-    clip->offsetY = (UserRecord(row).integer("position") - 1) * rowHeight;
+    auto clip = lazyRows_.make(row, kRowX * AppStage::scale(), (UserRecord(row).integer("position") - 1) * rowHeight);
     clip->setX(posX() + clip->offsetX);
     if (TeamRules::activated(row) < TeamRules::ACTIVE)
         clip->setAlpha(0.5);
@@ -323,16 +319,12 @@ void Team::draw(Clip& row)
     symbol->child("deleteButton_mc")->setVisible(TeamRules::showsDeleteMark(viewerRole_, data));
     symbol->child("circleTL_mc")->setVisible(false);
     symbol->child("cercleRanking_mc")->setVisible(false);
-    drawRow(row, symbol);
-    row.setField<bool>(kDrawn, true);
-    if (TeamRules::activated(data) >= TeamRules::ACTIVE)
-        row.registerTouchType(rt::bind(this, &Team::onRowTap), GestureEvent::TAP_AND_UP);
-    ++drawn_;
+    lazyRows_.draw(row, symbol, TeamRules::activated(data) >= TeamRules::ACTIVE);
 }
 
 void Team::putBack(Clip& row)
 {
-    if (!row.hasField(kDrawn))
+    if (!lazyRows_.isDrawn(row))
         draw(row);
     row.addToDisplayList(stage(), header_->displayListIndex());
 }
@@ -350,18 +342,10 @@ void Team::releaseRows()
     rt::juggler().killTweensOf(scroller_);
     scroller_.stop();
     scroller_.setElements({});
-    for (const ClipPtr& row : rows_) {
-        rt::juggler().killTweensOf(*row);
-        if (row->hasField(kDrawn)) {
-            row->unregisterTouchType(rt::bind(this, &Team::onRowTap).key(), GestureEvent::TAP_AND_UP);
-            row->destroy();
-        } else {
-            row->removeFromDisplayList();
-        }
-    }
+    for (const ClipPtr& row : rows_)
+        rt::juggler().killTweensOf(*row);  // the glides of a closed gap
+    lazyRows_.releaseAll(rows_);
     rows_.clear();
-    placeholder_.reset();
-    drawn_ = 0;
     listExists_ = false;
     rowTaps_ = false;
 }

@@ -2,13 +2,13 @@
 
 #include "data/ServerReply.h"
 #include "interfaces/CallbackData.h"
+#include "views/list/LazyRows.h"
 #include "views/list/ListScroller.h"
 #include "views/list/ScrollHost.h"
 #include "views/screens/Screen.h"
 #include "views/screens/team/TeamRules.h"
 
 #include "runtime/core/Record.h"
-#include "runtime/display/BitmapData.h"
 
 #include <optional>
 #include <string>
@@ -71,11 +71,11 @@ public:
     double listTopLimit() const { return topLimit_; }
     const ListScroller& scroller() const { return scroller_; }
     // Rows drawn so far (a row is drawn when it first comes into view).
-    std::size_t drawnRows() const { return drawn_; }
+    std::size_t drawnRows() const { return lazyRows_.drawnCount(); }
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void showed() override;
     void hidded() override;
@@ -117,12 +117,11 @@ private:
     ClipPtr header_, addButton_;
     std::string viewerRole_;
     std::optional<std::string> addType_;
+    LazyRows lazyRows_;
     std::vector<ClipPtr> rows_;
-    rt::BitmapDataPtr placeholder_;
     ListScroller scroller_;
     rt::Record lastReply_ = nullptr;
     double topLimit_ = 0;
-    std::size_t drawn_ = 0;
     bool listExists_ = false;
     bool chromeTouch_ = false;
     bool rowTaps_ = false;

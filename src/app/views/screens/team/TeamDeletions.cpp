@@ -9,7 +9,6 @@
 #include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/preloader/Preloader.h"
 
@@ -88,15 +87,14 @@ void Team::removeRow(const Clip& row)
     rows_.erase(found);
     scroller_.setElements(rows_);
     rt::juggler().killTweensOf(*gone);
-    gone->unregisterTouchType(rt::bind(this, &Team::onRowTap).key(), GestureEvent::TAP_AND_UP);
-    gone->destroy();
+    lazyRows_.release(*gone);
 }
 
 // The rows left take positions 1, 2, 3 ... and glide to their new places; the list
 // top stays.
 void Team::reposItems()
 {
-    const double rowHeight = placeholder_ ? placeholder_->height() : 0;
+    const double rowHeight = lazyRows_.rowHeight();
     const double top = scroller_.topOfListPosition();
     for (std::size_t index = 0; index < rows_.size(); ++index) {
         Clip& row = *rows_[index];

@@ -73,8 +73,6 @@ UpdatePhoto::UpdatePhoto(int, ComponentCallback callback)
     // Drawn as buttons over the picture: the accent validate, the grey cancel.
     validate_ = LargeButton::make(rt::upperCase(Label::label("generic-button-valide")));
     cancel_ = LargeButton::make(rt::upperCase(Label::label("generic-button-cancel")), true, LargeButton::Look::Secondary);
-    mask_ = framedClip(MASK_SYMBOL);
-    mask_->stopAtFrame(maskFrameOf(imageType_));
     for (const ClipPtr& part : {header_, choice_})
         part->offsetX = 0;
     scheduleReady();
@@ -83,7 +81,8 @@ UpdatePhoto::UpdatePhoto(int, ComponentCallback callback)
 void UpdatePhoto::setImageType(const std::string& type)
 {
     imageType_ = type;
-    mask_->stopAtFrame(maskFrameOf(type));
+    if (mask_)
+        mask_->stopAtFrame(maskFrameOf(type));
 }
 
 std::vector<ClipPtr> UpdatePhoto::parts() const
@@ -97,17 +96,18 @@ std::vector<ClipPtr> UpdatePhoto::parts() const
 }
 
 // The background is built within the show, which goes on at once.
-std::optional<double> UpdatePhoto::buildShowPart()
+std::vector<Screen::BuildPass> UpdatePhoto::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    auto bg = Clip::getClipFromSymbol(symbol(BACKGROUND_SYMBOL));
-    const double stretch = RIGHT() / bg->width();
-    bg->setScaleX(stretch);
-    bg->setScaleY(stretch);
-    bg->offsetX = 0;
-    setBackground(bg);
-    return 0;
+    return {{[this] { return !background(); },
+             [this] {
+                 auto bg = Clip::getClipFromSymbol(symbol(BACKGROUND_SYMBOL));
+                 const double stretch = RIGHT() / bg->width();
+                 bg->setScaleX(stretch);
+                 bg->setScaleY(stretch);
+                 bg->offsetX = 0;
+                 setBackground(bg);
+             },
+             0}};
 }
 
 void UpdatePhoto::releaseShowParts()
@@ -154,7 +154,7 @@ void UpdatePhoto::hidded()
 void UpdatePhoto::destroy()
 {
     releaseCapture();
-    for (const ClipPtr& clip : {header_, choice_, snapshot_, rotation_, validate_, cancel_, mask_})
+    for (const ClipPtr& clip : {header_, choice_, snapshot_, rotation_, validate_, cancel_})
         clip->destroy();
     releaseShowParts();
     Screen::destroy();
@@ -385,6 +385,11 @@ void UpdatePhoto::displayImage(const rt::BitmapDataPtr& picture)
 
     header_->removeFromDisplayList();
     image_->addToDisplayList(stage());
+    // The mask covers the whole screen: it is made for each picture and freed with it.
+    if (!mask_) {
+        mask_ = framedClip(MASK_SYMBOL);
+        mask_->stopAtFrame(maskFrameOf(imageType_));
+    }
     mask_->addToDisplayList(stage());
     cancel_->setBottom(BOTTOM() - u(kButtonMargin));
     cancel_->addToDisplayList(stage());
@@ -426,8 +431,12 @@ void UpdatePhoto::releaseCapture()
         image_->destroy();
     image_.reset();
     framing_.stop();
-    for (const ClipPtr& clip : {mask_, cancel_, validate_, rotation_, snapshot_})
+    for (const ClipPtr& clip : {cancel_, validate_, rotation_, snapshot_})
         clip->removeFromDisplayList();
+    if (mask_) {
+        mask_->destroy();
+        mask_.reset();
+    }
     snapshotPressed_ = false;
     snapshot_->stopAtFrame(1);
     camera_.release();

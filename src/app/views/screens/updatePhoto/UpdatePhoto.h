@@ -67,6 +67,7 @@ public:
     const ClipPtr& header() const { return header_; }
     const ClipPtr& choice() const { return choice_; }
     const ClipPtr& image() const { return image_; }
+    // While a picture is in the window; nullptr otherwise.
     const ClipPtr& mask() const { return mask_; }
     const ClipPtr& snapshotButton() const { return snapshot_; }
     const ClipPtr& rotationButton() const { return rotation_; }
@@ -76,7 +77,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::optional<double> buildShowPart() override;
+    std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;

@@ -91,14 +91,15 @@ std::vector<ClipPtr> UserList::parts() const
     return clips;
 }
 
-std::optional<double> UserList::buildShowPart()
+std::vector<Screen::BuildPass> UserList::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    ClipPtr bg = makePlainBackground(stage());
-    bg->setY(kStripTop * AppStage::scale());
-    setBackground(std::move(bg));
-    return SHORT_BUILD_STEP_DELAY;
+    return {{[this] { return !background(); },
+             [this] {
+                 ClipPtr bg = makePlainBackground(stage());
+                 bg->setY(kStripTop * AppStage::scale());
+                 setBackground(std::move(bg));
+             },
+             SHORT_BUILD_STEP_DELAY}};
 }
 
 void UserList::releaseShowParts()
@@ -334,11 +335,8 @@ ClipPtr UserList::makeRow(const rt::Record& person)
     else if (personRole == "GRP")
         symbol->text("maxime_txt")->setText(poste + " -  " + textOf(person, "group_name"));
     symbol->text("rank_txt")->setText("");
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(symbol);
-    auto row = std::make_shared<Clip>(holder, AppStage::stage());
-    row->setMc(symbol);
-    row->setSpr(holder);
+    auto row = std::make_shared<Clip>(AppStage::stage());
+    Clip::drawRowFromSymbol(*row, symbol);
     row->data = person;
     row->offsetX = 0;
     row->offsetY = (fields.integer("position") - 1) * row->height();

@@ -97,12 +97,9 @@ std::vector<ClipPtr> Ventes::parts() const
 }
 
 // The background is built within the show, which goes on at once.
-std::optional<double> Ventes::buildShowPart()
+std::vector<Screen::BuildPass> Ventes::buildPasses()
 {
-    if (background())
-        return std::nullopt;
-    setBackground(makePlainBackground(Screen::stage()));
-    return 0;
+    return {{[this] { return !background(); }, [this] { setBackground(makePlainBackground(Screen::stage())); }, 0}};
 }
 
 void Ventes::releaseShowParts()

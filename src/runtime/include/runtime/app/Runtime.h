@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -83,6 +84,13 @@ public:
     // whose server holds a reply on purpose turns it off while the reply hangs, so
     // that time moves on as it would for a hung transfer.
     void setAwaitLoads(bool await) { awaitLoads_ = await; }
+    // Virtual clock: a test's server that keeps replies back on purpose (a slow or a
+    // hung transfer) answers here, before each frame, how many of the loads under way
+    // it still holds at that virtual time, having sent those due by then; `advance`
+    // waits only for the others, so that held replies come at the same virtual time
+    // on any machine. Without one, every load is waited for.
+    using HeldLoads = std::function<int(std::int64_t nowMs)>;
+    void setHeldLoads(HeldLoads held) { heldLoads_ = std::move(held); }
     // Virtual clock: advances a frame at a time until `condition` holds, for at
     // most `maxMs`. Gives the condition's last value.
     bool advanceUntil(const std::function<bool()>& condition, std::int64_t maxMs);
@@ -129,6 +137,7 @@ private:
     // First made, last gone: the stage's objects reach it while they go.
     std::unique_ptr<detail::EngineState> engine_;
     bool awaitLoads_ = true;
+    HeldLoads heldLoads_;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     StagePtr stage_;

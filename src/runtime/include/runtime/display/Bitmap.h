@@ -5,6 +5,10 @@
 
 namespace rt {
 
+namespace detail {
+struct BitmapDataAccess;
+}
+
 // A display object that shows one pixel buffer at its natural size.
 class Bitmap : public DisplayObject {
 public:
@@ -30,9 +34,13 @@ public:
     Rect contentBounds() const override;
 
 private:
+    friend struct detail::BitmapDataAccess;
+
     BitmapDataPtr data_;
     bool smoothing_;
     bool pixelSnapping_ = true;
+    // Where the shown buffer keeps this bitmap among its viewers.
+    std::size_t viewerSlot_ = 0;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

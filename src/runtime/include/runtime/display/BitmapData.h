@@ -44,8 +44,9 @@ public:
     void setPixel32(int x, int y, std::uint32_t argb);
     // Replaces the pixels of the rectangle (cut to the buffer) with the colour.
     void fillRect(const Rect& rect, std::uint32_t argb);
-    // Copies a rectangle of `source` to `dest`, replacing what was there.
-    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest);
+    // Copies a rectangle of `source` to `dest`, replacing what was there, or with
+    // `mergeAlpha` laid over it by the source's alpha.
+    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point dest, bool mergeAlpha = false);
     // Draws `source` and its descendants over the buffer through `transform`; the
     // object's own position, scale and rotation are not applied, its children's are.
     void draw(const DisplayObject& source, const Matrix& transform = {}, bool smoothing = true);

@@ -17,6 +17,17 @@ namespace rt {
 // word wrap on, only the height follows and the left edge stays).
 enum class TextAutoSize { None, Left, Center, Right };
 
+// What a text field is made with: its box, its format, its modes and its text.
+struct TextFieldSetup {
+    double width = 100;
+    double height = 100;
+    TextFormat format;
+    bool multiline = false;
+    bool wordWrap = false;
+    TextAutoSize autoSize = TextAutoSize::None;
+    std::string text;
+};
+
 // A box of styled text. The text sits inside a 2-unit gutter on every side and is
 // cut at the box's edges. The box is 100 x 100 until sized; setting the width or
 // height changes the box, not the scale. A field that is not multiline shows line
@@ -26,6 +37,9 @@ public:
     static constexpr double kGutter = 2;
 
     TextField();
+    // The field `setup` gives, placed by `placement` before it fits itself to its text,
+    // its text laid out once (each setter would lay it out again).
+    explicit TextField(const TextFieldSetup& setup, const Matrix& placement = {});
 
     // The text without formats; line breaks read as "\n".
     std::string text() const { return plainText(content_); }

@@ -19,15 +19,7 @@ bool isSymbolClassName(std::string_view name);
 
 // A text field as the art draws it; its position is the placement's. An auto-sized
 // field's box and placements are already fitted to its default text.
-struct TextFieldDefinition {
-    double width = 100;
-    double height = 100;
-    TextFormat format;
-    bool multiline = false;
-    bool wordWrap = false;
-    TextAutoSize autoSize = TextAutoSize::None;
-    std::string text;
-
+struct TextFieldDefinition : TextFieldSetup {
     // A field as defined, placed by `placement` before it fits itself to its text.
     TextFieldPtr make(const Matrix& placement = {}) const;
 };

@@ -23,13 +23,7 @@ constexpr std::size_t kPremium = 2, kRendezVous = 4, kVitrine = 5;
 
 class AddVenteTest : public SignedInAppFixture {
 protected:
-    void TearDown() override
-    {
-        if (form)
-            form->destroy();
-        form.reset();
-        SignedInAppFixture::TearDown();
-    }
+    AddVenteTest() { destroyAtTearDown(form); }
 
     // Signs in, shows the form and waits for the catalogue's rows.
     void openForm(const std::string& code)

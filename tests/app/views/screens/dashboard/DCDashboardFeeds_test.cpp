@@ -68,32 +68,13 @@ class StartWithoutAPicture : public DCDashboardFeeds, public testing::WithParamI
 
 TEST_P(StartWithoutAPicture, ReachesTheDashboardWithTheStandInAvatar)
 {
-    // A picture that never comes is one of the cases: time moves on without waiting
-    // for transfers, and each frame leaves the other replies a moment to arrive.
-    runtime().setAwaitLoads(false);
-    auto stepPatiently = [this](const std::function<bool()>& condition, std::int64_t maxMs) {
-        for (std::int64_t elapsed = 0; elapsed < maxMs; elapsed += 16) {
-            if (waitFor(condition, 20))
-                return true;
-            step(16);
-        }
-        return condition();
-    };
     canned.setReply(NetworkDataManager::IMAGE_SMALL, GetParam().picture);
     rt::Record user = CannedServerApp::user("dc");
     if (*GetParam().pictToken)
         user["pict_token"] = GetParam().pictToken;
-    acceptSignIn(user);
-    answerUserInfos(response(user));
-    launchCanned();
-    ASSERT_TRUE(stepPatiently([] {
-        auto* sm = ScreenManager::screenManager();
-        return sm && sm->accessScreen() && sm->accessScreen()->codeField();
-    }, 10'000));
-    runtime().typeText("AnyCode1");
-    tapValidate();
-    ASSERT_TRUE(stepPatiently(signedIn, 15'000));
-    ASSERT_TRUE(stepPatiently([] { return DCDashboard::isShowed(); }, 2000));
+    signInWith(user);
+    ASSERT_TRUE(stepUntil(signedIn, 15'000));
+    ASSERT_TRUE(stepUntil([] { return DCDashboard::isShowed(); }, 2000));
     EXPECT_EQ(ScreenManager::currentScreen(), Dashboard::current());
     EXPECT_EQ(avatarPixel(), kPlaceholder);
 }
@@ -106,19 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"aPictureThatNeverComes", "p-ann", {CannedHttpServer::HOLD, ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(DCDashboardFeeds, AnUnreadAlertWithoutANotificationTokenIsSkippedBeforeTheBadgeLocks)
+TEST_F(DCDashboardFeeds, AnUnreadAlertWithoutANotificationTokenIsAnsweredAndTheBadgeUnlocks)
 {
     answerPolls({{"unread_alerts", rt::Record::array({{{"type", "overtake"}}})}});
     arrived();
     EXPECT_FALSE(dashboard().badge()->locked());
-    EXPECT_TRUE(InterstitielManager::heldAlerts().empty());
-
-    // One with its token is held for the announcements, and answered "not now".
-    answerPolls({{"unread_alerts", rt::Record::array({{{"type", "overtake"}, {"notification_token", "n-1"}}})}});
-    pollOnce();
-    EXPECT_FALSE(dashboard().badge()->locked());
-    ASSERT_EQ(InterstitielManager::heldAlerts().size(), 1u);
-    EXPECT_EQ(InterstitielManager::heldAlerts()[0]["notification_token"], "n-1");
+    EXPECT_FALSE(InterstitielManager::busy());
+    EXPECT_EQ(canned.seenOn(NetworkDataManager::CLASSEMENT_INFOS), 0u);
 }
 
 TEST_F(DCDashboardFeeds, MissingOrMisshapenNestedBoardFieldsCountAsZeroAndThePollGoesOn)

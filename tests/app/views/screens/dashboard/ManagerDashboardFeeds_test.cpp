@@ -15,7 +15,6 @@
 
 #include "runtime/display/TextField.h"
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -68,36 +67,20 @@ protected:
         tap(450 * scale, 135 * scale);
         tap(450 * scale, 236 * scale);
     }
-    // Moves time on a frame at a time, leaving replies under way a moment to arrive
-    // between frames. The moment is long enough for a reply held 0.3 s to come within
-    // a few frames even on a busy machine, well before the next regular poll is due.
-    bool stepPatiently(const std::function<bool()>& condition, std::int64_t maxMs)
-    {
-        for (std::int64_t elapsed = 0; elapsed < maxMs; elapsed += 16) {
-            if (waitFor(condition, 150))
-                return true;
-            step(16);
-        }
-        return condition();
-    }
-    // Forces a poll and waits until the canned server has taken it, so that a later
+    // Forces a poll and steps until the canned server has taken it, so that a later
     // change of the canned answer cannot reach that poll.
     void forceAPollAndLetItArrive()
     {
         const std::size_t before = canned.seen().size();
         ServerUpdate::force();
-        ASSERT_TRUE(waitFor([&] { return canned.seen().size() > before; }, 5000));
+        ASSERT_TRUE(stepUntil([&] { return canned.seen().size() > before; }, 100));
     }
     std::vector<CallbackData> calls;
 };
 
 // The poll under way when the period changes answers the old period: its board goes,
 // its unread count stays, and the new period's poll follows its reply at once.
-// Disabled: under a loaded sanitizer run, now and again the single delivery of the day's
-// board is never seen (the wait runs out after 49 s of wall time), although the canned
-// server took the day's poll. Until that is found, ServerUpdateTest covers the forced
-// poll after a reply and ManagerBoardTest the stale board.
-TEST_F(ManagerDashboardFeeds, DISABLED_APeriodChangeDropsTheOldBoardUnderWayKeepsItsUnreadCountAndPollsAgainAtOnce)
+TEST_F(ManagerDashboardFeeds, APeriodChangeDropsTheOldBoardUnderWayKeepsItsUnreadCountAndPollsAgainAtOnce)
 {
     answerPolls(groupBoard(10));
     arrived();
@@ -108,21 +91,21 @@ TEST_F(ManagerDashboardFeeds, DISABLED_APeriodChangeDropsTheOldBoardUnderWayKeep
     rt::Trackable listener;
     ServerUpdate::register_(ServerUpdate::FeedCallback(listener, "count", [&](const rt::Record&) { ++deliveries; }), "grp_board");
 
-    // A poll for the day goes out, and its answer takes longer than the user's choice.
-    runtime().setAwaitLoads(false);
-    answerPolls(withUnreadCount(groupBoard(20), 2), 300);
+    // A poll for the day goes out, and its answer takes longer than the user's choice
+    // (two taps, 1.3 s).
+    answerPolls(withUnreadCount(groupBoard(20), 2), 2000);
     forceAPollAndLetItArrive();
     chooseTheWeek();
-    // The week's answer is held too, so that it cannot follow the day's before the
-    // day's delivery is seen on its own.
+    ASSERT_EQ(deliveries, 0);
+    // The week's answer is held too, so that the day's delivery is seen on its own.
     answerPolls(groupBoard(30), 1000);
-    ASSERT_TRUE(stepPatiently([&] { return deliveries == 1; }, 5000));
+    ASSERT_TRUE(stepUntil([&] { return deliveries == 1; }, 1000));
     EXPECT_EQ(total(), "10");
     EXPECT_TRUE(busy());  // a stale board does not end the wait
     EXPECT_EQ(dashboard().badge()->value(), 2);
 
-    runtime().setAwaitLoads(true);
-    ASSERT_TRUE(stepUntil([] { return total() == "30"; }, 500));
+    // The week's poll went out as the day's reply came, not at the next regular poll.
+    ASSERT_TRUE(stepUntil([] { return total() == "30"; }, 1100));
     EXPECT_FALSE(busy());
     EXPECT_NE(canned.seen().back().target.find("period=s"), std::string::npos);
 }
@@ -134,13 +117,12 @@ TEST_F(ManagerDashboardFeeds, APollUnderWayWhenTheMeasureChangesIsTakenWhole)
     arrived();
     ASSERT_EQ(total(), "10");
 
-    runtime().setAwaitLoads(false);
-    answerPolls(withUnreadCount(groupBoard(20), 3), 300);
+    answerPolls(withUnreadCount(groupBoard(20), 3), 2000);
     forceAPollAndLetItArrive();
     const double scale = AppStage::scale();
     tap(100 * scale, 135 * scale);  // opens the measure menu
     tap(100 * scale, 236 * scale);  // points again
-    ASSERT_TRUE(stepPatiently([] { return total() == "20"; }, 5000));
+    ASSERT_TRUE(stepUntil([] { return total() == "20"; }, 1000));
     EXPECT_EQ(dashboard().badge()->value(), 3);
 }
 
@@ -162,7 +144,6 @@ TEST_F(ManagerDashboardFeeds, LeavingEndsThePeriodChangesWaitAndItsLimit)
 {
     answerPolls(groupBoard(10));
     arrived();
-    runtime().setAwaitLoads(false);
     canned.setReply(NetworkDataManager::DATA_UPDATED, {CannedHttpServer::HOLD, ""});  // no reply ends the wait
     chooseTheWeek();
     ASSERT_TRUE(busy());

@@ -33,20 +33,13 @@ protected:
     {
         options_.stageWidth = 1080;
         options_.stageHeight = 1920;
-    }
-    void TearDown() override
-    {
-        list.reset();
-        AppFixture::TearDown();
+        destroyAtTearDown(list);
     }
 
     // Signs in, hides the dashboard as a route would, and makes the list.
     void signInAs(const std::string& code)
     {
-        launch();
-        signIn(code);
-        ASSERT_TRUE(stepUntil(signedIn, 15'000));
-        step(1500);
+        signInToDashboard(code);
         ScreenManager::screenManager()->dashboard()->hide(Screen::DIRECTION_LEFT);
         step(1000);
         list = std::make_shared<FonctionList>(
@@ -204,7 +197,6 @@ TEST_F(FonctionListTest, TheBackWorksWhileADeleteIsPendingAndItsLateReplyIsDropp
         CannedHttpServer holding;
         holding.setReply({CannedHttpServer::HOLD, ""});
         AppEdition::overrideRootUrl(holding.rootUrl());
-        runtime().setAwaitLoads(false);
         tapRow("Magasin", 600);
         ASSERT_TRUE(list->rows().empty());
         tap(u(140), u(50));
@@ -214,7 +206,6 @@ TEST_F(FonctionListTest, TheBackWorksWhileADeleteIsPendingAndItsLateReplyIsDropp
         list->hide(Screen::DIRECTION_RIGHT);
         step(1000);
     }  // the held delete fails now
-    runtime().setAwaitLoads(true);
     step(2000);
     EXPECT_TRUE(log.contains("fonction_delete"));
     EXPECT_FALSE(AlertBox::isShowing());

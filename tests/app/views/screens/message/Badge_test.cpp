@@ -113,7 +113,7 @@ TEST_F(BadgeTest, WaitsCentredBelowTheScreenAndAsksForTheTeamLeader)
     EXPECT_EQ(clip().bmp()->bitmapData()->getPixel32(static_cast<int>(u(75)), static_cast<int>(u(75))), 0u)
         << "drawn before any count";
 
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("team_leader") == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("team_leader") == 1; }, 2000));
     const std::string query = server.seen().back().target;
     EXPECT_NE(query.find("mode=get"), std::string::npos) << query;
     EXPECT_NE(query.find("team_token=t-lions"), std::string::npos) << query;
@@ -242,7 +242,7 @@ TEST_F(BadgeTest, SenderPictureIsLoadedOnceAndTheBadgeComesInAfterIt)
     give(count(1, "u-ann", "pict-ann"));
     EXPECT_EQ(shownCount(), "1");
     EXPECT_FALSE(onStage()) << "in before its picture";
-    ASSERT_TRUE(waitFor([&] { return pictures() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return pictures() == 1; }, 2000));
     EXPECT_FALSE(onStage());
     step(120);
     EXPECT_TRUE(onStage());
@@ -259,7 +259,7 @@ TEST_F(BadgeTest, SenderPictureIsLoadedOnceAndTheBadgeComesInAfterIt)
     EXPECT_EQ(server.seenOn("image_small"), 1u);
 
     give(count(3, "u-bob", "pict-bob"));  // another sender's picture is asked
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") == 2; }, 2000));
 }
 
 TEST_F(BadgeTest, FailedPictureLeavesTheCountDrawnAndTheBadgeAwayUntilALoadSucceeds)
@@ -270,14 +270,14 @@ TEST_F(BadgeTest, FailedPictureLeavesTheCountDrawnAndTheBadgeAwayUntilALoadSucce
     // Pictures load one at a time: the second request reaching the server shows the
     // first has failed.
     give(count(4, "u-ann", "pict-ann"));
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("image_small") == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("image_small") == 2; }, 2000));
     step(1000);
     EXPECT_EQ(shownCount(), "4");
     EXPECT_FALSE(onStage());
 
     server.setReply("image_small", {200, pngBytes(40, 40)});
     give(count(4, "u-ann", "pict-ann"));
-    ASSERT_TRUE(waitFor([&] { return pictures() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return pictures() == 1; }, 2000));
     step(120);
     EXPECT_TRUE(onStage());
 }
@@ -343,7 +343,7 @@ TEST_F(BadgeTest, TeamLeaderWithAPictureIsKeptAndBecomesTheBadgesFace)
     server.setReply("team_leader", {200, reply({{"user", kLeader}})});
     cachePicture("u-leader", 0xFFCC3322);
     make();
-    ASSERT_TRUE(waitFor([&] { return pictures() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return pictures() == 1; }, 2000));
     EXPECT_EQ(Badge::teamLeaderInfos(), kLeader);
     give(count(1));
     EXPECT_TRUE(onStage()) << "no sender: in at once";
@@ -355,7 +355,7 @@ TEST_F(BadgeTest, TeamLeaderReplyWithoutAPictureKeepsTheKnownOne)
     server.setReply("team_leader", {200, reply({{"user", kLeader}})});
     cachePicture("u-leader", 0xFFCC3322);
     make();
-    ASSERT_TRUE(waitFor([&] { return Badge::teamLeaderInfos() == kLeader; }));
+    ASSERT_TRUE(stepUntil([&] { return Badge::teamLeaderInfos() == kLeader; }, 2000));
 
     const std::vector<std::pair<const char*, std::string>> rows{
         {"error", rt::Record{{"type", "error"}, {"success", false}, {"message", "no team"}}.dump()},
@@ -373,7 +373,7 @@ TEST_F(BadgeTest, TeamLeaderReplyWithoutAPictureKeepsTheKnownOne)
         server.setReply("team_leader", {200, body});
         const int before = log.count("Badge::onTeamLeader");
         make();
-        ASSERT_TRUE(waitFor([&] { return log.count("Badge::onTeamLeader") == before + 1; }));
+        ASSERT_TRUE(stepUntil([&] { return log.count("Badge::onTeamLeader") == before + 1; }, 2000));
         EXPECT_EQ(Badge::teamLeaderInfos(), kLeader);
     }
 }

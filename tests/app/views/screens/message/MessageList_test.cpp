@@ -183,7 +183,7 @@ TEST_F(MessageListTest, DeletingWithRecordsWaitingCountsTheRowsLeftAndAppendsThe
     openWith(32);
     openRow(0);
     tapDelete(0);
-    ASSERT_TRUE(waitFor([&] { return server.seenOn("message_delete") == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return server.seenOn("message_delete") == 1; }, 2000));
     EXPECT_NE(server.seen().back().target.find("message_token=msg-1"), std::string::npos);
     EXPECT_FALSE(inbox()->messageOpened());
     ASSERT_EQ(entries().size(), 30u);

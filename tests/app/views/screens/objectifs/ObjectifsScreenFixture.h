@@ -17,21 +17,12 @@
 template <class ObjectifsScreen>
 class ObjectifsScreenFixture : public AppFixture {
 protected:
-    void TearDown() override
-    {
-        if (screen)
-            screen->destroy();
-        screen.reset();
-        AppFixture::TearDown();
-    }
+    ObjectifsScreenFixture() { destroyAtTearDown(screen); }
 
     // Signs in with `code` and replaces the app's instance of the screen by one of the test's.
     void signInAndMakeScreen(const std::string& code)
     {
-        launch();
-        signIn(code);
-        ASSERT_TRUE(stepUntil(signedIn, 15'000));
-        step(1500);
+        signInToDashboard(code);
         if (auto* made = ObjectifsScreen::existing())
             made->destroy();
         screen = std::make_shared<ObjectifsScreen>(-1, ComponentCallback(owner_, "test", [this](const CallbackData& d) {

@@ -69,7 +69,7 @@ TEST_F(ParametresTest, FlipShowsAtOnceAndIsStoredAndSentLater)
     step(500);
     std::optional<rt::Record> infos;
     User::getInfos(User::InfosCallback(owner_, "infos", [&](const ServerReply& reply) { infos = reply.record; }));
-    ASSERT_TRUE(waitFor([&] { return infos.has_value(); }));
+    ASSERT_TRUE(stepUntil([&] { return infos.has_value(); }, 2000));
     EXPECT_EQ((*infos)["response"]["user"].value("use_groseilles", -1), flipped) << infos->dump();
 }
 

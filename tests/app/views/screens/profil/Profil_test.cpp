@@ -34,13 +34,7 @@ protected:
     {
         options_.stageWidth = 1080;
         options_.stageHeight = 1920;
-    }
-    void TearDown() override
-    {
-        if (card_)
-            card_->destroy();
-        card_.reset();
-        AppFixture::TearDown();
+        destroyAtTearDown(card_);
     }
 
     // Signed in with `code`, the dashboard at rest with its arrival checks done.

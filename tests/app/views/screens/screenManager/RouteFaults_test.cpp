@@ -67,12 +67,16 @@ TEST_F(RouteFaults, AHomeTapWhileATargetIsStillToComeIsIgnored)
 TEST_F(RouteFaults, ARouteToAScreenThatIsNotBuiltHidesNothing)
 {
     signInAs("DemoLead0001");
-    for (const char* button : {"catalogue", "challenges"}) {
-        report("Menu", "click", {{"button", button}});
-        step(1000);
-        EXPECT_TRUE(moves.empty()) << button;
-        EXPECT_EQ(current(), screen("Dashboard")) << button;
-    }
+    report("Menu", "click", {{"button", "challenges"}});
+    ASSERT_TRUE(stepUntil([this] { return current() == screen("ListeChallenges"); }, 3000));
+    report("ListeChallenges", "click_add_challenge");
+    ASSERT_TRUE(stepUntil([this] { return current() == screen("SelectChallengeTeamTypeV2"); }, 3000));
+    step(1000);
+    moves.clear();
+    report("SelectChallengeTeamTypeV2", "click_one_team");
+    step(1000);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(current(), screen("SelectChallengeTeamTypeV2"));
 }
 
 TEST_F(RouteFaults, AProfileWithoutAPersonIsNotOpened)

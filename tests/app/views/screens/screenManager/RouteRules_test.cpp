@@ -504,6 +504,56 @@ TEST(ObjectifRoutes, TheGeneralChoiceByRoleGroupsAndWhereItIsMade)
     }
 }
 
+// ---- the product list
+
+TEST(ProductListRoutes, AProductLeadsToItsActionsItsPeopleOrItsRankingByContextAndViewer)
+{
+    const struct {
+        const char* role;
+        int useGroup;
+        const char* context;
+        const char* target;
+        int level;  // of the user list or the ranking; 0 for the actions
+    } cases[] = {
+        {"dc", 1, "context_view_actions_by_team", "Ventes", 0},
+        {"tl", 1, "context_view_actions_by_team", "Ventes", 0},
+        {"grp", 1, "context_view_actions_by_group", "UserList", 2},
+        {"ceo", 0, "context_view_actions_by_circle", "UserList", 2},
+        {"ceo", 1, "context_view_actions_by_circle", "UserList", 3},
+        {"ceo", 0, "context_classement_by_circle", "RankingOne", 2},
+        {"ceo", 1, "context_classement_by_circle", "RankingOne", 3},
+        {"grp", 1, "context_classement_by_group", "RankingOne", 2},
+        {"grp", 1, "context_classement_by_circle", "RankingOne", 2},
+        {"tl", 1, "context_classement_by_team", "RankingOne", 1},
+        {"ceo", 1, "context_classement_by_team", "RankingOne", 1},
+    };
+    for (const auto& c : cases) {
+        RouteInput in;
+        in.viewer = viewer(c.role, c.useGroup);
+        in.fields = {{"produit_token", "prod-rdv"}, {"context", c.context}, {"label", "Rendez-vous"}};
+        const std::string what = std::string(c.role) + " " + c.context;
+        const Route* row = findRoute("ProductList", "click_item", in);
+        ASSERT_TRUE(row) << what;
+        const auto step = row->stepFor(in);
+        ASSERT_TRUE(step) << what;
+        EXPECT_EQ(step->target, c.target) << what;
+        const rt::Record& props = step->set[c.target];
+        EXPECT_EQ(props["previousScreen"], "ProductList") << what;
+        if (std::string(c.target) == "Ventes") {
+            EXPECT_EQ(props["produitToken"], "prod-rdv") << what;
+            EXPECT_EQ(props["context"], "context_by_type_action_by_team") << what;
+        } else if (std::string(c.target) == "UserList") {
+            EXPECT_EQ(props["level"], c.level) << what;
+            EXPECT_EQ(props["actionsData"], in.fields) << what;
+        } else {
+            EXPECT_EQ(props["level"], c.level) << what;
+            EXPECT_EQ(props["context"], "by_type_action") << what;
+            EXPECT_EQ(props["actionLabel"], "Rendez-vous") << what;
+            EXPECT_EQ(props["produitToken"], "prod-rdv") << what;
+        }
+    }
+}
+
 // ---- the table
 
 TEST(RouteTable, OnlyTheCirclesTheSideMenuTheHomeCornerAndTheUserBadgeActWhateverScreenIsCurrent)

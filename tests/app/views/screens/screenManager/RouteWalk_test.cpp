@@ -81,6 +81,19 @@ protected:
         if (source == "AddUserDC" || source == "AddUserTL" || source == "AddUserGRP")
             return {{{"teamToken", v.teamToken.empty() ? "team-lille" : v.teamToken}, {"circleToken", v.circleToken},
                      {"groupToken", v.groupToken}}};
+        if (source == "SelectProduct")
+            return {{{"context", v.is("ceo") ? "context_add_actions" : "context_view_actions"}}};
+        if (source == "AddProduct")
+            return {{{"context", "context_new_product"}}};
+        if (source == "ProductList") {
+            std::vector<rt::Record> states;
+            for (const char* context : {"context_view_actions_by_team", "context_view_actions_by_group",
+                                        "context_view_actions_by_circle", "context_classement_by_team",
+                                        "context_classement_by_group", "context_classement_by_circle"})
+                states.push_back({{"context", context}, {"teamToken", v.teamToken}, {"circleToken", v.circleToken},
+                                  {"groupToken", v.groupToken}});
+            return states;
+        }
         if (source == "UpdatePhoto")
             return {{{"imageType", "avatar"}}};
         return {rt::Record::object()};

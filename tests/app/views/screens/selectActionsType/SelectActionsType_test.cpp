@@ -19,13 +19,7 @@ namespace {
 
 class SelectActionsTypeTest : public SignedInAppFixture {
 protected:
-    void TearDown() override
-    {
-        if (hub)
-            hub->destroy();
-        hub.reset();
-        SignedInAppFixture::TearDown();
-    }
+    SelectActionsTypeTest() { destroyAtTearDown(hub); }
     void showHub(const std::string& code)
     {
         signInAndClear(code);

@@ -25,13 +25,7 @@ namespace {
 
 class AddUserFormsTest : public TeamFixture {
 protected:
-    void TearDown() override
-    {
-        if (form)
-            form->destroy();
-        form.reset();
-        TeamFixture::TearDown();
-    }
+    AddUserFormsTest() { destroyAtTearDown(form); }
     template <class Form>
     Form& open(const std::string& team, const std::string& group)
     {

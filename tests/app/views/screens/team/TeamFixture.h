@@ -16,13 +16,7 @@
 // recorder instead of the navigation.
 class TeamFixture : public SignedInAppFixture {
 protected:
-    void TearDown() override
-    {
-        if (team)
-            team->destroy();
-        team.reset();
-        SignedInAppFixture::TearDown();
-    }
+    TeamFixture() { destroyAtTearDown(team); }
 
     struct Context {
         int level;

@@ -73,13 +73,7 @@ TEST_F(UserListStepsTest, ThreeStepsDownAndThreeBacksRestoreEachStepAndItsParent
 
 class UserListTest : public SignedInAppFixture {
 protected:
-    void TearDown() override
-    {
-        if (list)
-            list->destroy();
-        list.reset();
-        SignedInAppFixture::TearDown();
-    }
+    UserListTest() { destroyAtTearDown(list); }
     void showTeam()
     {
         list = std::make_shared<UserList>(14, recorder(reports));

@@ -25,13 +25,7 @@ const std::string kLongComment =
 
 class VentesTest : public SignedInAppFixture {
 protected:
-    void TearDown() override
-    {
-        if (list)
-            list->destroy();
-        list.reset();
-        SignedInAppFixture::TearDown();
-    }
+    VentesTest() { destroyAtTearDown(list); }
 
     // Shows Emma's actions and waits until the rows have risen and touch is on.
     void showEmmasActions()

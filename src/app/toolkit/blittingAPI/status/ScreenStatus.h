@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether a blit screen draws into the canvas.
+struct ScreenStatus {
+    static constexpr const char* RENDERABLE = "renderable";
+    static constexpr const char* NO_RENDERABLE = "noRenderable";
+};
