@@ -13,11 +13,11 @@
 #include "views/network/NoNetwork.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/access/AccessScreen.h"
-#include "views/screens/signin/Signin.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/screenManager/RouteTable.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
+#include "views/screens/signin/Signin.h"
 #include "views/userBadge/UserBadge.h"
 
 #include "runtime/app/Runtime.h"
