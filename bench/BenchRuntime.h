@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 
@@ -20,7 +20,7 @@ inline rt::Runtime& phoneRuntime()
         options.stageWidth = PHONE_WIDTH;
         options.stageHeight = PHONE_HEIGHT;
         auto r = std::make_unique<rt::Runtime>(options);
-        Main::setStage(&r->stage());
+        AppStage::setStage(&r->stage());
         return r;
     }();
     return *runtime;

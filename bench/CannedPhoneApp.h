@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Main.h"
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "harness/CannedHttpServer.h"
-#include "models/User.h"
+#include "models/AppEdition.h"
 #include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 
@@ -31,8 +32,8 @@ public:
         options.window = false;
         options.storageDirectory = storage.string();
         runtime_ = std::make_unique<rt::Runtime>(options);
-        Main::setStage(&runtime_->stage());
-        Main::overrideRootUrl(server.rootUrl());
+        AppStage::setStage(&runtime_->stage());
+        AppEdition::overrideRootUrl(server.rootUrl());
         Gesture::init(runtime_->stage(), 1080, 1920);
         Gesture::activate();
         store_ = std::make_unique<LocalDataManager>();
@@ -42,8 +43,8 @@ public:
     {
         store_.reset();
         NetworkDataManager::dispose();
-        Main::overrideRootUrl("");
-        Main::setStage(nullptr);
+        AppEdition::overrideRootUrl("");
+        AppStage::setStage(nullptr);
     }
     CannedPhoneApp(const CannedPhoneApp&) = delete;
     CannedPhoneApp& operator=(const CannedPhoneApp&) = delete;

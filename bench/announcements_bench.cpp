@@ -8,12 +8,11 @@
 
 #include "CannedPhoneApp.h"
 #include "FrameMeter.h"
-#include "Main.h"
 #include "harness/CannedHttpServer.h"
 #include "harness/PictureBytes.h"
 #include "views/interstitiels/InterstitielFrame.h"
 #include "views/interstitiels/InterstitielManager.h"
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/app/Runtime.h"
 #include "render/FrameComposer.h"

@@ -10,6 +10,7 @@
 // a busy machine it is noisy: read the bare window's figures of the same run beside it.
 
 #include "Main.h"
+#include "models/AppEdition.h"
 #include "views/screens/access/AccessScreen.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
@@ -68,7 +69,7 @@ int signIn(const std::string& code, const std::string& rootUrl, const std::strin
     options.stageHeight = kHeight;
     options.storageDirectory = storage;
     rt::Runtime runtime(options);
-    Main::overrideRootUrl(rootUrl);
+    AppEdition::overrideRootUrl(rootUrl);
     Main app;
     const auto manager = [] { return ScreenManager::screenManager(); };
     if (!runtime.advanceUntil([&] { return manager() && manager()->accessScreen() && manager()->accessScreen()->codeField(); },

@@ -5,7 +5,7 @@
 // 16.7 ms.
 
 #include "BenchRuntime.h"
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/TopCounter.h"
 
@@ -24,7 +24,7 @@ constexpr std::int64_t FRAME_MS = 16;
 void countingFrame(benchmark::State& state)
 {
     rt::Runtime& runtime = bench::phoneRuntime();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     auto backdrop = rt::BitmapData::create(bench::PHONE_WIDTH, bench::PHONE_HEIGHT, false, 0xFF272C28);
     auto shown = std::make_shared<rt::Bitmap>(backdrop);
     runtime.stage().addChild(shown);

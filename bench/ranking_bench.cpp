@@ -5,8 +5,8 @@
 // the frames, as on a phone. The budget of a 60 Hz frame is 16.7 ms.
 
 #include "BenchRuntime.h"
-#include "Main.h"
 #include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/ScrollRules.h"
 #include "views/screens/ranking/RankingList.h"
 
@@ -63,7 +63,7 @@ void openRanking(benchmark::State& state)
         state.PauseTiming();
         rt::Record handed = entries;
         state.ResumeTiming();
-        list->build(std::move(handed), 400 * Main::scale());
+        list->build(std::move(handed), 400 * AppStage::scale());
         list->place();
         runtime.advance(FRAME_MS);
         benchmark::DoNotOptimize(runtime.renderStage());
@@ -76,14 +76,14 @@ void scrollFrame(benchmark::State& state)
 {
     rt::Runtime& runtime = bench::phoneRuntime();
     auto list = makeList();
-    list->build(reply(), 400 * Main::scale());
+    list->build(reply(), 400 * AppStage::scale());
     list->place();
-    const double bottom = -static_cast<double>(ROWS) * list->rowHeight() + Main::stage()->fullScreenHeight();
-    double top = 400 * Main::scale();
+    const double bottom = -static_cast<double>(ROWS) * list->rowHeight() + AppStage::stage()->fullScreenHeight();
+    double top = 400 * AppStage::scale();
     for (auto _ : state) {
         top -= static_cast<double>(state.range(0));  // pixels a frame, through rows never seen before
         if (top < bottom)
-            top = 400 * Main::scale();
+            top = 400 * AppStage::scale();
         list->scroller().setTopOfListPosition(top);
         list->place();
         runtime.advance(FRAME_MS);

@@ -4,7 +4,6 @@
 // hold against the 16.7 ms of a 60 Hz frame.
 
 #include "CannedPhoneApp.h"
-#include "Main.h"
 #include "harness/CannedHttpServer.h"
 #include "views/userSelector/UserSelectorList.h"
 

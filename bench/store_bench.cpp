@@ -9,7 +9,7 @@
 //   build/bench/store_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "data/LocalDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/store/KeyValueStore.h"

@@ -6,7 +6,6 @@
 
 #include "CannedPhoneApp.h"
 #include "FrameMeter.h"
-#include "Main.h"
 #include "harness/CannedHttpServer.h"
 #include "views/screens/team/Team.h"
 

@@ -4,7 +4,6 @@
 // mean and the worst frame.
 
 #include "CannedPhoneApp.h"
-#include "Main.h"
 #include "harness/CannedHttpServer.h"
 #include "views/screens/ventes/Ventes.h"
 

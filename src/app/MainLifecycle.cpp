@@ -6,13 +6,16 @@
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "device/Notify.h"
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "models/AppEdition.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/eventManager/EventManager.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
+#include "views/alertBox/AlertBox.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
@@ -50,7 +53,7 @@ Main::Main() : Main(signedInScreens()) {}
 Main::Main(const std::vector<ScreenSpec>& screens) : screens_(screens)
 {
     localData_ = std::make_unique<LocalDataManager>();
-    version_ = runtime().services().version();
+    AppEdition::setVersion(runtime().services().version());
     start();
 }
 
@@ -70,9 +73,11 @@ Main::~Main()
 void Main::start()
 {
     Notify::initPush();
+    Notify::instance().setInFocusNotice(
+        rt::Callback<const std::string&>(*this, "Main::notice", [](const std::string& text) { AlertBox::toast(text); }));
     rt::Stage& stage = runtime().stage();
-    stage_ = &stage;
-    stage.setFrameRate(MAX_FPS);
+    AppStage::setStage(&stage);
+    stage.setFrameRate(AppStage::MAX_FPS);
     stage.setColor(kBackgroundColour);
     auto& services = runtime().services();
     services.setAutoOrients(true);
@@ -101,7 +106,7 @@ void Main::makeViews()
         User::init();
     else
         User::setLANGUAGE(*User::LANGUAGE());
-    setLabels(Label::builtInLabels());
+    Label::setLabels(Label::builtInLabels());
     pool_ = FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
 }
 
@@ -119,8 +124,8 @@ void Main::onClipPoolerCallback(const CallbackData& data)
 
 void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
 {
-    setLabels(withBuiltInDefaults(labels));
-    LocalDataManager::setLocalData(LocalDataManager::VERSION, version_);
+    Label::setLabels(withBuiltInDefaults(labels));
+    LocalDataManager::setLocalData(LocalDataManager::VERSION, AppEdition::VERSION());
     screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback), screens_);
     screenManager_->start();
     // The registry refuses these as duplicates at a rebuild: one handler each.
@@ -138,17 +143,17 @@ void Main::onScreenManagerCallback(const CallbackData&)
 
 void Main::applicationFocusOutHandler(rt::Event&)
 {
-    inFocus_ = false;
-    stage_->setFrameRate(MIN_FPS);
+    AppStage::setInFocus(false);
+    AppStage::requireStage("Main").setFrameRate(AppStage::MIN_FPS);
     runtime().services().setRunInBackground(true);
     ServerUpdate::setPause(true);
 }
 
 void Main::applicationFocusInHandler(rt::Event&)
 {
-    inFocus_ = true;
+    AppStage::setInFocus(true);
     // The app's own pause keeps the low rate in the foreground too.
-    stage_->setFrameRate(pause_ ? MIN_FPS : MAX_FPS);
+    AppStage::requireStage("Main").setFrameRate(AppStage::pause() ? AppStage::MIN_FPS : AppStage::MAX_FPS);
     runtime().services().setRunInBackground(false);
     ServerUpdate::setPause(false);
 }

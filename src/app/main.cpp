@@ -2,6 +2,7 @@
 
 #include "LaunchOptions.h"
 #include "Main.h"
+#include "models/AppEdition.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Callback.h"
@@ -22,13 +23,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    options->runtime.appName = Main::TOLVANE;  // one storage folder for every edition
-    options->runtime.windowTitle = Main::APPLICATION_NAME;
+    options->runtime.appName = AppEdition::TOLVANE;  // one storage folder for every edition
+    options->runtime.windowTitle = AppEdition::APPLICATION_NAME;
     rt::Runtime runtime(options->runtime);
     if (!options->rootUrl.empty())
-        Main::overrideRootUrl(options->rootUrl);
-    Main::openSigninAtStart(options->signin);
-    rt::log::info("circle", "running against " + Main::ROOT_URL());
+        AppEdition::overrideRootUrl(options->rootUrl);
+    AppEdition::openSigninAtStart(options->signin);
+    rt::log::info("circle", "running against " + AppEdition::ROOT_URL());
     Main app;
     if (options->quitAfterSeconds > 0)
         runtime.juggler().delayedCall(options->quitAfterSeconds, rt::Callback<>(app, "quit", [&] { runtime.quit(); }));

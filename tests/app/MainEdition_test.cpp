@@ -3,6 +3,7 @@
 #include "harness/AppCoreState.h"
 
 #include "harness/RuntimeFixture.h"
+#include "models/AppEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,14 @@ bool standInAddress(const std::string& url)
 
 TEST_F(Editions, TheMainEditionGoesOverHttpsUnlessTheBuildPointsAtTheStandIn)
 {
-    EXPECT_TRUE(Main::CODE_NAME == Main::TOLVANE || Main::CODE_NAME == Main::BRAMELOR) << Main::CODE_NAME;
+    EXPECT_TRUE(AppEdition::CODE_NAME == AppEdition::TOLVANE || AppEdition::CODE_NAME == AppEdition::BRAMELOR) << AppEdition::CODE_NAME;
     AppCoreState core{""};  // the main edition at the build's address
-    const std::string main = Main::ROOT_URL();
+    const std::string main = AppEdition::ROOT_URL();
     EXPECT_TRUE(main.starts_with("https://") || standInAddress(main)) << main;
     EXPECT_EQ(main.back(), '/');
-    Main::CODE_NAME = Main::BRAMELOR;
-    EXPECT_TRUE(Main::ROOT_URL().starts_with("http://")) << Main::ROOT_URL();
-    EXPECT_EQ(Main::ROOT_URL().back(), '/');
+    AppEdition::CODE_NAME = AppEdition::BRAMELOR;
+    EXPECT_TRUE(AppEdition::ROOT_URL().starts_with("http://")) << AppEdition::ROOT_URL();
+    EXPECT_EQ(AppEdition::ROOT_URL().back(), '/');
 }
 
 }  // namespace

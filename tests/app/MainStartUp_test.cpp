@@ -8,6 +8,7 @@
 #include "models/Label.h"
 #include "models/Model.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/system/AppStage.h"
 #include "views/network/NoNetwork.h"
 
 #include "runtime/services/AppServices.h"
@@ -134,13 +135,13 @@ TEST_F(StartUp, FocusOutRunsInTheBackgroundAtTheLowRateWithThePollPausedAndFocus
     ASSERT_TRUE(waitForScreenManager());
     auto& services = runtime().services();
     services.setActive(false);
-    EXPECT_EQ(stage().frameRate(), Main::MIN_FPS);
-    EXPECT_FALSE(Main::IN_FOCUS());
+    EXPECT_EQ(stage().frameRate(), AppStage::MIN_FPS);
+    EXPECT_FALSE(AppStage::IN_FOCUS());
     EXPECT_TRUE(ServerUpdate::pause());
     EXPECT_TRUE(services.runInBackground());
     services.setActive(true);
-    EXPECT_EQ(stage().frameRate(), Main::MAX_FPS);
-    EXPECT_TRUE(Main::IN_FOCUS());
+    EXPECT_EQ(stage().frameRate(), AppStage::MAX_FPS);
+    EXPECT_TRUE(AppStage::IN_FOCUS());
     EXPECT_FALSE(ServerUpdate::pause());
     EXPECT_FALSE(services.runInBackground());
 }
@@ -149,12 +150,12 @@ TEST_F(StartUp, FocusInKeepsTheLowRateWhileTheAppIsPaused)
 {
     launch();
     ASSERT_TRUE(waitForScreenManager());
-    Main::setPause(true);
+    AppStage::setPause(true);
     runtime().services().setActive(false);
     runtime().services().setActive(true);
-    EXPECT_EQ(stage().frameRate(), Main::MIN_FPS);
-    Main::setPause(false);
-    EXPECT_EQ(stage().frameRate(), Main::MAX_FPS);
+    EXPECT_EQ(stage().frameRate(), AppStage::MIN_FPS);
+    AppStage::setPause(false);
+    EXPECT_EQ(stage().frameRate(), AppStage::MAX_FPS);
 }
 
 TEST_F(StartUp, FocusReturnResumesThePoll3sLater)
@@ -186,8 +187,8 @@ TEST_F(StartUpServerLate, FocusBeforeTheLabelsLoadedChangesNothing)
     const bool pollPaused = ServerUpdate::pause();
     for (const bool active : {false, true, false}) {
         services.setActive(active);
-        EXPECT_EQ(stage().frameRate(), Main::MAX_FPS);
-        EXPECT_TRUE(Main::IN_FOCUS());
+        EXPECT_EQ(stage().frameRate(), AppStage::MAX_FPS);
+        EXPECT_TRUE(AppStage::IN_FOCUS());
         EXPECT_EQ(ServerUpdate::pause(), pollPaused);
         EXPECT_EQ(ServerUpdate::serverUpdate(), nullptr);  // no poll was started
         EXPECT_FALSE(services.runInBackground());

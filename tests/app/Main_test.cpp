@@ -1,6 +1,7 @@
 #include "harness/RuntimeFixture.h"
 
-#include "Main.h"
+#include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 
 namespace {
 
@@ -9,31 +10,31 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        Main::setStage(&stage());
+        AppStage::setStage(&stage());
     }
     void TearDown() override
     {
-        Main::setPause(false);
-        Main::CODE_NAME = Main::TOLVANE;
-        Main::setStage(nullptr);
+        AppStage::setPause(false);
+        AppEdition::CODE_NAME = AppEdition::TOLVANE;
+        AppStage::setStage(nullptr);
         RuntimeFixture::TearDown();
     }
 };
 
 TEST_F(MainSettingsTest, PauseSetsTheFrameRate)
 {
-    Main::setPause(true);
-    EXPECT_EQ(stage().frameRate(), Main::MIN_FPS);
-    Main::setPause(false);
-    EXPECT_EQ(stage().frameRate(), Main::MAX_FPS);
-    EXPECT_FALSE(Main::pause());
+    AppStage::setPause(true);
+    EXPECT_EQ(stage().frameRate(), AppStage::MIN_FPS);
+    AppStage::setPause(false);
+    EXPECT_EQ(stage().frameRate(), AppStage::MAX_FPS);
+    EXPECT_FALSE(AppStage::pause());
 }
 
 TEST_F(MainSettingsTest, RootAddressFollowsTheEdition)
 {
-    EXPECT_EQ(Main::ROOT_URL().back(), '/');
-    Main::CODE_NAME = "neither";
-    EXPECT_EQ(Main::ROOT_URL(), "");
+    EXPECT_EQ(AppEdition::ROOT_URL().back(), '/');
+    AppEdition::CODE_NAME = "neither";
+    EXPECT_EQ(AppEdition::ROOT_URL(), "");
 }
 
 }  // namespace

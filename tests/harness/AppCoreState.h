@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Main.h"
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
+#include "models/AppEdition.h"
+#include "models/Label.h"
 #include "models/Model.h"
 
 #include <memory>
@@ -19,21 +20,21 @@ public:
     // An empty `rootUrl` keeps the build's address.
     explicit AppCoreState(const std::string& rootUrl = NO_SERVER)
     {
-        Main::overrideRootUrl(rootUrl);
-        Main::CODE_NAME = Main::TOLVANE;
+        AppEdition::overrideRootUrl(rootUrl);
+        AppEdition::CODE_NAME = AppEdition::TOLVANE;
     }
     ~AppCoreState()
     {
         NetworkDataManager::dispose();
-        Main::CODE_NAME = Main::TOLVANE;
-        Main::DEBUG = false;
-        Main::overrideRootUrl("");
-        Main::setVersion("");
-        Main::setLabels(rt::XmlElement("labels"));
+        AppEdition::CODE_NAME = AppEdition::TOLVANE;
+        AppEdition::DEBUG = false;
+        AppEdition::overrideRootUrl("");
+        AppEdition::setVersion("");
+        Label::setLabels(rt::XmlElement("labels"));
     }
 
     // The authority tests present to write into the model.
-    static inline const Namespace appNamespace{"application", Main::APPLICATION_NAMESPACE};
+    static inline const Namespace appNamespace{"application", AppEdition::APPLICATION_NAMESPACE};
 
     std::unique_ptr<LocalDataManager> store = std::make_unique<LocalDataManager>();
 };

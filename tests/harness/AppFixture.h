@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "models/AppEdition.h"
 #include "views/screens/access/AccessScreen.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
@@ -26,22 +27,22 @@ protected:
     void SetUp() override
     {
         ServerRuntimeFixture::SetUp();
-        Main::CODE_NAME = siblingEdition ? Main::BRAMELOR : Main::TOLVANE;
+        AppEdition::CODE_NAME = siblingEdition ? AppEdition::BRAMELOR : AppEdition::TOLVANE;
     }
     void TearDown() override
     {
         for (const auto& destroy : ownScreens_)
             destroy();
         app_.reset();
-        Main::overrideRootUrl("");
-        Main::CODE_NAME = Main::TOLVANE;
+        AppEdition::overrideRootUrl("");
+        AppEdition::CODE_NAME = AppEdition::TOLVANE;
         ServerRuntimeFixture::TearDown();
     }
 
     // Against the stand-in server, or the server at `url`.
     void launch(const std::string& url = "")
     {
-        Main::overrideRootUrl(url.empty() ? rootUrl() : url);
+        AppEdition::overrideRootUrl(url.empty() ? rootUrl() : url);
         app_ = std::make_unique<Main>();
     }
     void relaunch(const std::string& url = "")

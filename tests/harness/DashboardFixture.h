@@ -2,6 +2,8 @@
 
 #include "harness/SignedInWidgetsFixture.h"
 
+#include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/dashboard/Dashboard.h"
 
 #include <memory>
@@ -23,13 +25,13 @@ protected:
                 {"poste", "Field sales"}, {"team_token", "team-lille"}, {"circle_token", "circle-demo"},
                 {"periods", "s,m,t,a"}, {"period", "s"}, {"record", "120"}, {"objectif", "300"},
                 {"score", "85"}, {"profile_updated", 1}, {"use_groseilles", 1}, {"current_version", "1.0.0"}};
-        Main::setVersion("1.0.0");
+        AppEdition::setVersion("1.0.0");
         auto& pool = ClipPooler::pool();
-        auto backdrop = std::make_shared<Clip>(Main::stage());
-        backdrop->setScaleX(Main::scale());
-        backdrop->setScaleY(Main::scale());
+        auto backdrop = std::make_shared<Clip>(AppStage::stage());
+        backdrop->setScaleX(AppStage::scale());
+        backdrop->setScaleY(AppStage::scale());
         pool[FenrowClipPooler::DASHBOARD] = backdrop;
-        pool[FenrowClipPooler::MESSAGE_BADGE] = std::make_shared<Clip>(Main::stage());
+        pool[FenrowClipPooler::MESSAGE_BADGE] = std::make_shared<Clip>(AppStage::stage());
     }
     void TearDown() override
     {

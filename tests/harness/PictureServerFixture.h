@@ -4,7 +4,7 @@
 #include "harness/LogCapture.h"
 
 #include "data/ImageLoader.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include "harness/ServerRuntimeFixture.h"
 #include "runtime/files/PrivateStorage.h"

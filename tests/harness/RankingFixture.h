@@ -2,8 +2,9 @@
 
 #include "harness/AppFixture.h"
 
+#include "data/User.h"
 #include "interfaces/CallbackData.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/ranking/RankingScreen.h"
 
 #include "runtime/core/Lifetime.h"
@@ -57,7 +58,7 @@ protected:
             n += call.type == type;
         return n;
     }
-    double u(double designUnits) const { return designUnits * Main::scale(); }
+    double u(double designUnits) const { return designUnits * AppStage::scale(); }
     void tapDesign(double x, double y) { tap(u(x), u(y)); }
     // Taps a row `designX` from its left edge, half-way down.
     void tapRow(const Clip& row, double designX) { tap(row.x() + u(designX), row.y() + row.height() / 2); }

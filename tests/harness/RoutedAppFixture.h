@@ -2,6 +2,7 @@
 
 #include "harness/AppFixture.h"
 
+#include "models/AppEdition.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/screenManager/Route.h"
@@ -34,7 +35,7 @@ protected:
             };
             catalogue_.push_back(std::move(spec));
         }
-        Main::overrideRootUrl(rootUrl());
+        AppEdition::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn(code);
         ASSERT_TRUE(stepUntil(signedIn, 15'000));

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "harness/WidgetsFixture.h"
 #include "harness/CannedHttpServer.h"
+#include "harness/WidgetsFixture.h"
 
 #include "data/ImageLoader.h"
-#include "models/User.h"
+#include "data/User.h"
+#include "models/AppEdition.h"
+#include "models/Label.h"
 
 #include "runtime/xml/XmlParser.h"
 
@@ -19,13 +21,13 @@ protected:
     void SetUp() override
     {
         WidgetsFixture::SetUp();
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         std::ifstream file(CIRCLE_LABELS_FILE);
         std::stringstream text;
         text << file.rdbuf();
         auto parsed = rt::parseXml(text.str());
         ASSERT_TRUE(parsed.root) << parsed.error;
-        Main::setLabels(std::move(*parsed.root));
+        Label::setLabels(std::move(*parsed.root));
         server.setReply("image_small", {404, ""});
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "data/NetworkDataManager.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "interfaces/CallbackData.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/LocalDateTime.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
@@ -45,7 +46,7 @@ protected:
     }
 
     // Design units to stage pixels.
-    static double u(double designUnits) { return designUnits * Main::scale(); }
+    static double u(double designUnits) { return designUnits * AppStage::scale(); }
     void tapDesign(double x, double y) { tap(u(x), u(y)); }
     void tapOn(const Clip& clip, double dx = 0.5, double dy = 0.5)
     {

@@ -5,8 +5,10 @@
 #include "data/ImageLoader.h"
 #include "data/PictureCache.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
-#include "models/User.h"
+#include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/userBadge/ActionBadge.h"
 #include "views/userBadge/HeaderBadge.h"
@@ -36,7 +38,7 @@ protected:
         text << file.rdbuf();
         auto labels = rt::parseXml(text.str());
         ASSERT_TRUE(labels.root) << labels.error;
-        Main::setLabels(*labels.root);
+        Label::setLabels(*labels.root);
         signInAs("dc");
         auto& pool = ClipPooler::pool();
         pool.resize(FenrowClipPooler::SIZE);
@@ -61,7 +63,7 @@ protected:
     }
 
     // Design units to stage pixels.
-    static double u(double designUnits) { return designUnits * Main::scale(); }
+    static double u(double designUnits) { return designUnits * AppStage::scale(); }
 
     static std::string textOf(const rt::MovieClip& symbol, const char* field) { return symbol.text(field)->text(); }
 

@@ -2,11 +2,11 @@
 
 #include "harness/RuntimeFixture.h"
 
-#include "Main.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
@@ -30,7 +30,7 @@ protected:
         void makePool() override
         {
             pool().resize(OCCULTATION + 1);
-            rt::Stage& stage = *Main::stage();
+            rt::Stage& stage = *AppStage::stage();
             pool()[BACKGROUND] = std::make_shared<Clip>(
                 rt::BitmapData::create(stage.fullScreenWidth(), stage.fullScreenHeight(), true, 0xFF272C28), &stage);
             pool()[PRELOADER] = rendered("ZarnetPreloaderGraph");
@@ -38,7 +38,7 @@ protected:
         }
         static ClipPtr rendered(const char* symbol)
         {
-            auto clip = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(symbol), Main::stage(), Main::scale());
+            auto clip = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(symbol), AppStage::stage(), AppStage::scale());
             clip->stop();
             return clip;
         }
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        Main::setStage(&stage());
+        AppStage::setStage(&stage());
         Gesture::init(stage(), stage().fullScreenWidth(), stage().fullScreenHeight());
         Gesture::activate();
         pool_ = ClipPooler::create<TestPool>();
@@ -57,7 +57,7 @@ protected:
         AlertBox::destroy();
         ClipPooler::destroy();
         pool_.reset();
-        Main::setStage(nullptr);
+        AppStage::setStage(nullptr);
         RuntimeFixture::TearDown();
     }
 

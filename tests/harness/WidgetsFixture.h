@@ -1,9 +1,11 @@
 #pragma once
 
-#include "harness/ViewsFixture.h"
 #include "harness/AppCoreState.h"
+#include "harness/ViewsFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
+#include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/LocalDateTime.h"
 
 #include "runtime/xml/XmlElement.h"
@@ -32,7 +34,7 @@ protected:
         labels.appendChild(label("generic-button-cancel", "Annuler", "Annuleren", "Cancel"));
         labels.appendChild(label("calendar-button-valide", "Valider", "Bevestigen", "Validate"));
         labels.appendChild(label("calendar-button-cancel", "Annuler", "Annuleren", "Cancel"));
-        Main::setLabels(std::move(labels));
+        Label::setLabels(std::move(labels));
         LocalDateTime::setClock([this] { return now; });
     }
     void TearDown() override
@@ -43,7 +45,7 @@ protected:
     }
 
     void setLanguage(const std::string& language) { User::setDatas({{"user_token", "u-dc-julie"}, {"language", language}}); }
-    double scale() const { return Main::scale(); }
+    double scale() const { return AppStage::scale(); }
     // The app's background at the bottom of the stage, as under every screen.
     void showAppBackground() { ClipPooler::clip(BACKGROUND)->addToDisplayList(stage(), 0); }
 

@@ -1,6 +1,6 @@
 #include "data/LocalDataManager.h"
 
-#include "Main.h"
+#include "models/AppEdition.h"
 #include "models/Model.h"
 
 #include "runtime/app/Runtime.h"
@@ -13,14 +13,14 @@ namespace {
 
 // This file's authority to write into the model registry.
 struct SE {
-    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+    static inline const Namespace NAME_SPACE{"application", AppEdition::APPLICATION_NAMESPACE};
 };
 
 }  // namespace
 
 LocalDataManager::LocalDataManager(rt::KeyValueStore::ReadCache readCache)
 {
-    store_ = std::make_unique<rt::KeyValueStore>(Main::APPLICATION_NAME, rt::Runtime::current().storageDirectory(),
+    store_ = std::make_unique<rt::KeyValueStore>(AppEdition::APPLICATION_NAME, rt::Runtime::current().storageDirectory(),
                                                  readCache);
     if (!store_->isOpen())
         rt::log::error("LocalDataManager", "no device store could be opened; nothing is kept after the app closes");

@@ -1,9 +1,9 @@
 #include "data/NetworkDataManager.h"
 
-#include "Main.h"
 #include "data/LocalDataManager.h"
+#include "data/User.h"
+#include "models/AppEdition.h"
 #include "models/Model.h"
-#include "models/User.h"
 #include "toolkit/eventManager/EventManager.h"
 
 #include "runtime/app/Runtime.h"
@@ -29,7 +29,7 @@ namespace {
 
 // This file's authority to write into the model registry.
 struct SE {
-    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+    static inline const Namespace NAME_SPACE{"application", AppEdition::APPLICATION_NAMESPACE};
 };
 
 constexpr const char* kRequestPlace = "NetworkDataManager::request";
@@ -102,16 +102,16 @@ std::string NetworkDataManager::signature(const std::string& action)
 {
     const auto accessToken = LocalDataManager::getLocalData(LocalDataManager::ACCESS_TOKEN);
     const std::string signedText = action + User::USER_TOKEN() + (accessToken ? rt::toText(*accessToken) : "");
-    return Main::CODE_NAME == Main::BRAMELOR ? rt::sha1Hex(signedText) : rt::sha256Hex(signedText);
+    return AppEdition::CODE_NAME == AppEdition::BRAMELOR ? rt::sha1Hex(signedText) : rt::sha256Hex(signedText);
 }
 
 std::string NetworkDataManager::query(const std::string& mode, const std::string& action, const rt::Record& get_params)
 {
     std::vector<std::pair<std::string, std::string>> fields;
-    if (Main::DEBUG)
+    if (AppEdition::DEBUG)
         fields.emplace_back("debug", "1");
-    fields.emplace_back("as", Main::CODE_NAME);
-    fields.emplace_back("v", Main::VERSION());
+    fields.emplace_back("as", AppEdition::CODE_NAME);
+    fields.emplace_back("v", AppEdition::VERSION());
     fields.emplace_back("mode", mode);
     fields.emplace_back("action", action);
     fields.emplace_back("user_token", User::USER_TOKEN());
@@ -133,7 +133,7 @@ void NetworkDataManager::request(const std::string& mode, const std::string& act
     NetworkDataManager& self = networkDataManager();
 
     rt::UrlRequest httpRequest;
-    httpRequest.url = Main::ROOT_URL() + query(mode, action, get_params);
+    httpRequest.url = AppEdition::ROOT_URL() + query(mode, action, get_params);
     httpRequest.method = rt::UrlRequest::Method::Post;
     httpRequest.timeoutSeconds = TRANSFER_TIMEOUT;
     switch (post_params.kind()) {
@@ -205,7 +205,7 @@ void NetworkDataManager::testNetwork(ConnectedCallback callbackFunction)
     self.test_ = test;
 
     rt::UrlRequest httpRequest;
-    httpRequest.url = Main::ROOT_URL() + TEST_FILE;
+    httpRequest.url = AppEdition::ROOT_URL() + TEST_FILE;
     httpRequest.timeoutSeconds = TRANSFER_TIMEOUT;
     test->loader.load(httpRequest);
 }

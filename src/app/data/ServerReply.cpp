@@ -59,6 +59,17 @@ bool ServerReply::succeeded() const
     return success != record.end() && success->is_boolean() && success->get<bool>();
 }
 
+bool ServerReply::isError() const
+{
+    const rt::Record* type = rt::fieldOf(record, "type", rt::Shape::Text);
+    return type && *type == "error";
+}
+
+const rt::Record* ServerReply::field(std::string_view key, rt::Shape shape) const
+{
+    return form == Form::Json ? rt::fieldOf(record, key, shape) : nullptr;
+}
+
 const rt::Record* ServerReply::response() const
 {
     if (form != Form::Json || !record.is_object())

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The values a caller hands to a request and gets back after the reply.
@@ -32,8 +33,16 @@ struct ServerReply {
     bool isBytes() const { return form == Form::Bytes; }
     // True for a JSON record whose `success` is true.
     bool succeeded() const;
+    // True when the record's `type` is "error": an error reply of the server, whatever
+    // its `success` says, or a failed transfer.
+    bool isError() const;
+    // The record's field `key` when the reply is a JSON record and the field is of
+    // `shape`, else nullptr.
+    const rt::Record* field(std::string_view key, rt::Shape shape) const;
     // The record's `response`, or nullptr when there is none.
     const rt::Record* response() const;
+    // The record's `response` when it is of `shape`, else nullptr.
+    const rt::Record* response(rt::Shape shape) const { return field("response", shape); }
 
     Form form = Form::Bytes;
     // The parsed reply, or the I/O error record; null for bytes.

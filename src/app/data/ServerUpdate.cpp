@@ -2,8 +2,8 @@
 
 #include "data/DateTester.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Guard.h"

@@ -1,8 +1,7 @@
 #include "device/Notify.h"
 
-#include "Main.h"
-#include "models/User.h"
-#include "views/alertBox/AlertBox.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Record.h"
@@ -68,7 +67,7 @@ void Notify::notify()
 {
     Notify& self = instance();
     auto& notices = rt::Runtime::current().notifications();
-    if (!Main::IN_FOCUS()) {
+    if (!AppStage::IN_FOCUS()) {
         rt::LocalNotice notice;
         notice.id = std::string(NOTIFICATION_CODE) +
                     std::to_string(std::uniform_int_distribution<int>(0, 999)(randomSource()));
@@ -86,7 +85,7 @@ void Notify::notify()
         return;
     }
     notices.setBadgeNumber(0);
-    AlertBox::toast(std::string("Nouvelle notification<br>") + kSampleData);
+    self.showInFocus_(std::string("Nouvelle notification<br>") + kSampleData);
     rt::juggler().delayedCall(1.0, rt::bind(&self, &Notify::clearBadge));
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/utils/SingleInstance.h"
 
+#include "runtime/core/Callback.h"
 #include "runtime/events/EventDispatcher.h"
 
 #include <string>
@@ -28,10 +29,13 @@ public:
     static void notify();
     // The app icon's badge back to 0.
     static void erase();
+    // How a notice selected in focus is shown (the app's toast); nothing without it.
+    void setInFocusNotice(rt::Callback<const std::string&> show) { showInFocus_ = std::move(show); }
 
 private:
     static bool available();
     void clearBadge() { erase(); }
 
+    rt::Callback<const std::string&> showInFocus_;
     SingleInstance<Notify>::Claim claim_{this};
 };

@@ -1,6 +1,6 @@
 #include "models/Label.h"
 
-#include "Main.h"
+#include "models/AppEdition.h"
 #include "models/Model.h"
 
 #include "runtime/app/Runtime.h"
@@ -18,7 +18,7 @@ namespace {
 
 // This file's authority to write into the model registry.
 struct SE {
-    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+    static inline const Namespace NAME_SPACE{"application", AppEdition::APPLICATION_NAMESPACE};
 };
 
 constexpr const char* kPlace = "Label::loadLabels";
@@ -35,7 +35,7 @@ public:
     void start()
     {
         rt::UrlRequest request;
-        request.url = Main::ROOT_URL() + Label::LABELS_FILE;
+        request.url = AppEdition::ROOT_URL() + Label::LABELS_FILE;
         loader_.load(request);
     }
 
@@ -161,7 +161,7 @@ rt::XmlElement labelElement(const char* key, const char* fr, const char* nl, con
 std::string Label::label(const std::string& label_id, const std::string& lang)
 {
     const std::string language = lang.empty() ? Model::getText(Model::LANGUAGE) : lang;
-    const rt::XmlElement& labels = Main::LABELS();
+    const rt::XmlElement& labels = Label::LABELS();
     const std::string* text = textOf(labels, label_id, language);
     return text ? expandNested(*text, labels, language) : std::string();
 }
@@ -191,7 +191,7 @@ void Label::computeOptionalLabels(const rt::Record& optionalLabels)
     }
     if (const rt::Record* entries = rt::fieldOf(optionalLabels, "labels", rt::Shape::Array))
         for (const rt::Record& entry : *entries)
-            applyPatchEntry(Main::LABELS(), entry);
+            applyPatchEntry(Label::LABELS(), entry);
 }
 
 rt::XmlElement Label::builtInLabels()

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// The app's texts: lookup by key in the current labels tree (Main::LABELS) in the
+// The app's texts: lookup by key in the current labels tree (LABELS) in the
 // user's language, with keys nested in texts; the labels file of the server; and
 // the label patches that the server sends in its replies.
 class Label {
@@ -41,4 +41,12 @@ public:
     // The labels the access screen needs before the file has loaded, and where the
     // file lacks them.
     static rt::XmlElement builtInLabels();
+
+    // The current labels tree: the built-in set until the labels file has loaded, then
+    // the file's tree, patched in place by label patches.
+    static rt::XmlElement& LABELS() { return labels_; }
+    static void setLabels(rt::XmlElement labels) { labels_ = std::move(labels); }
+
+private:
+    static inline rt::XmlElement labels_{"labels"};
 };

@@ -1,6 +1,6 @@
 #include "models/Model.h"
 
-#include "Main.h"
+#include "models/AppEdition.h"
 
 #include <map>
 #include <random>
@@ -10,7 +10,7 @@ namespace {
 
 const Namespace& applicationNamespace()
 {
-    static const Namespace ns{"application", Main::APPLICATION_NAMESPACE};
+    static const Namespace ns{"application", AppEdition::APPLICATION_NAMESPACE};
     return ns;
 }
 

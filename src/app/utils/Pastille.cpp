@@ -1,6 +1,6 @@
 #include "utils/Pastille.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -18,7 +18,7 @@ rt::MovieClip& maskSymbol()
 
 rt::BitmapPtr Pastille::getPastille(const rt::DisplayObjectPtr& picture, int w, int h, bool stageScale)
 {
-    const double k = stageScale ? Main::scale() : 1.0;
+    const double k = stageScale ? AppStage::scale() : 1.0;
     const double width = w * k, height = h * k;
     auto buffer = rt::BitmapData::create(static_cast<int>(width + 2), static_cast<int>(height + 2));
     auto badge = std::make_shared<rt::Bitmap>(buffer, true);

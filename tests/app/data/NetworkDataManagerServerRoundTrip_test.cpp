@@ -4,10 +4,11 @@
 #include "harness/LogCapture.h"
 
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 
 #include "harness/ServerRuntimeFixture.h"
+#include "models/AppEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_F(CoreAgainstServer, LabelsRefusedByTheCallbackLoadAgain)
     Label::loadLabels(Label::LabelsCallback("labels", [&](const rt::XmlElement& labels) {
         if (++offers == 1)
             throw std::runtime_error("not now");
-        Main::setLabels(labels);
+        Label::setLabels(labels);
     }));
     ASSERT_TRUE(stepUntil([&] { return offers == 2; }, 10'000));
     EXPECT_GE(runtime().getTimer(), 3000);
@@ -69,12 +70,12 @@ TEST_F(CoreAgainstServer, LabelsRefusedByTheCallbackLoadAgain)
 
 class SignedRequest : public CoreAgainstServer, public ::testing::WithParamInterface<const char*> {
 protected:
-    SignedRequest() { siblingEdition = std::string(GetParam()) == Main::BRAMELOR; }
+    SignedRequest() { siblingEdition = std::string(GetParam()) == AppEdition::BRAMELOR; }
 };
 
 TEST_P(SignedRequest, StoredTokenGetsTheUsersInfosBack)
 {
-    Main::CODE_NAME = GetParam();
+    AppEdition::CODE_NAME = GetParam();
     signInAsJulie();
     const ServerReply reply = userInfos();
     ASSERT_TRUE(reply.succeeded()) << reply.record.dump();
@@ -89,7 +90,7 @@ TEST_P(SignedRequest, StoredTokenGetsTheUsersInfosBack)
     EXPECT_FALSE(refused.succeeded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, SignedRequest, ::testing::Values(Main::TOLVANE, Main::BRAMELOR),
+INSTANTIATE_TEST_SUITE_P(Editions, SignedRequest, ::testing::Values(AppEdition::TOLVANE, AppEdition::BRAMELOR),
                          [](const auto& test) { return std::string(test.param); });
 
 class CoreWithLateServer : public CoreAgainstServer {
@@ -103,7 +104,7 @@ TEST_F(CoreWithLateServer, LabelsLoadOnceTheServerIsUpAndTakePatches)
     int loads = 0;
     Label::loadLabels(Label::LabelsCallback("labels", [&](const rt::XmlElement& labels) {
         ++loads;
-        Main::setLabels(labels);
+        Label::setLabels(labels);
     }));
     ASSERT_TRUE(stepUntil([&] { return log.count("trying again in 3 s") >= 2; }, 10'000));
     EXPECT_GE(runtime().getTimer(), 3000);  // the second attempt came after the delay

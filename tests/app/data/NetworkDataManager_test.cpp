@@ -3,9 +3,10 @@
 #include "harness/LogCapture.h"
 
 #include "data/NetworkDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include "harness/RuntimeFixture.h"
+#include "models/AppEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +66,8 @@ TEST_F(NetworkDataManagerTest, QueryWithNobodySignedInAndNoParameters)
 TEST_F(NetworkDataManagerTest, QueryEncodesEveryValueAndWritesItsTextForm)
 {
     signIn("tok");
-    Main::DEBUG = true;
-    Main::setVersion("1.4.2");
+    AppEdition::DEBUG = true;
+    AppEdition::setVersion("1.4.2");
     Model::setInfos(Model::LABELS_CHECKSUM, "c s", AppCoreState::appNamespace);
     const rt::Record params{{"q", "a&b=c+d#e%f"}, {"n", 12}, {"f", 0.5}, {"b", true}, {"z", nullptr}, {"list", {"a", 1}}};
     EXPECT_EQ(NetworkDataManager::query("get", "user_searchuser", params),
@@ -84,15 +85,15 @@ class NetworkDataManagerSignature : public NetworkDataManagerTest, public ::test
 
 TEST_P(NetworkDataManagerSignature, DigestsActionUserTokenAndAccessTokenInLowerCaseHex)
 {
-    Main::CODE_NAME = GetParam().codeName;
+    AppEdition::CODE_NAME = GetParam().codeName;
     signIn("0123abc");
     EXPECT_EQ(NetworkDataManager::signature("user_infos"), GetParam().digest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, NetworkDataManagerSignature,
-    ::testing::Values(Edition{Main::TOLVANE, "5f3bf017c3ebd50bc8638b9ca8686dee07e38421926f9893c4a57dc230752e4d"},
-                      Edition{Main::BRAMELOR, "69910e2f4a81727fe5217eb33838d858f4c93d3d"}),
+    ::testing::Values(Edition{AppEdition::TOLVANE, "5f3bf017c3ebd50bc8638b9ca8686dee07e38421926f9893c4a57dc230752e4d"},
+                      Edition{AppEdition::BRAMELOR, "69910e2f4a81727fe5217eb33838d858f4c93d3d"}),
     [](const auto& test) { return std::string(test.param.codeName); });
 
 struct ReplyCase {
@@ -166,8 +167,8 @@ TEST_F(NetworkDataManagerTest, CallbackParametersFollowAReplyButNotAnIOError)
 
 TEST_F(NetworkDataManagerTest, AddressWithoutAServerGivesTheIOErrorRecord)
 {
-    Main::overrideRootUrl("");
-    Main::CODE_NAME = "unknown-edition";  // no root address at all
+    AppEdition::overrideRootUrl("");
+    AppEdition::CODE_NAME = "unknown-edition";  // no root address at all
     EXPECT_EQ(send("user_infos").record, kIOError);
 }
 

@@ -6,6 +6,7 @@
 #include "data/ServerReply.h"
 
 #include "harness/RuntimeFixture.h"
+#include "models/AppEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,38 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"bigPicture", std::string("\xFF\xD8\xFF\xE0\0", 5) + std::string(3'000'000, '['), ServerReply::Form::Bytes,
                  nullptr}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// What a handler reads of a reply: success, an error type and the response's shape,
+// each from a JSON record only and of the right type.
+TEST(ServerReplyJudging, SuccessErrorAndResponseComeOnlyFromARecordOfTheRightShape)
+{
+    struct Row {
+        const char* name;
+        ServerReply reply;
+        bool succeeded;
+        bool isError;
+        bool objectResponse;
+    };
+    const std::vector<Row> rows{
+        {"success", ServerReply::fromBody(R"({"type":"response","success":true,"response":{"a":1}})"), true, false, true},
+        {"errorTypeDespiteSuccess", ServerReply::fromBody(R"({"type":"error","success":true,"response":{}})"), true,
+         true, true},
+        {"successAsText", ServerReply::fromBody(R"({"type":"response","success":"true","response":{}})"), false, false,
+         true},
+        {"responseOfAnotherShape", ServerReply::fromBody(R"({"success":true,"response":[{"a":1}]})"), true, false,
+         false},
+        {"typeOfAnotherShape", ServerReply::fromBody(R"({"type":["error"],"success":false})"), false, false, false},
+        {"arrayReply", ServerReply::fromBody(R"([{"type":"error","success":true}])"), false, false, false},
+        {"bytes", ServerReply::fromBody("not json"), false, false, false},
+        {"failedTransfer", ServerReply::ioError(), false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.reply.succeeded(), row.succeeded);
+        EXPECT_EQ(row.reply.isError(), row.isError);
+        EXPECT_EQ(row.reply.response(rt::Shape::Object) != nullptr, row.objectResponse);
+    }
+}
 
 // Resident memory of this process in kilobytes: now, and at its peak since the last reset.
 struct Memory {
@@ -164,7 +198,7 @@ protected:
     ServerReply send(const std::function<std::string()>& body)
     {
         const ServerInAChild server(body);
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         std::optional<ServerReply> reply;
         NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS,
                                     NetworkDataManager::ReplyCallback("test reply", [&](const ServerReply& r) { reply = r; }),

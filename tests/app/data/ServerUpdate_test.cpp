@@ -5,7 +5,7 @@
 
 #include "data/DateTester.h"
 #include "data/ServerUpdate.h"
-#include "models/User.h"
+#include "data/User.h"
 
 #include "harness/RuntimeFixture.h"
 

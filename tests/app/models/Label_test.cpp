@@ -32,10 +32,10 @@ class LabelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Main::setLabels(*rt::parseXml(kLabels).root);
+        Label::setLabels(*rt::parseXml(kLabels).root);
         Model::setInfos(Model::LANGUAGE, Model::EN, AppCoreState::appNamespace);
     }
-    void TearDown() override { Main::setLabels(rt::XmlElement("labels")); }
+    void TearDown() override { Label::setLabels(rt::XmlElement("labels")); }
 
     // The list is built element by element: a braced single record passed as a
     // record is a copy of it with some compilers and a list of one with others.
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LabelTest, BuiltInLabelsServeTheAccessScreen)
 {
-    Main::setLabels(Label::builtInLabels());
+    Label::setLabels(Label::builtInLabels());
     EXPECT_EQ(Label::label("access-btn-txt1", "fr"), "Valider");
     EXPECT_EQ(Label::label("access-txt1", "nl"), "Uw Zarnet ID");
     EXPECT_EQ(Label::label("access-alert-error", "en"), "Wrong access code. Try again.");

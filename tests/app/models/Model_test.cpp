@@ -1,6 +1,7 @@
 #include "harness/AppCoreState.h"
 #include "harness/UidShape.h"
 
+#include "models/AppEdition.h"
 #include "models/Model.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Namespaces, ModelRefusesWrite,
 
 TEST(Model, AcceptsTheAppUriWhateverThePrefix)
 {
-    EXPECT_TRUE(Model::setInfos("accepted", 42, Namespace{"other-prefix", Main::APPLICATION_NAMESPACE}));
+    EXPECT_TRUE(Model::setInfos("accepted", 42, Namespace{"other-prefix", AppEdition::APPLICATION_NAMESPACE}));
     EXPECT_EQ(Model::getInfos("accepted"), rt::Record(42));
 }
 

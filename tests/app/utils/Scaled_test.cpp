@@ -1,6 +1,6 @@
 #include "harness/RuntimeFixture.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "utils/ScaledArea.h"
 
@@ -16,18 +16,18 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        Main::setStage(&stage());
+        AppStage::setStage(&stage());
     }
     void TearDown() override
     {
-        Main::setStage(nullptr);
+        AppStage::setStage(nullptr);
         RuntimeFixture::TearDown();
     }
 };
 
 TEST_F(ScaledTest, DesignUnitsBecomePixels)
 {
-    EXPECT_DOUBLE_EQ(Main::scale(), 1.6875);
+    EXPECT_DOUBLE_EQ(AppStage::scale(), 1.6875);
     EXPECT_EQ(ScaledArea::rect(10, 20, 30, 40), (rt::Rect{16.875, 33.75, 50.625, 67.5}));
 }
 

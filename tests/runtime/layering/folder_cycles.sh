@@ -3,6 +3,7 @@
 # Each include of "runtime/<area>/..." or "<area>/..." (an internal header) is an
 # edge from the including file's area to <area>.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../layering/report_cycles.sh"
 runtime_dir=${1:?usage: folder_cycles.sh SRC_RUNTIME_DIR}
 cd "$runtime_dir"
 
@@ -26,9 +27,4 @@ edges=$(sources | while read -r file; do
             done
     done | sort -u)
 
-if ! errors=$(echo "$edges" | tsort 2>&1 >/dev/null); then
-    echo "the runtime's folders include each other in a cycle:"
-    echo "$errors" | sed -n 's/^tsort: //p' | grep -v 'input contains a loop'
-    exit 1
-fi
-echo "no cycle between the runtime's folders ($(echo "$edges" | wc -l) edges)"
+report_cycles "the runtime's" "$edges"

@@ -1,7 +1,7 @@
 #include "display/clipPooler/FenrowClipPooler.h"
 
-#include "Main.h"
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 
 #include "runtime/app/Runtime.h"
@@ -21,8 +21,8 @@ std::shared_ptr<rt::MovieClip> symbol(const char* className)
 // A symbol at the app scale, rendered with every frame and stopped.
 ClipPtr scaledSymbol(const char* className)
 {
-    const double scale = Main::scale() * FenrowClipPooler::reso();
-    auto clip = std::make_shared<Clip>(symbol(className), Main::stage(), scale);
+    const double scale = AppStage::scale() * FenrowClipPooler::reso();
+    auto clip = std::make_shared<Clip>(symbol(className), AppStage::stage(), scale);
     clip->stop();
     return clip;
 }
@@ -37,7 +37,7 @@ ClipPtr editableSymbol(const char* className, const std::string& text)
 
 ClipPtr emptyClip(double scale)
 {
-    auto clip = std::make_shared<Clip>(Main::stage());
+    auto clip = std::make_shared<Clip>(AppStage::stage());
     clip->setScaleX(scale);
     clip->setScaleY(scale);
     clip->stop();
@@ -61,7 +61,7 @@ FenrowClipPooler* FenrowClipPooler::instance()
 
 void FenrowClipPooler::makePool()
 {
-    rt::Stage& stage = *Main::stage();
+    rt::Stage& stage = *AppStage::stage();
     auto background = symbol("AppBackgroundGraph");
     background->setWidth(stage.fullScreenWidth());
     background->setHeight(stage.fullScreenHeight());
@@ -79,14 +79,14 @@ void FenrowClipPooler::write(int index, ClipPtr clip, bool listed)
     pool().resize(std::max<std::size_t>(pool().size(), index + 1));
     pool()[index] = clip;
     if (listed && clip) {
-        clip->addToDisplayList(*Main::stage(), 0);
+        clip->addToDisplayList(*AppStage::stage(), 0);
         removalList_.push_back(clip);
     }
 }
 
 void FenrowClipPooler::buildSecondStep()
 {
-    const double scale = Main::scale() * reso();
+    const double scale = AppStage::scale() * reso();
     write(NO_NETWORK, nullptr, false);
     write(ACCESS_BG_SCREEN, accessBackground(), true);
     write(VALIDE_ACCESS_BUTTON, accessButton(), true);
@@ -110,7 +110,7 @@ void FenrowClipPooler::buildSecondStep()
     Garbage::clean();
 
     auto addVenteSymbol = symbol("AddVenteBottomGraph");
-    auto addVente = std::make_shared<Clip>(addVenteSymbol, Main::stage(), scale);
+    auto addVente = std::make_shared<Clip>(addVenteSymbol, AppStage::stage(), scale);
     addVente->stop();
     addVente->setMc(addVenteSymbol);
     write(ADD_VENTE_BOTTOM, addVente, true);

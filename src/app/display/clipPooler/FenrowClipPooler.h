@@ -2,6 +2,7 @@
 
 #include "interfaces/CallbackData.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/system/AppStage.h"
 
 #include <memory>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     static constexpr double SECOND_STEP_DELAY = 1.0;
     static constexpr double END_DELAY = 0.3;
 
-    // Builds the pool over `Main::stage()` for the caller to keep (Main does) until it
+    // Builds the pool over `AppStage::stage()` for the caller to keep (Main does) until it
     // reports "destroyed"; fails like ClipPooler while one exists.
     static std::shared_ptr<FenrowClipPooler> create(ComponentCallback callback);
     // The app's pool, or nullptr: before `create`, for another kind of pool, and once

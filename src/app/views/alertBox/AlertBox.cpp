@@ -1,7 +1,7 @@
 #include "views/alertBox/AlertBox.h"
 
-#include "Main.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/DimLayer.h"
 #include "views/alertBox/Vibrator.h"
@@ -18,7 +18,7 @@ namespace {
 
 rt::Stage& stage()
 {
-    return Main::requireStage("AlertBox");
+    return AppStage::requireStage("AlertBox");
 }
 
 template <class T>
@@ -46,8 +46,8 @@ AlertBox::AlertBox() : oldIndex_(DimLayer::OFF_STAGE)
 {
     buttonSymbol_ = rt::SymbolLibrary::instance().create(BUTTON_SYMBOL);
     buttonSymbol_->text(BUTTON_TEXT);  // fails now, naming the symbol, when the art lacks the field
-    buttonSymbol_->setScaleX(Main::scale());
-    buttonSymbol_->setScaleY(Main::scale());
+    buttonSymbol_->setScaleX(AppStage::scale());
+    buttonSymbol_->setScaleY(AppStage::scale());
     buttonWrapper_ = std::make_shared<rt::Sprite>();
     buttonWrapper_->addChild(buttonSymbol_);
     TextFieldTool::textField();
@@ -116,7 +116,7 @@ void AlertBox::showToast(const std::string& text, bool vibrate, ComponentCallbac
             fade(*layer, 0, TOAST_FADE_OUT_TIME, shown + 0.4);
 
     // Centred in the whole box; the word wrap stays as the field has it.
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     field.setMultiline(true);
     TextFieldTool::text(text);
     TextFieldTool::size(box_->width() - 20 * scale, 20);
@@ -135,7 +135,7 @@ ClipPtr AlertBox::makeButton(const std::string& text, LargeButton::Look look)
 {
     LargeButton::setLook(*buttonSymbol_, look);
     buttonSymbol_->text(BUTTON_TEXT)->setText(text);
-    auto clip = std::make_shared<Clip>(buttonWrapper_, Main::stage());
+    auto clip = std::make_shared<Clip>(buttonWrapper_, AppStage::stage());
     clip->addToDisplayList(stage());
     return clip;
 }
@@ -146,7 +146,7 @@ void AlertBox::showTwoButtons(const std::string& bodyText, const std::string& bt
     openBox();
 
     // Centred in the upper 60 % of the box.
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     rt::TextField& field = TextFieldTool::textField();
     TextFieldTool::autoSize("left");
     field.setMultiline(true);

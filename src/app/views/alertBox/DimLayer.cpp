@@ -1,7 +1,7 @@
 #include "views/alertBox/DimLayer.h"
 
-#include "Main.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 
@@ -19,7 +19,7 @@ bool DimLayer::isUp()
 int DimLayer::raise()
 {
     const ClipPtr layer = clip();
-    rt::Stage* stage = Main::stage();
+    rt::Stage* stage = AppStage::stage();
     if (!layer || !stage)
         return OFF_STAGE;
     const int depth = layer->displayListParent() == stage ? layer->displayListIndex() : OFF_STAGE;
@@ -34,7 +34,7 @@ int DimLayer::raise()
 void DimLayer::giveBack(int depth)
 {
     const ClipPtr layer = clip();
-    rt::Stage* stage = Main::stage();
+    rt::Stage* stage = AppStage::stage();
     if (!layer)
         return;
     rt::juggler().killTweensOf(*layer);

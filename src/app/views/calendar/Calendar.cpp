@@ -1,10 +1,10 @@
 #include "views/calendar/Calendar.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "utils/ScaledArea.h"
 #include "views/alertBox/DimLayer.h"
@@ -12,8 +12,8 @@
 #include "views/list/TapTolerance.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/base/ColorMatrix.h"
+#include "runtime/core/Log.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
@@ -120,7 +120,7 @@ Calendar::~Calendar()
 
 double Calendar::panelTop() const
 {
-    return std::floor(PANEL_TOP * Main::scale());
+    return std::floor(PANEL_TOP * AppStage::scale());
 }
 
 // ---- showing and hiding
@@ -132,8 +132,8 @@ void Calendar::show(std::optional<LocalDateTime> d, const std::string& lockType,
         rt::log::warn("Calendar::show", "the picker was destroyed: nothing shows");
         return;
     }
-    rt::Stage& stage = Main::requireStage("Calendar::show");
-    const double scale = Main::scale();
+    rt::Stage& stage = AppStage::requireStage("Calendar::show");
+    const double scale = AppStage::scale();
     const double top = panelTop();
     stopMotion();
 
@@ -184,7 +184,7 @@ void Calendar::show(std::optional<LocalDateTime> d, const std::string& lockType,
     rt::juggler().tween(*background_, FADE_IN_TIME, {{"alpha", 1}});
     rt::juggler().delayedCall(GRID_IN_DELAY, rt::Callback<>(*this, "Calendar::gridIn", [this] {
         drawMonth();
-        grid_->setX(Main::requireStage("Calendar::show").fullScreenWidth());
+        grid_->setX(AppStage::requireStage("Calendar::show").fullScreenWidth());
         slideGridIn();
     }));
 }
@@ -211,7 +211,7 @@ void Calendar::slideGridIn()
 {
     rt::TweenOptions options;
     options.onComplete = rt::Callback<>(*this, "Calendar::gridAtRest", [this] { gridAtRest_ = true; });
-    rt::juggler().tween(*grid_, SLIDE_IN_TIME, {{"x", GRID_X * Main::scale()}}, std::move(options));
+    rt::juggler().tween(*grid_, SLIDE_IN_TIME, {{"x", GRID_X * AppStage::scale()}}, std::move(options));
 }
 
 void Calendar::stopMotion()
@@ -363,8 +363,8 @@ void Calendar::page(int months)
 
     // The grid leaves on the side it came from and comes back from the other with the new month.
     const bool back = months < 0;
-    const double width = Main::requireStage("Calendar::page").fullScreenWidth();
-    const double rest = GRID_X * Main::scale();
+    const double width = AppStage::requireStage("Calendar::page").fullScreenWidth();
+    const double rest = GRID_X * AppStage::scale();
     rt::juggler().killTweensOf(*grid_);
     rt::juggler().killDelayedCallsTo({lifeId(), "Calendar::gridIn"});
     gridAtRest_ = false;
@@ -382,7 +382,7 @@ void Calendar::pickAt(rt::Point touch)
     // While the grid slides its cells may still show the month it leaves.
     if (!gridAtRest_)
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const int dx = static_cast<int>(touch.x - DAYS_X * scale);
     const int dy = static_cast<int>(touch.y - panelTop() - DAYS_Y * scale);
     const int width = static_cast<int>(DAYS_WIDTH * scale / 7);
@@ -416,7 +416,7 @@ void Calendar::onTap(GestureData& tap)
     if (!shown_ || !TapTolerance::STANDARD.accepts(tap))
         return;
     const rt::Point touch = tap.actualTouchPosition;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Rect days{DAYS_X * scale, panelTop() + DAYS_Y * scale, DAYS_WIDTH * scale, DAYS_HEIGHT * scale};
     if (area(ARROW_AREAS[0]).contains(touch))
         page(-1);

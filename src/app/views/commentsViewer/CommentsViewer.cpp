@@ -1,8 +1,8 @@
 #include "views/commentsViewer/CommentsViewer.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/list/TapTolerance.h"
 #include "views/textFieldTool/CutWithEllipsis.h"
@@ -10,40 +10,21 @@
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
-#include <stdexcept>
 
 namespace {
 
-std::shared_ptr<CommentsViewer>& current()
+CommentsViewer* current()
 {
-    static std::shared_ptr<CommentsViewer> viewer;
-    return viewer;
+    return SingleInstance<CommentsViewer>::existing();
 }
-
-CommentsViewer* constructed = nullptr;
 
 constexpr const char* TAP_TAG = "CommentsViewer::tap";
 
 }  // namespace
 
-CommentsViewer::CommentsViewer()
-{
-    if (constructed)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
-    constructed = this;
-}
-
-CommentsViewer::~CommentsViewer()
-{
-    if (constructed == this)
-        constructed = nullptr;
-}
-
 CommentsViewer& CommentsViewer::commentsViewer()
 {
-    if (!current())
-        current() = std::make_shared<CommentsViewer>();
-    return *current();
+    return SingleInstance<CommentsViewer>::instance();
 }
 
 void CommentsViewer::show(const std::string& txt)
@@ -59,12 +40,12 @@ void CommentsViewer::hide()
 
 void CommentsViewer::destroy()
 {
-    std::shared_ptr<CommentsViewer> self = current();
+    // Let go at once, so that a new viewer can be made while this one ends.
+    std::shared_ptr<CommentsViewer> self = SingleInstance<CommentsViewer>::release();
     if (self) {
         self->close();
         if (self->panel_)
             self->panel_->destroy();
-        current().reset();
         if (rt::Runtime::exists())
             rt::Runtime::current().releaseLater(std::move(self));
     }
@@ -83,8 +64,8 @@ bool CommentsViewer::isShowing()
 
 void CommentsViewer::buildPanel()
 {
-    const double scale = Main::scale();
-    const rt::Stage& stage = Main::requireStage("CommentsViewer::show");
+    const double scale = AppStage::scale();
+    const rt::Stage& stage = AppStage::requireStage("CommentsViewer::show");
     auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
     const rt::DisplayObjectPtr background = symbol->child(BACKGROUND);
     background->setWidth(stage.fullScreenWidth() / scale);
@@ -103,7 +84,7 @@ void CommentsViewer::open(const std::string& txt)
         buildPanel();
     // The panel is one screen high: a longer text ends with an ellipsis above its foot.
     const auto text = panel_->mc()->text(TEXT);
-    const double screenHeight = Main::requireStage("CommentsViewer::show").fullScreenHeight() / Main::scale();
+    const double screenHeight = AppStage::requireStage("CommentsViewer::show").fullScreenHeight() / AppStage::scale();
     cutWithEllipsis(*text, txt, screenHeight - BOTTOM_MARGIN - text->y());
     panel_->forceRender();
 
@@ -111,7 +92,7 @@ void CommentsViewer::open(const std::string& txt)
     panel_->setAlpha(START_ALPHA);
     panel_->setX(0);
     panel_->setY(0);
-    panel_->addToDisplayList(Main::requireStage("CommentsViewer::show"));
+    panel_->addToDisplayList(AppStage::requireStage("CommentsViewer::show"));
     panel_->registerTouchType(Clip::TouchCallback(*this, TAP_TAG, [this](GestureData& tap) { onTap(tap); }),
                               GestureEvent::TAP_AND_UP);
     rt::TweenOptions fade;

@@ -2,6 +2,7 @@
 
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/display/TextField.h"
@@ -29,8 +30,7 @@ public:
     static constexpr double BOTTOM_MARGIN = 40;
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
-    CommentsViewer();
-    ~CommentsViewer() override;
+    CommentsViewer() = default;
 
     // Shows `txt` (plain text) on top of the stage; while shown, replaces the text,
     // brings the panel to the top and fades it in again.
@@ -52,4 +52,5 @@ private:
     void onTap(GestureData& tap);
 
     ClipPtr panel_;
+    SingleInstance<CommentsViewer>::Claim claim_{this};
 };

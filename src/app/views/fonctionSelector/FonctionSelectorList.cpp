@@ -1,9 +1,9 @@
 #include "views/fonctionSelector/FonctionSelectorList.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "models/UserRow.h"
+#include "toolkit/system/AppStage.h"
 #include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"
@@ -117,7 +117,7 @@ void FonctionSelectorList::onReply(const ServerReply& reply, std::uint64_t gener
 {
     if (!isCurrentReply(generation))
         return;
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
+    const rt::Record* response = reply.response();
     const rt::Record* fonctions = response ? rt::fieldOf(*response, "fonctions", rt::Shape::Array) : nullptr;
     if (!fonctions) {
         reportLoadFailure("FonctionSelectorList::onReply", "the list of job functions");
@@ -153,7 +153,7 @@ void FonctionSelectorList::showOk()
 void FonctionSelectorList::buildRows()
 {
     ensureRowsContainer();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     double offset = listArea_->y();
     std::vector<ClipPtr> clips;
     for (const auto& record : loaded_) {
@@ -179,7 +179,7 @@ void FonctionSelectorList::onTap(GestureData& tap)
     if (!tapAccepted(tap))
         return;
     const rt::Point touch = tap.actualTouchPosition;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (tapToggle(touch))
         return;
     if (ok_->mouseHit()) {

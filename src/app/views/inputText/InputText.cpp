@@ -1,8 +1,8 @@
 #include "views/inputText/InputText.h"
 
-#include "Main.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/DimLayer.h"
 #include "views/inputText/TextCleaning.h"
@@ -16,17 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
-std::shared_ptr<InputText>& current()
+InputText* current()
 {
-    static std::shared_ptr<InputText> dialog;
-    return dialog;
+    return SingleInstance<InputText>::existing();
 }
-
-InputText* constructed = nullptr;
 
 constexpr const char* CHANGE_TAG = "InputText::clean";
 constexpr const char* VALIDATE_TAG = "InputText::validate";
@@ -36,27 +32,16 @@ constexpr const char* CANCEL_TAG = "InputText::cancel";
 
 InputText::InputText()
 {
-    if (constructed)
-        throw std::logic_error(SECOND_INSTANCE_ERROR);
     panel_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(SYMBOL));
     panel_->mc()->text(TITLE);  // fails now, naming the symbol, when the art lacks a part
     panel_->mc()->child(BACKGROUND);
     validate_ = LargeButton::make(rt::upperCase(Label::label(VALIDATE_LABEL)));
     cancel_ = LargeButton::make(rt::upperCase(Label::label(CANCEL_LABEL)), true, LargeButton::Look::Secondary);
-    constructed = this;
-}
-
-InputText::~InputText()
-{
-    if (constructed == this)
-        constructed = nullptr;
 }
 
 InputText& InputText::inputText()
 {
-    if (!current())
-        current() = std::make_shared<InputText>();
-    return *current();
+    return SingleInstance<InputText>::instance();
 }
 
 void InputText::setInputText(const std::string& title, double height, bool multiline, const std::string& text,
@@ -100,7 +85,7 @@ void InputText::prepare(const std::string& title, double height, bool multiline,
     writeTitle(text);
 
     // The text background takes the height asked for; the panel's bitmap follows.
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::DisplayObjectPtr background = panel_->mc()->child(BACKGROUND);
     background->setHeight(height);
     panel_->injectBitmapData(Clip::getBitmapData(*panel_->spr()));
@@ -153,7 +138,7 @@ void InputText::open(ComponentCallback callback, rt::Record params)
     params_ = std::move(params);
     // The layer leaves the stage when the dialog closes, whoever held it before.
     DimLayer::raise();
-    rt::Stage& stage = Main::requireStage("InputText::show");
+    rt::Stage& stage = AppStage::requireStage("InputText::show");
     panel_->addToDisplayList(stage);
     validate_->addToDisplayList(stage);
     cancel_->addToDisplayList(stage);
@@ -250,14 +235,14 @@ void InputText::close()
 
 void InputText::destroy()
 {
-    std::shared_ptr<InputText> self = current();
+    // Let go at once, so that a new dialog can be made while this one ends.
+    std::shared_ptr<InputText> self = SingleInstance<InputText>::release();
     if (!self)
         return;
     self->close();
     self->field_.reset();
     for (const ClipPtr& clip : {self->panel_, self->validate_, self->cancel_})
         clip->destroy();
-    current().reset();
     // A destroy from inside the dialog's own callback returns into it.
     if (rt::Runtime::exists())
         rt::Runtime::current().releaseLater(std::move(self));

@@ -2,6 +2,7 @@
 
 #include "interfaces/CallbackData.h"
 #include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/utils/SingleInstance.h"
 
 #include "runtime/core/Record.h"
 #include "runtime/core/Lifetime.h"
@@ -46,7 +47,6 @@ public:
 
     // Fails with SECOND_INSTANCE_ERROR while an instance exists.
     InputText();
-    ~InputText() override;
 
     // Prepares the dialog. `height` is the text background's height in design units
     // (75 for a line, 200 or 450 for a paragraph); `text` the initial value, shown
@@ -96,4 +96,5 @@ private:
     rt::Record params_;
     bool prepared_ = false;
     bool shown_ = false;
+    SingleInstance<InputText>::Claim claim_{this};
 };

@@ -1,7 +1,7 @@
 #include "views/interstitiels/ChallengeInterstitiel.h"
 
 #include "data/ImageLoader.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "views/interstitiels/AnnouncementParams.h"
 #include "views/screens/message/Badge.h"
 

@@ -1,14 +1,14 @@
 #include "views/interstitiels/InterstitielFrame.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "toolkit/gestureAPI/TouchLock.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "utils/Pastille.h"
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -19,7 +19,7 @@ namespace {
 
 rt::Stage& stage()
 {
-    return Main::requireStage("InterstitielFrame");
+    return AppStage::requireStage("InterstitielFrame");
 }
 
 void free(ClipPtr& clip)
@@ -41,7 +41,7 @@ InterstitielFrame::~InterstitielFrame()
 
 double InterstitielFrame::scale()
 {
-    return Main::scale();
+    return AppStage::scale();
 }
 
 double InterstitielFrame::screenWidth()

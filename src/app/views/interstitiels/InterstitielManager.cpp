@@ -12,7 +12,7 @@
 #include "views/interstitiels/RecordInterstitiel.h"
 #include "views/interstitiels/Undertaking.h"
 #include "views/interstitiels/WinChallenge.h"
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -120,7 +120,7 @@ void InterstitielManager::onReceptDatas(const ServerReply& reply)
         finish(NOT_NOW);
         return;
     }
-    const rt::Record* kind = reply.isJson() ? rt::fieldOf(reply.record, "type", rt::Shape::Text) : nullptr;
+    const rt::Record* kind = reply.field("type", rt::Shape::Text);
     if (!kind || *kind != "response") {
         rt::log::warn(kPlace, std::string("the details of a \"") + type_->code + "\" alert did not come");
         finish(NOT_NOW);
@@ -131,7 +131,7 @@ void InterstitielManager::onReceptDatas(const ServerReply& reply)
         finish(NOT_NOW);
         return;
     }
-    const rt::Record* response = rt::fieldOf(reply.record, "response", rt::Shape::Object);
+    const rt::Record* response = reply.response(rt::Shape::Object);
     if (!response || response->empty()) {
         rt::log::warn(kPlace, std::string("the reply for a \"") + type_->code + "\" alert holds no response");
         finish(NOT_NOW);

@@ -1,6 +1,6 @@
 #include "views/interstitiels/PodiumInterstitiel.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "utils/Pastille.h"
 #include "views/interstitiels/AnnouncementParams.h"
 #include "views/interstitiels/AnnouncementTexts.h"

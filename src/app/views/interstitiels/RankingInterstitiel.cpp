@@ -1,7 +1,7 @@
 #include "views/interstitiels/RankingInterstitiel.h"
 
-#include "Main.h"
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "views/interstitiels/AnnouncementParams.h"
 #include "views/interstitiels/AnnouncementTexts.h"
@@ -86,7 +86,7 @@ ClipPtr RankingInterstitiel::pictureClip(const ImageRequestPtr& request, const s
     frame->setScaleX(scale());
     frame->setScaleY(scale());
     wrapper->addChild(frame);
-    auto clip = std::make_shared<Clip>(wrapper, Main::stage());
+    auto clip = std::make_shared<Clip>(wrapper, AppStage::stage());
     wrapper->removeChild(*frame);
     return clip;
 }

@@ -1,7 +1,7 @@
 #include "views/list/LazyRows.h"
 
-#include "Main.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include <cmath>
 
@@ -15,14 +15,14 @@ LazyRows::LazyRows(Clip::TouchCallback rowTap) : rowTap_(std::move(rowTap)) {}
 
 void LazyRows::start(double rowHeight)
 {
-    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(Main::stage()->fullScreenWidth())),
+    placeholder_ = rt::BitmapData::create(static_cast<int>(std::ceil(AppStage::stage()->fullScreenWidth())),
                                           static_cast<int>(rowHeight), true, 0);
     drawn_ = 0;
 }
 
 ClipPtr LazyRows::make(rt::Record data, double offsetX, double offsetY) const
 {
-    auto row = std::make_shared<Clip>(placeholder_, Main::stage());
+    auto row = std::make_shared<Clip>(placeholder_, AppStage::stage());
     row->data = std::move(data);
     row->offsetX = offsetX;
     row->offsetY = offsetY;

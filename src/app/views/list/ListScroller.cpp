@@ -1,8 +1,8 @@
 #include "views/list/ListScroller.h"
 
-#include "Main.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -19,7 +19,7 @@ double offsetOf(const Clip& element)
 
 double screenHeight()
 {
-    return Main::stage() ? Main::stage()->fullScreenHeight() : 0;
+    return AppStage::stage() ? AppStage::stage()->fullScreenHeight() : 0;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void ListScroller::stop()
 
 bool ListScroller::startAllowed(const GestureData& data) const
 {
-    if (rule_.shortestScrolling > 0 && (!reference_ || reference_->height() < rule_.shortestScrolling * Main::scale()))
+    if (rule_.shortestScrolling > 0 && (!reference_ || reference_->height() < rule_.shortestScrolling * AppStage::scale()))
         return false;
     switch (rule_.startGuard) {
     case StartGuard::None:
@@ -247,7 +247,7 @@ rt::Rect ListScroller::frame() const
 {
     if (const auto own = host_.scrollFrame())
         return *own;
-    const rt::Stage* stage = Main::stage();
+    const rt::Stage* stage = AppStage::stage();
     return stage ? rt::Rect{0, 0, double(stage->fullScreenWidth()), double(stage->fullScreenHeight())} : rt::Rect{};
 }
 
@@ -257,9 +257,9 @@ double ListScroller::linePixels(const ScrollLine& line) const
     case ScrollLine::Base::Screen:
         return line.value * screenHeight();
     case ScrollLine::Base::FrameTop:
-        return frame().y + line.value * Main::scale();
+        return frame().y + line.value * AppStage::scale();
     case ScrollLine::Base::FrameBottom:
-        return frame().bottom() + line.value * Main::scale();
+        return frame().bottom() + line.value * AppStage::scale();
     }
     return 0;
 }
@@ -299,7 +299,7 @@ void ListScroller::doMooveItems()
 void ListScroller::placeCulled()
 {
     const rt::Rect area = frame();
-    const double bandTop = std::max(area.y, rule_.cullingBandTop * Main::scale());
+    const double bandTop = std::max(area.y, rule_.cullingBandTop * AppStage::scale());
     const double bandBottom = area.bottom() - host_.cullingBottomMargin();
     const auto above = [&](const ClipPtr& row) { return top_ + offsetOf(*row) + row->height() < bandTop; };
     const auto notBelow = [&](const ClipPtr& row) { return top_ + offsetOf(*row) <= bandBottom; };

@@ -1,8 +1,8 @@
 #include "views/list/RollingList.h"
 
-#include "Main.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/DimLayer.h"
 #include "views/list/ScrollRules.h"
@@ -86,7 +86,7 @@ void RollingList::showed()
 void RollingList::buildRows()
 {
     const ClipPtr& frame = background();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     // Only what lies on the frame shows: its own picture, at its place, is the mask.
     auto mask = std::make_shared<rt::Bitmap>(frame->bmp()->bitmapData());
     mask->setX(frame->x());

@@ -1,9 +1,9 @@
 #include "views/list/ScrollHost.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 void ScrollHost::putBack(Clip& row)
 {
-    if (rt::Stage* stage = Main::stage())
+    if (rt::Stage* stage = AppStage::stage())
         row.addToDisplayList(*stage);
 }

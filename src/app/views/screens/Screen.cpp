@@ -1,7 +1,7 @@
 #include "views/screens/Screen.h"
 
-#include "Main.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/ScreenEvent.h"
 
 #include "runtime/app/Runtime.h"
@@ -42,17 +42,17 @@ const char* Screen::directionName(Direction direction)
 
 double Screen::RIGHT()
 {
-    return Main::stage() ? Main::stage()->fullScreenWidth() : 0;
+    return AppStage::stage() ? AppStage::stage()->fullScreenWidth() : 0;
 }
 
 double Screen::BOTTOM()
 {
-    return Main::stage() ? Main::stage()->fullScreenHeight() : 0;
+    return AppStage::stage() ? AppStage::stage()->fullScreenHeight() : 0;
 }
 
 rt::Stage& Screen::stage()
 {
-    return Main::requireStage("Screen");
+    return AppStage::requireStage("Screen");
 }
 
 Screen::Screen(int bgClip, ComponentCallback callback) : callback_(std::move(callback))

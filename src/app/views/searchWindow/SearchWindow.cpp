@@ -1,10 +1,10 @@
-#include "views/searchWindow/SearchWindow.h"
 #include "views/list/RowPicture.h"
+#include "views/searchWindow/SearchWindow.h"
 
-#include "Main.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
@@ -103,7 +103,7 @@ void SearchWindow::show(const std::string&)
     // A show during the fade-out of a hide finds the window but not its list.
     if (!listLayer_)
         buildListLayer();
-    scroller_.setTopLimit(LIST_TOP * Main::scale());
+    scroller_.setTopLimit(LIST_TOP * AppStage::scale());
     const ClipPtr& window = background();
     window->setAlpha(0);
     window->addToDisplayList(stage());
@@ -129,7 +129,7 @@ void SearchWindow::buildWindow()
 
 void SearchWindow::buildListLayer()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     container_ = std::make_shared<rt::Sprite>();
     container_->setX(LIST_LEFT * scale);
     container_->setY(LIST_TOP * scale);
@@ -176,7 +176,7 @@ void SearchWindow::buildRows()
         rows_.push_back(std::move(row));
     }
     // The scroller moves this stand-in of the container, which follows it.
-    extent_ = std::make_shared<Clip>(rt::BitmapData::create(1, std::max(1, static_cast<int>(bottom))), Main::stage());
+    extent_ = std::make_shared<Clip>(rt::BitmapData::create(1, std::max(1, static_cast<int>(bottom))), AppStage::stage());
     extent_->offsetY = 0;
     scroller_.setElements({extent_});
     scroller_.rest();
@@ -187,15 +187,15 @@ void SearchWindow::buildRows()
 ClipPtr SearchWindow::makeRow(const rt::Record& person, std::size_t slot)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(ROW_SCALE * Main::scale());
-    symbol->setScaleY(ROW_SCALE * Main::scale());
+    symbol->setScaleX(ROW_SCALE * AppStage::scale());
+    symbol->setScaleY(ROW_SCALE * AppStage::scale());
     for (const char* part : kHiddenRowParts)
         symbol->child(part)->setVisible(false);
     symbol->text("name_txt")->setText(text(person, "firstname") + " " + text(person, "lastname"));
     symbol->text("maxime_txt")->setText(text(person, "maxime"));
     symbol->text("points_txt")->setText("");
     symbol->text("rank_txt")->setText("");
-    auto row = std::make_shared<Clip>(Main::stage());
+    auto row = std::make_shared<Clip>(AppStage::stage());
     Clip::drawRowFromSymbol(*row, symbol);
     row->data = person;
     row->offsetX = 0;

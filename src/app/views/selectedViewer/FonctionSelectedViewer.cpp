@@ -1,8 +1,8 @@
 #include "views/selectedViewer/FonctionSelectedViewer.h"
 
-#include "Main.h"
 #include "models/FonctionRecord.h"
 #include "models/UserRow.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
@@ -28,7 +28,7 @@ rt::BitmapDataPtr FonctionSelectedViewer::itemBitmap(std::size_t index)
     });
     auto symbol = rt::SymbolLibrary::instance().create(ITEM_SYMBOL);
     symbol->text("texte_txt")->setText(rt::upperCase(UserRow::text(liste()[index], FonctionRecord::FONCTION_NAME)));
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     auto name = rt::BitmapData::create(static_cast<int>(symbol->width() * scale) + 1,
                                        static_cast<int>(LINE_HEIGHT * scale) + 1);
     name->draw(*symbol, rt::Matrix::scaling(scale, scale));

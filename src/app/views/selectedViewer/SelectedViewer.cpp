@@ -1,7 +1,7 @@
 #include "views/selectedViewer/SelectedViewer.h"
 
-#include "Main.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 
@@ -23,7 +23,7 @@ SelectedViewer::SelectedViewer(ComponentCallback callback, double posX, double p
     : callback_(std::move(callback)), posX_(std::floor(posX)), posY_(std::floor(posY)), restOffset_(restOffset),
       scroller_(ScrollRules::selectedViewer(restOffset), this)
 {
-    rt::Stage& stage = Main::requireStage("SelectedViewer");
+    rt::Stage& stage = AppStage::requireStage("SelectedViewer");
     auto symbol = rt::SymbolLibrary::instance().create(SYMBOL);
     symbol->text(TITLE)->setText(title);
     symbol->clip(PLUS)->setX(PLUS_X_FEW);
@@ -70,7 +70,7 @@ std::optional<rt::Rect> SelectedViewer::scrollFrame() const
 {
     // The band across the viewer, from the frame's top. Its left edge is outside it and
     // its bottom inside, where a Rect holds the opposite.
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double top = y();
     const double left = std::nextafter(BAND_LEFT * scale, BAND_RIGHT * scale);
     const double bottom = std::nextafter(y() + height(), y() + height() + 1);
@@ -87,7 +87,7 @@ void SelectedViewer::updateViewer(rt::Record liste)
     plusX_ = static_cast<int>(count()) >= plusThreshold() ? PLUS_X_MANY : PLUS_X_FEW;
     drawFrame();
     listChanged();
-    extent_->setHeight(contentHeight(count()) * Main::scale());
+    extent_->setHeight(contentHeight(count()) * AppStage::scale());
     show(0, posY_);
 }
 
@@ -103,7 +103,7 @@ void SelectedViewer::redrawContent()
         return;
     rt::BitmapData& window = *content_->bmp()->bitmapData();
     window.fillRect(window.rect(), 0);
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     // The content's top-left relative to the window's, as the scroll now stands.
     const double originX = (CONTENT_X - WINDOW_X) * scale;
     const double originY = extent_->y() - (posY_ + WINDOW_Y * scale);
@@ -121,7 +121,7 @@ void SelectedViewer::redrawContent()
 
 void SelectedViewer::place(double px, double py, double scrollOffset)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     posX_ = std::floor(px);
     posY_ = std::floor(py);
     frame_->setX(posX_);
@@ -140,7 +140,7 @@ void SelectedViewer::show(double px, double py, ClipPtr clipRef)
 {
     if (destroyed_)
         return;
-    rt::Stage& stage = Main::requireStage("SelectedViewer::show");
+    rt::Stage& stage = AppStage::requireStage("SelectedViewer::show");
     if (clipRef)
         reference_ = std::move(clipRef);
     place(px, py, 0);
@@ -211,7 +211,7 @@ void SelectedViewer::onTap(GestureData& tap)
 {
     if (!active_ || !TapTolerance::STANDARD.accepts(tap))
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double plusHeight = frame_->mc()->clip(PLUS)->height();
     const double x = tap.actualTouchPosition.x;
     if (x >= plusX_ * scale && x <= (plusX_ + plusHeight) * scale) {

@@ -1,6 +1,6 @@
 #include "views/textFieldTool/TextFieldTool.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -78,7 +78,7 @@ rt::TextField& TextFieldTool::textField()
 void TextFieldTool::show()
 {
     rt::TextField& field = textField();
-    if (rt::Stage* stage = Main::stage())
+    if (rt::Stage* stage = AppStage::stage())
         stage->addChild(field.shared_from_this());
 }
 

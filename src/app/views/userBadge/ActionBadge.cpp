@@ -1,7 +1,7 @@
 #include "views/userBadge/ActionBadge.h"
 
-#include "Main.h"
 #include "models/UserRecord.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/display/TextField.h"
 
@@ -16,7 +16,7 @@ void ActionBadge::show(rt::Record data, int displayListIndex, double posY)
         return;
     badge.symbol().text("label_txt")->setText(label);
     badge.clip()->data = std::move(data);
-    badge.dropIn(posY >= 0 ? posY : DropInBadge::DEFAULT_DESTINATION * Main::scale(), displayListIndex);
+    badge.dropIn(posY >= 0 ? posY : DropInBadge::DEFAULT_DESTINATION * AppStage::scale(), displayListIndex);
 }
 
 void ActionBadge::hide()

@@ -1,6 +1,6 @@
 #include "views/userBadge/DropInBadge.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -22,7 +22,7 @@ rt::MovieClip& DropInBadge::symbol()
 void DropInBadge::dropIn(double y, int displayListIndex, rt::Callback<> landed)
 {
     symbol();
-    rt::Stage& stage = Main::requireStage("DropInBadge");
+    rt::Stage& stage = AppStage::requireStage("DropInBadge");
     rt::juggler().killTweensOf(*clip_);  // a drop or fade under way gives way to this one
     fading_ = false;
     clip_->forceRender();

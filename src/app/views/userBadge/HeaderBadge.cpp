@@ -1,6 +1,6 @@
 #include "views/userBadge/HeaderBadge.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/text/TextCase.h"
@@ -12,7 +12,7 @@ void HeaderBadge::show(const std::string& textTitle, int displayListIndex, doubl
         return;
     self.title_ = textTitle;
     self.badge_.symbol().text("texte_txt")->setText(rt::upperCase(textTitle));
-    self.badge_.dropIn((destY >= 0 ? destY : DropInBadge::DEFAULT_DESTINATION) * Main::scale(), displayListIndex);
+    self.badge_.dropIn((destY >= 0 ? destY : DropInBadge::DEFAULT_DESTINATION) * AppStage::scale(), displayListIndex);
 }
 
 void HeaderBadge::hide()

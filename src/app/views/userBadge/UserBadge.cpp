@@ -1,9 +1,9 @@
 #include "views/userBadge/UserBadge.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 
 #include "runtime/display/TextField.h"
@@ -49,14 +49,14 @@ void UserBadge::show(rt::Record data, int displayListIndex, double destY)
 void UserBadge::showPerson(rt::Record data, int displayListIndex, double destY)
 {
     if (badge_.isDown()) {
-        badge_.clip()->addToDisplayList(Main::requireStage("UserBadge::show"), displayListIndex);
+        badge_.clip()->addToDisplayList(AppStage::requireStage("UserBadge::show"), displayListIndex);
         return;
     }
     writeTexts(data);
     data["size"] = ImageRequest::SMALL;
     badge_.clip()->data = data;
     requestPicture(data);
-    badge_.dropIn((destY >= 0 ? destY : DropInBadge::DEFAULT_DESTINATION) * Main::scale(), displayListIndex, rt::bind(this, &UserBadge::onLanded));
+    badge_.dropIn((destY >= 0 ? destY : DropInBadge::DEFAULT_DESTINATION) * AppStage::scale(), displayListIndex, rt::bind(this, &UserBadge::onLanded));
 }
 
 void UserBadge::writeTexts(const rt::Record& data)

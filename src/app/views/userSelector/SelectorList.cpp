@@ -1,9 +1,9 @@
 #include "views/userSelector/SelectorList.h"
 
-#include "Main.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/alertBox/DimLayer.h"
@@ -21,7 +21,7 @@ using namespace SelectorParts;
 SelectorList::SelectorList(ComponentCallback callback, const std::string& title, const std::string& allLabel)
     : callback_(std::move(callback)), title_(title), allLabel_(allLabel), scroller_(ScrollRules::SELECTOR_LIST, this)
 {
-    correction_ = SelectorParts::correction(Main::requireStage("SelectorList").fullScreenHeight());
+    correction_ = SelectorParts::correction(AppStage::requireStage("SelectorList").fullScreenHeight());
 }
 
 rt::Rect SelectorList::listArea() const
@@ -51,7 +51,7 @@ void SelectorList::destroy()
 
 void SelectorList::putUpParts(bool challenge)
 {
-    rt::Stage& stage = Main::requireStage("SelectorList::putUpParts");
+    rt::Stage& stage = AppStage::requireStage("SelectorList::putUpParts");
     DimLayer::raise();  // it leaves the stage at hide, whoever held it before
     if (!panel_) {
         auto parts = makePanel(title_, allLabel_, correction_);
@@ -155,7 +155,7 @@ void SelectorList::ensureRowsContainer()
 {
     if (rowsContainer_)
         return;
-    rt::Stage& stage = Main::requireStage("SelectorList::ensureRowsContainer");
+    rt::Stage& stage = AppStage::requireStage("SelectorList::ensureRowsContainer");
     rowsContainer_ = std::make_shared<rt::Sprite>();
     rowsMask_ = std::make_shared<rt::Bitmap>(listArea_->bmp()->bitmapData());
     rowsMask_->setX(listArea_->x());
@@ -211,7 +211,7 @@ bool SelectorList::tapToggle(rt::Point touch)
 {
     if (!toggle_ || !toggle_->mc() || !toggle_->mouseHit())
         return false;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (touch.x > TOGGLE_FLIP_X * scale) {
         doDissociateUsers_ = !doDissociateUsers_;
         setToggle(*toggle_, doDissociateUsers_);

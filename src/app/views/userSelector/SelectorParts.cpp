@@ -1,7 +1,7 @@
 #include "views/userSelector/SelectorParts.h"
 
-#include "Main.h"
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -19,7 +19,7 @@ constexpr const char* TEXT = "texte_txt";
 
 double centredX(const Clip& clip)
 {
-    return std::floor((Main::requireStage("SelectorParts").fullScreenWidth() - clip.width()) / 2);
+    return std::floor((AppStage::requireStage("SelectorParts").fullScreenWidth() - clip.width()) / 2);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ double correction(double fullScreenHeight)
 
 Panel makePanel(const std::string& title, const std::string& allLabel, double correction)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     auto symbol = rt::SymbolLibrary::instance().create(PANEL_SYMBOL);
     symbol->clip(MAIN_TITLE)->text("mainTitle_txt")->setText(title);
     symbol->clip(ALL)->text("all_txt")->setText(allLabel);
@@ -64,7 +64,7 @@ ClipPtr makeOkButton(const Clip& listArea)
     symbol->clip("background_mc")->gotoAndStop(1);
     ClipPtr ok = Clip::getClipFromSymbol(symbol);
     ok->setX(centredX(*ok));
-    ok->setY(listArea.y() + listArea.height() + OK_GAP * Main::scale());
+    ok->setY(listArea.y() + listArea.height() + OK_GAP * AppStage::scale());
     return ok;
 }
 
@@ -75,7 +75,7 @@ ClipPtr makeToggle(const Clip& listArea, bool on)
     symbol->text(TEXT)->setText(Label::label("dissociate-users-btn"));
     ClipPtr toggle = Clip::getClipFromSymbol(symbol);
     toggle->setX(centredX(*toggle));
-    toggle->setY(listArea.y() + listArea.height() - TOGGLE_ABOVE_BOTTOM * Main::scale());
+    toggle->setY(listArea.y() + listArea.height() - TOGGLE_ABOVE_BOTTOM * AppStage::scale());
     return toggle;
 }
 
@@ -95,7 +95,7 @@ ClipPtr openInfos()
     ClipPtr infos = Clip::getClipFromSymbol(symbol);
     infos->setX(0);
     infos->setY(0);
-    infos->addToDisplayList(Main::requireStage("SelectorParts::openInfos"));
+    infos->addToDisplayList(AppStage::requireStage("SelectorParts::openInfos"));
     return infos;
 }
 

@@ -32,14 +32,8 @@ std::string lowered(std::string text)
 std::vector<rt::Record> listEntries(const rt::Record& response)
 {
     std::vector<rt::Record> entries;
-    const auto* list = rt::fieldOf(response, "list", rt::Shape::Array);
-    if (!list)
-        list = rt::fieldOf(response, "list", rt::Shape::Object);
-    if (!list)
-        return entries;
-    for (const auto& entry : *list)
-        if (entry.is_object())
-            entries.push_back(entry);
+    for (const rt::Record* entry : rt::recordsOf(response, "list"))
+        entries.push_back(*entry);
     return entries;
 }
 

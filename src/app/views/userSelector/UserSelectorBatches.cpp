@@ -1,8 +1,8 @@
 #include "views/userSelector/UserSelectorList.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/userSelector/SelectorParts.h"
 
@@ -88,7 +88,7 @@ void UserSelectorList::buildBatch()
 
 void UserSelectorList::drawPending()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     for (std::size_t n = 0; n < ROWS_PER_FRAME && made_.size() < pending_.size(); ++n) {
         const auto& [planned, ticked] = pending_[made_.size()];
         const double offset =

@@ -1,9 +1,9 @@
 #include "views/userSelector/UserSelectorList.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"
@@ -197,7 +197,7 @@ void UserSelectorList::onTap(GestureData& tap)
     if (!tapAccepted(tap))
         return;
     const rt::Point touch = tap.actualTouchPosition;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Rect searchZone{SEARCH_ZONE_X * scale, panel_->y() + SEARCH_ZONE_Y * scale, SEARCH_ZONE_SIZE * scale,
                               SEARCH_ZONE_SIZE * scale};
     if (searchField_ && !searchField_->text().empty() && searchZone.contains(touch)) {
@@ -240,7 +240,7 @@ bool UserSelectorList::tapRows(GestureData&)
 
 void UserSelectorList::tapBand(rt::Point touch)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (touch.x > panel_->x() + panel_->width() - BAND_CORNER * scale) {
         if (model_.allSelectable != 0 && step_ != Step::SelectUserType)
             tickAll();

@@ -57,8 +57,8 @@ UserSelectorModel::Outcome UserSelectorModel::takeReply(const ServerReply& reply
 {
     retained_.clear();
     remaining_.clear();
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
-    if (!response || !response->is_object())
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    if (!response)
         return Outcome::Failed;
     retained_ = UserListRules::retain(viewer_, UserListRules::listEntries(*response),
                                       [this](const std::string& token) { return selection_.contains(token); });

@@ -1,8 +1,8 @@
 #include "views/userSelector/UserSelectorList.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/userSelector/SelectorParts.h"
@@ -75,8 +75,8 @@ std::optional<std::string> roleListTitle(const std::string& viewer, RoleButtonKi
 
 void UserSelectorList::showRoleButtons()
 {
-    rt::Stage& stage = Main::requireStage("UserSelectorList::showRoleButtons");
-    const double scale = Main::scale();
+    rt::Stage& stage = AppStage::requireStage("UserSelectorList::showRoleButtons");
+    const double scale = AppStage::scale();
     if (roleButtons_.empty()) {
         double y = listArea_->y() + BUTTON_GAP * scale;
         for (const auto& spec : roleButtonsFor(model_.viewer().role)) {
@@ -170,7 +170,7 @@ void UserSelectorList::back()
 void UserSelectorList::putUpSearchField()
 {
     removeSearchField();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     searchField_ = std::make_unique<rt::NativeTextField>();
     searchField_->setColor(SEARCH_COLOR);
     searchField_->setFontFamily(SEARCH_FONT);

@@ -1,6 +1,6 @@
 #include "views/userSelector/UserSelectorRow.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
@@ -56,7 +56,7 @@ void UserSelectorRow::redraw()
         symbol->text(TEXT)->setText(look.title);
     }
     clip = Clip::getClipFromSymbol(symbol);
-    clip->setX(LIST_X * Main::scale());
+    clip->setX(LIST_X * AppStage::scale());
     clip->offsetY = offsetY;
     pictureAsked = false;
 }
@@ -82,7 +82,7 @@ void UserSelectorRow::setPicture(const rt::BitmapPtr& picture)
 {
     if (!clip || !clip->spr() || !picture)
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::BitmapPtr badge = Pastille::getPastille(picture, static_cast<int>(BADGE_SIZE), static_cast<int>(BADGE_SIZE));
     badge->setX(BADGE_X * scale);
     badge->setY(BADGE_Y * scale);

@@ -9,12 +9,13 @@
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "device/Notify.h"
-#include "models/User.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClassExtractor.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
 #include "toolkit/eventManager/EventManager.h"
 #include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/utils/SingleInstance.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/screenManager/ScreenManager.h"
@@ -192,7 +193,7 @@ struct GestureRow : Row<Gesture> {
         "Une occurence de varnock.gesture::Gesture existe déjà. Veuillez utiliser le méthodes statiques";
     static Owner make()
     {
-        rt::Stage& stage = *Main::stage();
+        rt::Stage& stage = *AppStage::stage();
         Gesture::init(stage, stage.fullScreenWidth(), stage.fullScreenHeight());
         return nullptr;
     }
@@ -205,7 +206,7 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        Main::setStage(&stage());
+        AppStage::setStage(&stage());
     }
     void TearDown() override
     {
@@ -213,7 +214,7 @@ protected:
             R::letGo(next ? next : first);
         first.reset();
         next.reset();
-        Main::setStage(nullptr);
+        AppStage::setStage(nullptr);
         RuntimeFixture::TearDown();
     }
 

@@ -1,5 +1,6 @@
 #include "harness/ViewsFixture.h"
 
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/alertBox/DimLayer.h"
 #include "views/textFieldTool/TextFieldTool.h"
@@ -122,7 +123,7 @@ TEST_F(AlertBoxTest, ToastOverAnotherModalGivesTheLayerBackAtItsDepth)
 
 TEST_F(AlertBoxTest, ButtonsStandAboveTheBoxBottom)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     for (const char* second : {"", "CANCEL"}) {
         SCOPED_TRACE(second);
         AlertBox::alertTwoButtons("Delete this action?", "OK", second);

@@ -27,6 +27,16 @@ protected:
     }
 };
 
+// The destroyed viewer lives on to the end of its frame; a new one is made meanwhile.
+TEST_F(CommentsViewerTest, ANewViewerOpensInTheFrameTheOldOneWasDestroyed)
+{
+    CommentsViewer::show("Livraison complète");
+    CommentsViewer::destroy();
+    ASSERT_NO_THROW(CommentsViewer::show("Retour client"));
+    EXPECT_TRUE(CommentsViewer::isShowing());
+    EXPECT_EQ(CommentsViewer::shownText()->text(), "Retour client");
+}
+
 TEST_F(CommentsViewerTest, OpensAlmostTransparentAndFadesInFrom02To04Seconds)
 {
     CommentsViewer::show("Livraison complète");

@@ -223,6 +223,19 @@ TEST_F(InputTextTest, ACallbackThatOpensTheDialogAgainKeepsTheNewOne)
     EXPECT_FALSE(DimLayer::isUp());
 }
 
+// The destroyed dialog lives on to the end of its frame; a new one is made meanwhile.
+TEST_F(InputTextTest, ANewDialogIsMadeInTheFrameTheOldOneWasDestroyed)
+{
+    InputText::setInputText("First", 75, false);
+    InputText::show(recorder(), {});
+    InputText::destroy();
+    ASSERT_NO_THROW(InputText::setInputText("Second", 75, false, "", false, 10));
+    InputText::show(recorder(), {});
+    EXPECT_EQ(InputText::titleText(), "SECOND (10)");
+    ASSERT_NE(InputText::field(), nullptr);
+    EXPECT_TRUE(InputText::field()->onStage());
+}
+
 TEST_F(InputTextTest, AToastFromTheCallbackKeepsItsDimLayerAndTapsWorkAfterIt)
 {
     const ComponentCallback refuse(owner_, "refuse", [](const CallbackData&) { AlertBox::toast("refused"); });

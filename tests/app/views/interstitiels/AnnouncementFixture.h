@@ -3,12 +3,13 @@
 #include "harness/CannedHttpServer.h"
 #include "harness/PictureBytes.h"
 #include "harness/SignedInWidgetsFixture.h"
+#include "models/AppEdition.h"
 
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "views/interstitiels/InterstitielFrame.h"
 #include "views/interstitiels/InterstitielManager.h"
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         User::setDatas({{"user_token", "u-julie"}, {"pict_token", "pict-julie"}, {"role", "dc"}, {"language", "en"},
                         {"periods", "s,m,t,a"}, {"period", "s"}, {"use_group", 1}});
         server.setReply(NetworkDataManager::CHALLENGE_INFOS, {200, reply(challengeInfos())});

@@ -1,5 +1,6 @@
 #include "harness/WidgetsFixture.h"
 
+#include "toolkit/system/AppStage.h"
 #include "views/list/ListScroller.h"
 #include "views/list/ScrollRules.h"
 
@@ -334,7 +335,7 @@ TEST_F(ListScrollerTest, StopEndsCoastingAndSpringBackAtOnce)
 rt::TextFieldPtr designText(const std::string& content, double x, double y, double width, bool bold, std::uint32_t color,
                        rt::TextAlign align)
 {
-    const double k = Main::scale();
+    const double k = AppStage::scale();
     auto field = std::make_shared<rt::TextField>();
     rt::TextFormat format;
     format.size = 28 * k;
@@ -374,7 +375,7 @@ TEST_F(ListScrollerTest, ALongListMidScroll)
     auto header = std::make_shared<Clip>(band, &stage());
     struct UnderTheHeader : RecordingHost {
         ClipPtr header;
-        void putBack(Clip& row) override { row.addToDisplayList(*Main::stage(), header->displayListIndex()); }
+        void putBack(Clip& row) override { row.addToDisplayList(*AppStage::stage(), header->displayListIndex()); }
     } underHeader;
     underHeader.header = header;
     header->addToDisplayList(stage());

@@ -1,5 +1,6 @@
 #include "harness/ViewsFixture.h"
 
+#include "models/AppEdition.h"
 #include "models/Model.h"
 #include "views/network/NoNetwork.h"
 
@@ -14,7 +15,7 @@ protected:
     }
     static void setNetwork(rt::Record value)
     {
-        Model::setInfos(Model::HAS_NETWORK, std::move(value), Namespace{"application", Main::APPLICATION_NAMESPACE});
+        Model::setInfos(Model::HAS_NETWORK, std::move(value), Namespace{"application", AppEdition::APPLICATION_NAMESPACE});
     }
 };
 

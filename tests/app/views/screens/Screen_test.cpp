@@ -1,5 +1,6 @@
 #include "harness/ViewsFixture.h"
 
+#include "toolkit/system/AppStage.h"
 #include "views/screens/Screen.h"
 #include "views/screens/ScreenEvent.h"
 
@@ -107,7 +108,7 @@ public:
     ProtocolScreen(ComponentCallback callback, std::vector<double> waits)
         : Screen(ViewsFixture::BACKGROUND, std::move(callback)), waits_(std::move(waits))
     {
-        panel_ = std::make_shared<Clip>(rt::BitmapData::create(100, 100, true, 0xFFFC7727), Main::stage());
+        panel_ = std::make_shared<Clip>(rt::BitmapData::create(100, 100, true, 0xFFFC7727), AppStage::stage());
         panel_->offsetX = 100;
         scheduleReady();
     }
@@ -132,7 +133,7 @@ protected:
     {
         if (built_.size() == waits_.size())
             return std::nullopt;
-        built_.push_back(std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), Main::stage()));
+        built_.push_back(std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), AppStage::stage()));
         return waits_[built_.size() - 1];
     }
     void releaseShowParts() override
@@ -298,7 +299,7 @@ protected:
     }
 
 private:
-    static ClipPtr part() { return std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), Main::stage()); }
+    static ClipPtr part() { return std::make_shared<Clip>(rt::BitmapData::create(10, 10, true, 0xFFFFFFFF), AppStage::stage()); }
     void make(ClipPtr& clip, const char* name)
     {
         clip = part();

@@ -4,7 +4,7 @@
 
 #include "harness/RoutedAppFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "utils/LocalDateTime.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "toolkit/blittingAPI/display/Clip.h"
 
-#include "Main.h"
 #include "toolkit/blittingAPI/destroy/Destroy.h"
 #include "toolkit/blittingAPI/event/ClipEvent.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Guard.h"
@@ -119,11 +119,11 @@ rt::BitmapDataPtr Clip::getBitmapData(rt::DisplayObject& object, double scale, d
 
 std::shared_ptr<Clip> Clip::getClipFromSymbol(const std::shared_ptr<rt::MovieClip>& symbol)
 {
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
     auto container = std::make_shared<rt::Sprite>();
     container->addChild(symbol);
-    auto clip = std::make_shared<Clip>(container, Main::stage());
+    auto clip = std::make_shared<Clip>(container, AppStage::stage());
     clip->mc_ = symbol;
     clip->spr_ = container;
     clip->renderedObjectClassName_ = symbol->className();

@@ -1,12 +1,13 @@
 #include "views/screens/access/AccessScreen.h"
 
-#include "Main.h"
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "models/AppEdition.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/preloader/Preloader.h"
 
@@ -25,7 +26,7 @@ constexpr std::uint32_t kFieldColour = 0x666666;
 
 bool mainEdition()
 {
-    return Main::CODE_NAME == Main::TOLVANE;
+    return AppEdition::CODE_NAME == AppEdition::TOLVANE;
 }
 
 // The value that signs requests while the code is being tried.
@@ -63,7 +64,7 @@ std::vector<ClipPtr> AccessScreen::parts() const
 
 void AccessScreen::layOut()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double width = RIGHT();
     if (const auto& bg = background(); bg && bg->mc()) {
         bg->mc()->text("text1_txt")->setText(Label::label("access-txt1"));
@@ -117,7 +118,7 @@ void AccessScreen::showed()
 
 void AccessScreen::createCodeField()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     field_ = std::make_unique<rt::NativeTextField>();
     field_->setDisplayAsPassword(true);
     field_->setMaxChars(MAX_CODE_LENGTH);

@@ -1,10 +1,10 @@
 #include "views/screens/addChallenge/ObjectifsChallenge.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/list/HeaderBackZone.h"
@@ -26,7 +26,7 @@ using Number = ObjectiveChoice::Number;
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 const char* captionOf(const std::string& kind)

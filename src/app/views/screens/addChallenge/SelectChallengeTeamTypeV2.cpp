@@ -1,10 +1,10 @@
 #include "views/screens/addChallenge/SelectChallengeTeamTypeV2.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/challenges/ChallengePage.h"
@@ -86,7 +86,7 @@ void SelectChallengeTeamTypeV2::buildButtons()
     int number = 0;
     for (std::size_t i = 0; i < SLOTS.size(); ++i) {
         if (!offered[i]) {
-            buttons_[i] = std::make_shared<Clip>(Main::stage());  // draws nothing, takes no tap
+            buttons_[i] = std::make_shared<Clip>(AppStage::stage());  // draws nothing, takes no tap
             continue;
         }
         const auto symbol = rt::SymbolLibrary::instance().create(SLOTS[i].symbol);
@@ -96,7 +96,7 @@ void SelectChallengeTeamTypeV2::buildButtons()
         buttons_[i]->forceRender();
     }
     const double height = buttons_[0]->height();
-    const double top = BUTTONS_TOP * Main::scale();
+    const double top = BUTTONS_TOP * AppStage::scale();
     const double gap = std::trunc((BOTTOM() - top - places * height) / (places + 1));
     double y = top + gap;
     for (const ClipPtr& button : buttons_) {

@@ -1,13 +1,13 @@
 #include "views/screens/addVente/AddVente.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
 #include "models/Model.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/inputText/InputText.h"
@@ -44,7 +44,7 @@ std::string textOf(const rt::Record& record, const char* key)
 
 AddVente::AddVente(int bgClip, ComponentCallback callback) : Screen(bgClip, callback), callback_(std::move(callback))
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (const ClipPtr& bottom = background()) {
         bottom->offsetX = 0;
         bottom->setBottom(BOTTOM());
@@ -107,7 +107,7 @@ std::vector<Screen::BuildPass> AddVente::buildPasses()
     return {{[this] { return !body_; },
              [this] {
                  body_ = symbolClip(BODY_SYMBOL);
-                 body_->setY(kBodyY * Main::scale());
+                 body_->setY(kBodyY * AppStage::scale());
              },
              0}};
 }

@@ -1,10 +1,10 @@
 #include "views/screens/addVente/DropDownList.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
@@ -34,7 +34,7 @@ rt::Record placeholderProduct()
 
 rt::Stage& stage()
 {
-    return *Main::stage();
+    return *AppStage::stage();
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ DropDownList::DropDownList(ComponentCallback callback)
     box_ = Clip::getClipFromSymbol(boxSymbol_);
     box_->forceRender();
     box_->offsetX = 0;
-    box_->setY(REST_Y * Main::scale());
+    box_->setY(REST_Y * AppStage::scale());
 }
 
 DropDownList::~DropDownList() = default;
@@ -152,8 +152,8 @@ void DropDownList::buildRows()
     rows_.clear();
     if (!rowSymbol_) {
         rowSymbol_ = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-        rowSymbol_->setScaleX(Main::scale());
-        rowSymbol_->setScaleY(Main::scale());
+        rowSymbol_->setScaleX(AppStage::scale());
+        rowSymbol_->setScaleY(AppStage::scale());
         rowHolder_ = std::make_shared<rt::Sprite>();
         rowHolder_->addChild(rowSymbol_);
     }
@@ -188,7 +188,7 @@ void DropDownList::fillRow(const rt::Record& product, bool placeholder)
 ClipPtr DropDownList::makeRow(const rt::Record& product, std::size_t index)
 {
     fillRow(product, index == 0);
-    auto row = std::make_shared<Clip>(rowHolder_, Main::stage());
+    auto row = std::make_shared<Clip>(rowHolder_, AppStage::stage());
     row->data = product;
     row->offsetX = 0;
     row->offsetY = static_cast<double>(index) * row->height();

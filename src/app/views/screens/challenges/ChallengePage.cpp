@@ -1,6 +1,6 @@
 #include "views/screens/challenges/ChallengePage.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/Screen.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
@@ -10,8 +10,8 @@ namespace ChallengePage {
 ClipPtr background(const char* symbol)
 {
     const auto art = rt::SymbolLibrary::instance().create(symbol);
-    const double factor = art->width() > 0 ? Screen::RIGHT() / art->width() : Main::scale();
-    auto clip = std::make_shared<Clip>(Clip::getBitmapData(*art, factor), Main::stage());
+    const double factor = art->width() > 0 ? Screen::RIGHT() / art->width() : AppStage::scale();
+    auto clip = std::make_shared<Clip>(Clip::getBitmapData(*art, factor), AppStage::stage());
     clip->bmp()->setSmoothing(true);
     clip->offsetX = 0;
     return clip;

@@ -1,10 +1,10 @@
 #include "views/screens/challenges/ChallengeRanking.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
@@ -29,7 +29,7 @@ using Tab = ChallengeRanking::Tab;
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 Column columnOf(Tab tab)

@@ -1,12 +1,12 @@
 #include "views/screens/challenges/DetailChallenge.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/LocalDateTime.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
@@ -34,7 +34,7 @@ namespace {
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 std::string role()
@@ -100,8 +100,8 @@ DetailChallenge::DetailChallenge(int, ComponentCallback callback)
         messageButton_->forceRender();
         deleteButton_ = labelledButton(DELETE_BUTTON_SYMBOL, rt::upperCase(Label::label("challenge-label-delete-challenge")));
     } else {
-        messageButton_ = std::make_shared<Clip>(Main::stage());  // no button, and no room for one
-        deleteButton_ = std::make_shared<Clip>(Main::stage());
+        messageButton_ = std::make_shared<Clip>(AppStage::stage());  // no button, and no room for one
+        deleteButton_ = std::make_shared<Clip>(AppStage::stage());
     }
     for (const ClipPtr& clip : blocks())
         clip->offsetX = 0;

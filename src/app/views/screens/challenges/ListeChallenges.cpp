@@ -1,12 +1,12 @@
 #include "views/screens/challenges/ListeChallenges.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/LocalDateTime.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
@@ -34,7 +34,7 @@ using ChallengeRecord::Column;
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 // The column under a tap in a card's portrait zone: by x from the screen's left edge,
@@ -65,7 +65,7 @@ ListeChallenges::ListeChallenges(int, ComponentCallback callback)
     if (isManager()) {
         add_ = LargeButton::make(rt::upperCase(Label::label("button-add-challenge")));
     } else {
-        add_ = std::make_shared<Clip>(Main::stage());  // no button, and no room for one
+        add_ = std::make_shared<Clip>(AppStage::stage());  // no button, and no room for one
     }
     add_->offsetX = 0;
     add_->setY(units(ADD_TOP));
@@ -311,7 +311,7 @@ void ListeChallenges::onTap(GestureData& tap)
 void ListeChallenges::tapOnCard(const Clip& card, std::size_t index, const GestureData& tap)
 {
     const rt::Record& challenge = *records_[index];
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const bool inPortraits = tap.actualTouchPosition.y - card.y() > PORTRAIT_ZONE_TOP * scale;
     if (inPortraits)
         if (const auto column = portraitColumn(ChallengeRecord::levelOf(challenge), tap.actualTouchPosition.x / scale))

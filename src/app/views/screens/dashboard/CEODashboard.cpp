@@ -1,6 +1,6 @@
 #include "views/screens/dashboard/CEODashboard.h"
 
-#include "models/User.h"
+#include "data/User.h"
 
 #include "runtime/text/TextCase.h"
 

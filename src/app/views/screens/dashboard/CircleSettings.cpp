@@ -1,6 +1,6 @@
 #include "views/screens/dashboard/CircleSettings.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "models/UserRecord.h"
 
 void storeCircleSettings(const rt::Record& settings)

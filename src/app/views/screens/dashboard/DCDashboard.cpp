@@ -1,10 +1,10 @@
 #include "views/screens/dashboard/DCDashboard.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/ScaledArea.h"
 #include "utils/ScaledPoint.h"
 #include "views/screens/dashboard/DashboardRanking.h"
@@ -142,7 +142,7 @@ void DCDashboard::rankingUpdated(const FigureBlockReport& report)
         return;
     const double height = report.bmpData->height();
     if (stripTop_ < 1) {
-        const double top = STRIP_BAND_TOP * Main::scale();
+        const double top = STRIP_BAND_TOP * AppStage::scale();
         const double bottom = 0.95 * BOTTOM() - btnOneArea_.height;
         stripTop_ = std::trunc(top + (bottom - top) / 2 - height / 2);
     }
@@ -224,8 +224,8 @@ void DCDashboard::placeStars(double x)
 {
     if (!btnDevis_)
         return;
-    btnDevis_->setX(x + STARS_X * Main::scale());
-    btnDevis_->setY(STARS_Y * Main::scale());
+    btnDevis_->setX(x + STARS_X * AppStage::scale());
+    btnDevis_->setY(STARS_Y * AppStage::scale());
 }
 
 void DCDashboard::show(const std::string& from)
@@ -264,7 +264,7 @@ void DCDashboard::moveWith(double px, double py)
 
 void DCDashboard::tapped(rt::Point at)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Rect avatar = ScaledArea::rectFromRect(avatarArea());
     if (avatar.contains(at)) {
         send(CLICK_AVATAR);

@@ -1,11 +1,12 @@
 #include "views/screens/dashboard/Dashboard.h"
 
-#include "Main.h"
 #include "data/LocalDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
+#include "models/AppEdition.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/LocalDateTime.h"
 #include "utils/Pastille.h"
 #include "utils/ScaledArea.h"
@@ -15,11 +16,11 @@
 #include "views/interstitiels/InterstitielManager.h"
 #include "views/screens/dashboard/AppVersion.h"
 #include "views/screens/dashboard/CircleSettings.h"
-#include "views/screens/dashboard/DashboardPresence.h"
 #include "views/screens/dashboard/PeriodMenu.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/message/Badge.h"
+#include "views/shared/DashboardPresence.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -106,7 +107,7 @@ void Dashboard::makeBricks()
 void Dashboard::makeBackdrop(const rt::MovieClipPtr& art)
 {
     const rt::Stage& screen = stage();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     art->setScaleX(scale);
     art->setScaleY(scale);
     backdrop_ = rt::BitmapData::create(screen.fullScreenWidth(), screen.fullScreenHeight(), false, 0xFFFFFFFF);
@@ -141,7 +142,7 @@ rt::MovieClipPtr Dashboard::footButton(const char* className, const std::string&
 
 void Dashboard::makeButtons()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double bottom = BOTTOM();
     auto paintButton = [&](const rt::MovieClipPtr& button, double designX) {
         if (!button)
@@ -266,7 +267,7 @@ void Dashboard::updateBackground()
         name->setText(nameLine());
     if (auto motto = art.text("maxime_txt"))
         motto->setText(ShownText::quotedMotto(User::MAXIME().value_or("")));
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Rect area = ScaledArea::rectFromRect(dashboard->nameLineArea());
     auto region = rt::BitmapData::create(static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height)),
                                          false, 0xFFFFFFFF);
@@ -348,7 +349,7 @@ void Dashboard::runArrivalChecks()
     ServerUpdate::force();
     if (badge_)
         badge_->unlock();
-    if (appVersion::isObsolete(Main::VERSION(), User::CURRENT_VERSION())) {
+    if (appVersion::isObsolete(AppEdition::VERSION(), User::CURRENT_VERSION())) {
         ServerUpdate::setPause(true);
         if (badge_)
             badge_->lock();

@@ -1,9 +1,9 @@
 #include "views/screens/dashboard/DashboardRanking.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
+#include "toolkit/system/AppStage.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -30,7 +30,7 @@ DashboardRanking::DashboardRanking(FigureBlockCallback callback, int position, i
     _moyenne = moyenne;
     period = User::PERIOD().value_or("");
     symbol_ = rt::SymbolLibrary::instance().create("RankingDashboardGraph");
-    const bool compact = symbol_->height() * Main::scale() > kMostOfScreen * Main::requireStage("DashboardRanking").fullScreenHeight();
+    const bool compact = symbol_->height() * AppStage::scale() > kMostOfScreen * AppStage::requireStage("DashboardRanking").fullScreenHeight();
     symbol_->gotoAndStop(compact ? kCompactFrame : kNormalFrame);
     valueBase_ = compact ? kCompactBase : kNormalBase;
     symbol_->text("position_txt")->setText(rt::upperCase(Label::label("ranking-position")));
@@ -74,7 +74,7 @@ void DashboardRanking::draw()
     moyenne.setText(std::to_string(_moyenne));
     shrinkToFit(moyenne, valueBase_);
 
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (!bitmap_)
         bitmap_ = rt::BitmapData::create(static_cast<int>(std::ceil(symbol_->width() * scale)),
                                          static_cast<int>(std::ceil(symbol_->height() * scale)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/shared/DashboardPresence.h"
+
 #include "runtime/anim/Tweenable.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Callback.h"
@@ -82,14 +84,14 @@ protected:
         if (!changes)
             return;
         callback_ = std::move(callback);
-        updating_ = true;
+        setUpdating(true);
         rt::juggler().killTweensOf(*this);
         rt::TweenOptions options;
         options.onUpdate = rt::Callback<>(*this, "count-step", [this] {
             if (shownFigures() != drawnFigures_)
                 drawAndReport();
         });
-        options.onComplete = rt::Callback<>(*this, "count-end", [] { updating_ = false; });
+        options.onComplete = rt::Callback<>(*this, "count-end", [] { setUpdating(false); });
         rt::juggler().tween(*this, COUNT_SECONDS, std::move(to), std::move(options));
     }
 
@@ -97,7 +99,7 @@ protected:
     void stopCounting()
     {
         rt::juggler().killTweensOf(*this);
-        updating_ = false;
+        setUpdating(false);
         callback_ = {};
         bitmap_.reset();
     }
@@ -117,6 +119,12 @@ private:
     std::vector<int> drawnFigures_;  // as the last drawing showed them
     Block& self() { return static_cast<Block&>(*this); }
     const Block& self() const { return static_cast<const Block&>(*this); }
+
+    static void setUpdating(bool updating)
+    {
+        updating_ = updating;
+        DashboardPresence::setCounting(&updating_, updating);
+    }
 
     static inline bool updating_ = false;
 };

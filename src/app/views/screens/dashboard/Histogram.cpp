@@ -1,6 +1,6 @@
 #include "views/screens/dashboard/Histogram.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -55,7 +55,7 @@ Histogram::Histogram()
     for (int index = 0; index < barCount(1); ++index)
         bar(1, index)->setScaleY(MIN_RATIO);
     render();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     clip_->offsetX = X * scale;
     clip_->setX(clip_->offsetX);
     clip_->setY(Y * scale);

@@ -1,11 +1,11 @@
 #include "views/screens/dashboard/ManagerDashboard.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/ScaledArea.h"
 #include "utils/ShownText.h"
 #include "views/preloader/Preloader.h"
@@ -30,8 +30,8 @@ constexpr const char* kBusyHideTag = "ManagerDashboard::busyLimit";
 ClipPtr part(const char* symbol, double designX, double designY)
 {
     auto clip = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(symbol));
-    clip->offsetX = designX * Main::scale();
-    clip->offsetY = designY * Main::scale();
+    clip->offsetX = designX * AppStage::scale();
+    clip->offsetY = designY * AppStage::scale();
     clip->setY(clip->offsetY);
     return clip;
 }
@@ -286,7 +286,7 @@ void ManagerDashboard::tapAndUpHandler(GestureData& data)
     if (!atRest() || !data.finalTouchPosition)
         return;
     const rt::Point at = *data.finalTouchPosition;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     // The menu first: its open list lies over the avatar.
     if (topMenu_ && data.target == topMenu_->clip().get()) {
         tapOnTopMenu(at.y / scale);

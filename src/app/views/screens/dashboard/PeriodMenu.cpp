@@ -1,9 +1,9 @@
 #include "views/screens/dashboard/PeriodMenu.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -20,7 +20,7 @@ constexpr int kOpenFrame = 2;
 
 rt::Stage& stage()
 {
-    return Main::requireStage("PeriodMenu");
+    return AppStage::requireStage("PeriodMenu");
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void PeriodMenu::build()
 {
     shape_ = shape();
     labels_ = labelTable();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     symbol_ = rt::SymbolLibrary::instance().create(shape_.symbol);
     symbol_->text("selected_txt")->setText(labelOf(selectedCode()));
     writeRows();
@@ -107,7 +107,7 @@ void PeriodMenu::build()
     open_ = rt::BitmapData::create(width, static_cast<int>(std::ceil(wrapper_->height())));
     redraw(closed_);
     redraw(open_);
-    clip_ = std::make_shared<Clip>(Main::stage());
+    clip_ = std::make_shared<Clip>(AppStage::stage());
     clip_->setMc(symbol_);
     clip_->setSpr(wrapper_);
     clip_->injectBitmapDatas({closed_, open_});
@@ -196,7 +196,7 @@ std::string PeriodMenu::codeAt(double designY) const
 void PeriodMenu::tapAndUpHandler(GestureData& data)
 {
     if (opened_) {
-        close(codeAt(std::trunc(data.actualTouchPositionY) / Main::scale()));
+        close(codeAt(std::trunc(data.actualTouchPositionY) / AppStage::scale()));
         return;
     }
     if (rereadsRows()) {

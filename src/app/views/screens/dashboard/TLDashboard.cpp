@@ -1,7 +1,7 @@
 #include "views/screens/dashboard/TLDashboard.h"
 
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 
 #include "runtime/text/TextCase.h"
 

@@ -1,8 +1,8 @@
 #include "views/screens/dashboard/TopCounter.h"
 
-#include "Main.h"
 #include "models/Label.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
+#include "toolkit/system/AppStage.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -81,9 +81,9 @@ void TopCounter::draw()
     symbol_->clip("masqueMontagneOrange_mc")->setScaleY(_record == 0 ? 0 : static_cast<double>(_score) / _record);
 
     if (!bitmap_)
-        bitmap_ = rt::BitmapData::create(static_cast<int>(std::ceil(symbol_->width() * Main::scale())),
-                                         static_cast<int>(std::ceil(symbol_->height() * Main::scale())));
+        bitmap_ = rt::BitmapData::create(static_cast<int>(std::ceil(symbol_->width() * AppStage::scale())),
+                                         static_cast<int>(std::ceil(symbol_->height() * AppStage::scale())));
     // Cleared first: the digits of a wider previous figure would show through.
     bitmap_->fillRect(bitmap_->rect(), 0);
-    bitmap_->draw(*symbol_, rt::Matrix::scaling(Main::scale(), Main::scale()));
+    bitmap_->draw(*symbol_, rt::Matrix::scaling(AppStage::scale(), AppStage::scale()));
 }

@@ -1,8 +1,8 @@
 #include "views/screens/dashboard/TopMenu.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/TextField.h"
@@ -19,7 +19,7 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 
 TopMenu::TopMenu()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     symbol_ = rt::SymbolLibrary::instance().create("CeoTopMenuGraph");
     symbol_->gotoAndStop(1);
     symbol_->setScaleX(scale);
@@ -30,7 +30,7 @@ TopMenu::TopMenu()
 
     txt1_ = rt::upperCase(Label::label("ceo-top-menu-btn1"));
     txt2_ = rt::upperCase(Label::label("ceo-top-menu-btn2"));
-    clip_ = std::make_shared<Clip>(Main::stage());
+    clip_ = std::make_shared<Clip>(AppStage::stage());
     clip_->setMc(symbol_);
     clip_->setSpr(container_);
     clip_->offsetX = X * scale;
@@ -112,7 +112,7 @@ void TopMenu::update()
     selector->text("text2_txt")->setText(txt2_);
     selector->clip("third_mc")->text("text3_txt")->setText(txt3_);
 
-    const double height = isOpened_ ? container_->height() : CLOSED_HEIGHT * Main::scale();
+    const double height = isOpened_ ? container_->height() : CLOSED_HEIGHT * AppStage::scale();
     auto picture = rt::BitmapData::create(static_cast<int>(std::ceil(container_->width())),
                                           static_cast<int>(std::ceil(height)), false, kOpaqueWhite);
     picture->draw(*container_);

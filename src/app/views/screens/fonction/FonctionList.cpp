@@ -1,12 +1,12 @@
 #include "views/screens/fonction/FonctionList.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "models/UserRow.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/inputText/TextCleaning.h"
@@ -15,8 +15,8 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -34,7 +34,7 @@ constexpr const char* ROW_TAP = "FonctionList::onRowTap";
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 std::string titleLabelOf(const std::string& context)
@@ -205,7 +205,7 @@ void FonctionList::onListReply(const ServerReply& reply, std::uint64_t generatio
         return;
     disarmTaps();  // back on once the rows stand
     records_.clear();
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
+    const rt::Record* response = reply.response();
     const rt::Record* fonctions = response ? rt::fieldOf(*response, "fonctions", rt::Shape::Array) : nullptr;
     if (!fonctions)
         rt::log::warn("FonctionList::onListReply", "no list of job functions in the reply: none shown");

@@ -1,7 +1,7 @@
 #include "views/screens/menu/HomeButton.h"
 
-#include "Main.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
@@ -10,7 +10,7 @@ void HomeButton::show(const ClipPtr& cl)
 {
     HomeButton& self = homeButton();
     // The stage refuses the same listener twice: one per stage, for its whole life.
-    Main::requireStage("HomeButton::show").addEventListener(rt::events::KEY_DOWN, rt::bind(&self, &HomeButton::onKeyDown));
+    AppStage::requireStage("HomeButton::show").addEventListener(rt::events::KEY_DOWN, rt::bind(&self, &HomeButton::onKeyDown));
     if (cl)
         cl->registerTouchType(rt::bind(&self, &HomeButton::onHeaderTap), GestureEvent::TAP_AND_UP);
 }
@@ -28,8 +28,8 @@ void HomeButton::onKeyDown(rt::Event& event)
 
 void HomeButton::onHeaderTap(GestureData& data)
 {
-    const double scale = Main::scale();
-    const rt::Stage& stage = Main::requireStage("HomeButton");
+    const double scale = AppStage::scale();
+    const rt::Stage& stage = AppStage::requireStage("HomeButton");
     if (data.actualTouchPositionX < stage.fullScreenWidth() - CORNER_WIDTH * scale ||
         data.actualTouchPositionY > CORNER_HEIGHT * scale)
         return;

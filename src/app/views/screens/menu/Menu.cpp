@@ -1,13 +1,13 @@
 #include "views/screens/menu/Menu.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
-#include "views/screens/screenManager/ScreenManager.h"
+#include "toolkit/system/AppStage.h"
+#include "views/screens/menu/MenuButtons.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -37,19 +37,19 @@ bool isRep()
 std::vector<MenuEntry> entriesOfRole()
 {
     std::vector<MenuEntry> entries{
-        {ScreenManager::DASHBOARD, "menu-accueil", "menu-accueil"},
-        {ScreenManager::OBJECTIFS, "menu-objectifs", "menu-objectifs"},
-        {ScreenManager::RANKING, "menu-classement", "menu-classement"},
-        {ScreenManager::CATALOGUE, "menu-catalogue", "menu-catalogue", true},
-        {ScreenManager::VENTES, "menu-ventes", "menu-ventes"},
+        {MenuButtons::DASHBOARD, "menu-accueil", "menu-accueil"},
+        {MenuButtons::OBJECTIFS, "menu-objectifs", "menu-objectifs"},
+        {MenuButtons::RANKING, "menu-classement", "menu-classement"},
+        {MenuButtons::CATALOGUE, "menu-catalogue", "menu-catalogue", true},
+        {MenuButtons::VENTES, "menu-ventes", "menu-ventes"},
     };
     const std::string role = User::ROLE().value_or("");
     if (role == "dc") {
-        entries.push_back({ScreenManager::CHALLENGES, "btn-mes-challenges", "btn-add-challenge"});
-        entries.push_back({ScreenManager::TEAM, "menu-equipe", "menu-equipe"});
+        entries.push_back({MenuButtons::CHALLENGES, "btn-mes-challenges", "btn-add-challenge"});
+        entries.push_back({MenuButtons::TEAM, "menu-equipe", "menu-equipe"});
     } else {
         const char* team = role == "tl" ? "menu-equipe" : "menu-equipe-ceo";
-        entries.push_back({ScreenManager::TEAM, team, team});
+        entries.push_back({MenuButtons::TEAM, team, team});
     }
     return entries;
 }
@@ -66,7 +66,7 @@ ClipPtr symbolClip(const char* className)
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 // The panel's slide: shorter than a screen's, and with an ease of its own.
@@ -93,7 +93,7 @@ Menu::Menu(int bgClip, ComponentCallback callback)
 
     profile_ = symbolClip(PROFILE_SYMBOL);
     // Every other role gets a clip without pixels: it is never hit.
-    settings_ = User::ROLE().value_or("") == "ceo" ? symbolClip(SETTINGS_SYMBOL) : std::make_shared<Clip>(Main::stage());
+    settings_ = User::ROLE().value_or("") == "ceo" ? symbolClip(SETTINGS_SYMBOL) : std::make_shared<Clip>(AppStage::stage());
     current = this;
 }
 
@@ -230,8 +230,7 @@ void Menu::hide(const std::string&)
 void Menu::slideStep()
 {
     placeAtPosX();
-    if (IScreen* screen = ScreenManager::currentScreen())
-        screen->moveWith(posX() - closedX_);
+    onSlide_(posX() - closedX_);
 }
 
 void Menu::hidded()
@@ -264,13 +263,13 @@ void Menu::onEntriesTap(GestureData& data)
 
 void Menu::onProfileTap(GestureData&)
 {
-    selected_ = ScreenManager::PROFIL;
+    selected_ = MenuButtons::PROFIL;
     closeAfterChoice();
 }
 
 void Menu::onSettingsTap(GestureData&)
 {
-    selected_ = ScreenManager::PARAMETRES;
+    selected_ = MenuButtons::PARAMETRES;
     closeAfterChoice();
 }
 

@@ -12,7 +12,7 @@
 // button and, for the head of the circle, a settings button. It is reached only from
 // a dashboard (`visible`), by its open/close button or a horizontal swipe. Every close
 // reports {type "click", button} to the owner, at its start: the entry or button
-// chosen (a value of ScreenManager's menu buttons), or "" when the menu closed
+// chosen (a value of MenuButtons), or "" when the menu closed
 // without a choice. The poll is paused from the opening to the end of the close.
 //
 // The menu the static operations act on is the last one constructed, until it is
@@ -69,6 +69,9 @@ public:
     const std::string& selectedButton() const { return selected_; }
     // The screen manager's handler of the choices.
     const ComponentCallback& callback() const { return callback_; }
+    // Hears the panel's offset from closed (pixels) at every step of a slide, so that
+    // the owner moves the screen on display aside with it.
+    void setOnSlide(rt::Callback<double> onSlide) { onSlide_ = std::move(onSlide); }
 
     const ClipPtr& panel() const { return background(); }
     const ClipPtr& openCloseButton() const { return button_; }
@@ -105,6 +108,7 @@ private:
     ClipPtr entries_;
     ClipPtr profile_;
     ClipPtr settings_;
+    rt::Callback<double> onSlide_;
     double closedX_ = 0;
     std::string selected_;
 };

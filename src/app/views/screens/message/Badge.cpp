@@ -1,17 +1,15 @@
 #include "views/screens/message/Badge.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/menu/Menu.h"
-#include "views/screens/dashboard/DashboardPresence.h"
-#include "views/screens/dashboard/DashboardRanking.h"
-#include "views/screens/dashboard/TopCounter.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -56,11 +54,11 @@ Badge::Badge(ComponentCallback callback) : callback_(std::move(callback)), clip_
         symbol_ = rt::SymbolLibrary::instance().create(SYMBOL);
         symbol_->clip(PICTURE_HOLDER)->setMask(symbol_->clip(PICTURE_MASK));
         symbol_->text(COUNT_FIELD)->setText("0");
-        const double scale = Main::scale();
+        const double scale = AppStage::scale();
         bitmap_ = rt::BitmapData::create(static_cast<int>(std::ceil(symbol_->width() * scale)),
                                          static_cast<int>(std::ceil(symbol_->height() * scale)));
         clip_->injectBitmapData(bitmap_);
-        const rt::Stage& stage = Main::requireStage("Badge::Badge");
+        const rt::Stage& stage = AppStage::requireStage("Badge::Badge");
         restX_ = stage.stageWidth() / 2 - clip_->width() / 2;
         clip_->setX(restX_);
         clip_->setY(screenHeight() + START_BELOW);
@@ -82,7 +80,7 @@ void Badge::setBadgeValue(const rt::Record& value, const rt::Trackable* sender)
     if (!acceptsCount(sender))
         return;
     // The count's bounce must not run over a dashboard counter's animation.
-    if (TopCounter::updating() || DashboardRanking::updating()) {
+    if (DashboardPresence::counting()) {
         rt::juggler().delayedCall(COUNTER_RETRY_SECONDS, rt::Callback<>(*this, "Badge::retry", [this, value, sender] {
                                       setBadgeValue(value, sender);
                                   }));
@@ -123,7 +121,7 @@ void Badge::showCount(const rt::Record& value)
 
 void Badge::draw()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     bitmap_->fillRect(bitmap_->rect(), 0);
     bitmap_->draw(*symbol_, rt::Matrix::scaling(scale, scale));
 }
@@ -131,7 +129,7 @@ void Badge::draw()
 void Badge::display(int previousCount)
 {
     clip_->bmp()->setSmoothing(true);
-    clip_->addToDisplayList(Main::requireStage("Badge::display"));
+    clip_->addToDisplayList(AppStage::requireStage("Badge::display"));
     clip_->registerTouchType(rt::bind(this, &Badge::onTap), GestureEvent::TAP_AND_UP);
     const double height = screenHeight();
     if (!showed_) {
@@ -186,8 +184,7 @@ void Badge::onSenderPicture(const ImageRequestPtr& request)
 
 void Badge::onTeamLeader(const ServerReply& reply)
 {
-    const rt::Record* type = rt::fieldOf(reply.record, "type", rt::Shape::Text);
-    if (!reply.succeeded() || (type && *type == "error")) {
+    if (!reply.succeeded() || reply.isError()) {
         rt::log::warn("Badge::onTeamLeader", "team_leader failed; the team leader known so far stays");
         return;
     }
@@ -230,18 +227,18 @@ void Badge::openInbox()
 {
     listOpened_ = true;
     rt::juggler().killTweensOf(*clip_);
-    tweenY(INBOX_TOP * Main::scale() - clip_->height() / 2, INBOX_MOVE_SECONDS, rt::Ease::ExpoOut, 0);
+    tweenY(INBOX_TOP * AppStage::scale() - clip_->height() / 2, INBOX_MOVE_SECONDS, rt::Ease::ExpoOut, 0);
     if (!messageList_)
         messageList_ = std::make_unique<MessageList>(*this, callback_);
     messageList_->open(rt::bind(this, &Badge::onInboxOpened), rt::bind(this, &Badge::onInboxClosed));
     Menu::visible(false);
-    clip_->addToDisplayList(Main::requireStage("Badge::openInbox"));
+    clip_->addToDisplayList(AppStage::requireStage("Badge::openInbox"));
 }
 
 void Badge::onInboxOpened()
 {
     if (clip_)
-        clip_->addToDisplayList(Main::requireStage("Badge::onInboxOpened"));
+        clip_->addToDisplayList(AppStage::requireStage("Badge::onInboxOpened"));
 }
 
 void Badge::onInboxClosed()
@@ -257,7 +254,7 @@ void Badge::onInboxClosed()
     }
     rt::juggler().killTweensOf(*clip_);
     tweenY(target, INBOX_MOVE_SECONDS, rt::Ease::ExpoOut, 0);
-    clip_->addToDisplayList(Main::requireStage("Badge::onInboxClosed"));
+    clip_->addToDisplayList(AppStage::requireStage("Badge::onInboxClosed"));
 }
 
 void Badge::moveWith(double px, double py)
@@ -266,7 +263,7 @@ void Badge::moveWith(double px, double py)
         return;
     clip_->setX(restX_ + px);
     if (listOpened_)
-        clip_->setY(py - kAboveList * Main::scale() - clip_->height() / 2);
+        clip_->setY(py - kAboveList * AppStage::scale() - clip_->height() / 2);
 }
 
 void Badge::close()
@@ -313,7 +310,7 @@ void Badge::destroy()
 
 double Badge::screenHeight() const
 {
-    return Main::stage() ? Main::stage()->fullScreenHeight() : 0;
+    return AppStage::stage() ? AppStage::stage()->fullScreenHeight() : 0;
 }
 
 double Badge::restY() const

@@ -13,7 +13,6 @@ void MessageDeletion::send(const std::string& messageToken)
 
 void MessageDeletion::onReply(const ServerReply& reply)
 {
-    const rt::Record* type = reply.isJson() ? rt::fieldOf(reply.record, "type", rt::Shape::Text) : nullptr;
-    if (!reply.isJson() || (type && *type == "error") || !reply.succeeded())
+    if (!reply.succeeded() || reply.isError())
         rt::log::warn("MessageDeletion::onReply", "message_delete failed; the message stays on the server");
 }

@@ -1,11 +1,11 @@
 #include "views/screens/message/MessageList.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
@@ -37,7 +37,7 @@ std::string fieldText(const Clip& clip, const char* name)
 
 double screenHeight()
 {
-    return Main::requireStage("MessageList").fullScreenHeight();
+    return AppStage::requireStage("MessageList").fullScreenHeight();
 }
 
 // The sender's names and the date as rows and the open message show them.
@@ -57,8 +57,8 @@ MessageList::MessageList(Badge& badge, ComponentCallback callback)
       bottomCap_(ClipPooler::clip(FenrowClipPooler::BOTTOM_LIST_ITEMS)),
       scroller_(ScrollRules::MESSAGE_LIST, this)
 {
-    scroller_.setTopLimit(REST_TOP * Main::scale());
-    scroller_.setTopOfListPosition(REST_TOP * Main::scale());
+    scroller_.setTopLimit(REST_TOP * AppStage::scale());
+    scroller_.setTopOfListPosition(REST_TOP * AppStage::scale());
 }
 
 MessageList::~MessageList()
@@ -82,7 +82,7 @@ void MessageList::open(rt::Callback<> opened, rt::Callback<> closed)
     listComplete_ = false;
     messageOpened_ = false;
 
-    rt::Stage& stage = Main::requireStage("MessageList::open");
+    rt::Stage& stage = AppStage::requireStage("MessageList::open");
     const double height = screenHeight();
     background_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL));
     background_->setWidth(stage.fullScreenWidth());
@@ -120,7 +120,7 @@ void MessageList::onList(const ServerReply& reply, std::uint64_t opening)
         return;
     loading_ = false;
     Preloader::hide();
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
+    const rt::Record* response = reply.response();
     const rt::Record* messages = response ? rt::fieldOf(*response, "messages", rt::Shape::Array) : nullptr;
     if (messages)
         for (const rt::Record& message : *messages)
@@ -160,7 +160,7 @@ void MessageList::buildRows()
     slide.delay = SLIDE_IN_DELAY;
     slide.onUpdate = rt::bind(&scroller_, &ListScroller::doMooveItems);
     slide.onComplete = rt::bind(this, &MessageList::onRowsIn);
-    rt::juggler().tween(scroller_, SLIDE_IN_SECONDS, {{ListScroller::TOP, REST_TOP * Main::scale()}}, std::move(slide));
+    rt::juggler().tween(scroller_, SLIDE_IN_SECONDS, {{ListScroller::TOP, REST_TOP * AppStage::scale()}}, std::move(slide));
 }
 
 void MessageList::onRowsIn()
@@ -189,7 +189,7 @@ ClipPtr MessageList::buildRow(const rt::Record& record, std::size_t number)
     row->setField("pict_token", textOf(record, "pict_token"));
     row->setField("firstname", textOf(record, "firstname"));
     row->setField("lastname", textOf(record, "lastname"));
-    row->addToDisplayList(Main::requireStage("MessageList::buildRow"));
+    row->addToDisplayList(AppStage::requireStage("MessageList::buildRow"));
     enableTapsLater(row, &MessageList::onRowTap);
     return row;
 }
@@ -259,8 +259,8 @@ void MessageList::openMessage(ClipPtr row)
     row->unregisterTouchType(rt::bind(this, &MessageList::onRowTap).key(), GestureEvent::TAP_AND_UP);
     ClipPtr message = buildOpenMessage(*row);
     message->offsetY = row->offsetY;
-    message->setY(row->y() - OPEN_RISE * Main::scale());
-    message->addToDisplayList(Main::requireStage("MessageList::openMessage"), row->displayListIndex());
+    message->setY(row->y() - OPEN_RISE * AppStage::scale());
+    message->addToDisplayList(AppStage::requireStage("MessageList::openMessage"), row->displayListIndex());
     *place = message;
     scroller_.setElements(entries_);
     row->destroy();
@@ -280,7 +280,7 @@ void MessageList::onOpenMessageTap(GestureData& tap)
     if (found == entries_.end())
         return;
     const ClipPtr message = *found;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double x = tap.actualTouchPositionX;
     const double y = tap.actualTouchPositionY - message->y();
     if (x < ZONE_X * scale)
@@ -341,7 +341,7 @@ void MessageList::restack()
 {
     const double top = scroller_.topOfListPosition();
     double offset = 0;
-    rt::Stage& stage = Main::requireStage("MessageList::restack");
+    rt::Stage& stage = AppStage::requireStage("MessageList::restack");
     for (const ClipPtr& entry : entries_) {
         const bool moved = std::isnan(entry->offsetY) || entry->offsetY != offset;
         entry->offsetY = offset;
@@ -425,7 +425,7 @@ void MessageList::finishClosing()
         background_.reset();
     }
     state_ = State::Closed;
-    scroller_.setTopOfListPosition(REST_TOP * Main::scale());
+    scroller_.setTopOfListPosition(REST_TOP * AppStage::scale());
     ServerUpdate::setPause(false);
 }
 

@@ -1,7 +1,7 @@
 #include "views/screens/objectifs/ObjectifsChrome.h"
 
-#include "Main.h"
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/Screen.h"
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -25,14 +25,14 @@ ClipPtr header(bool withLine)
     const auto line = symbols.create(HEADER_LINE_SYMBOL);
     line->setY(title->height());
     both->addChild(line);
-    return std::make_shared<Clip>(both, Main::stage(), Main::scale());
+    return std::make_shared<Clip>(both, AppStage::stage(), AppStage::scale());
 }
 
 ClipPtr background()
 {
     const auto art = rt::SymbolLibrary::instance().create(BACKGROUND_SYMBOL);
-    const double factor = art->width() > 0 ? Screen::RIGHT() / art->width() : Main::scale();
-    auto clip = std::make_shared<Clip>(Clip::getBitmapData(*art, factor), Main::stage());
+    const double factor = art->width() > 0 ? Screen::RIGHT() / art->width() : AppStage::scale();
+    auto clip = std::make_shared<Clip>(Clip::getBitmapData(*art, factor), AppStage::stage());
     clip->bmp()->setSmoothing(true);
     return clip;
 }

@@ -1,12 +1,12 @@
 #include "views/screens/objectifs/PctObjectifs.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
@@ -47,7 +47,7 @@ constexpr int kOtherTabFrame = 2;
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 rt::Record tokenParam(const std::optional<std::string>& token)
@@ -115,7 +115,7 @@ std::vector<Screen::BuildPass> PctObjectifs::buildPasses()
 void PctObjectifs::buildTabs()
 {
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i] = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(kTabSymbols[i]), Main::stage(), Main::scale());
+        tabs_[i] = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(kTabSymbols[i]), AppStage::stage(), AppStage::scale());
         tabs_[i]->offsetX = units(kTabX[i]);
         tabs_[i]->setY(units(kTabY));
     }

@@ -1,8 +1,8 @@
 #include "views/screens/objectifs/SelectObjectifType.h"
 
-#include "Main.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/menu/HomeButton.h"
@@ -61,7 +61,7 @@ void SelectObjectifType::buildButtons()
 {
     general_ = numberedButton(GENERAL_SYMBOL, "1", "rankingtypev2-deleguesparequipe");
     fonction_ = numberedButton(FONCTION_SYMBOL, "2", "classement-par-fonction");
-    const double top = kButtonsTop * Main::scale();
+    const double top = kButtonsTop * AppStage::scale();
     const double gap = std::trunc((BOTTOM() - top - 2 * general_->height()) / 3);
     general_->setY(top + gap);
     fonction_->setY(general_->y() + general_->height() + gap / 2);

@@ -1,11 +1,11 @@
 #include "views/screens/parametres/Parametres.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
@@ -93,7 +93,7 @@ void Parametres::buildSwitchRow()
     selected_ = User::USE_GROSEILLES() != 0;
     paintSwitch();
     switchRow_->offsetX = (RIGHT() - switchRow_->width()) / 2;
-    switchRow_->setY(SWITCH_ROW_TOP * Main::scale());
+    switchRow_->setY(SWITCH_ROW_TOP * AppStage::scale());
 }
 
 void Parametres::buildFonctionButton()
@@ -102,7 +102,7 @@ void Parametres::buildFonctionButton()
     fonctionButton_->mc()->text("texte_txt")->setText(rt::upperCase(Label::label("parametres-fonction-add-modify")));
     fonctionButton_->forceRender();
     fonctionButton_->offsetX = (RIGHT() - fonctionButton_->width()) / 2;
-    fonctionButton_->setY(switchRow_->bottom() + BUTTON_GAP * Main::scale());
+    fonctionButton_->setY(switchRow_->bottom() + BUTTON_GAP * AppStage::scale());
 }
 
 void Parametres::paintSwitch()
@@ -160,7 +160,7 @@ void Parametres::onSwitchRowTap(GestureData& tap)
 {
     if (!TapTolerance::STANDARD.accepts(tap) || !switchRow_)
         return;
-    if (tap.actualTouchPositionX >= switchRow_->right() - SWITCH_ZONE_WIDTH * Main::scale())
+    if (tap.actualTouchPositionX >= switchRow_->right() - SWITCH_ZONE_WIDTH * AppStage::scale())
         setUseGroseilles();
 }
 

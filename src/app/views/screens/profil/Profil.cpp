@@ -1,12 +1,12 @@
 #include "views/screens/profil/Profil.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/alertBox/DimLayer.h"
@@ -165,10 +165,9 @@ void Profil::onInfos(const ServerReply& reply)
         from = std::any_cast<std::string>((*reply.callbackParams)[1]);
     }
     Preloader::hide();
-    const rt::Record* type = rt::fieldOf(reply.record, "type", rt::Shape::Text);
     const rt::Record* response = reply.response();
     const rt::Record* user = response ? rt::fieldOf(*response, "user", rt::Shape::Object) : nullptr;
-    if (!reply.isJson() || (type && *type == "error") || !user) {
+    if (reply.isError() || !user) {
         rt::log::warn("Profil::onInfos", "user_infos failed; the card offers to try again");
         openLoadError(from);
         return;
@@ -207,7 +206,7 @@ void Profil::openLoadError(const std::string& from)
 
 void Profil::makeButtons()
 {
-    auto empty = [] { return std::make_shared<Clip>(Main::stage()); };
+    auto empty = [] { return std::make_shared<Clip>(AppStage::stage()); };
     if (isOwnCard()) {
         logoutButton_ = LargeButton::make(rt::upperCase(Label::label("profil-btn-logout")), false);
         messageButton_ = empty();
@@ -301,7 +300,7 @@ std::vector<ClipPtr> Profil::parts() const
 
 void Profil::placeForSlide()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     background()->offsetX = 0;
     background()->offsetY = 0;
     if (header_) {
@@ -393,7 +392,7 @@ void Profil::onPageTap(GestureData& data)
     if (!TapTolerance::STANDARD.accepts(data) || !page_)
         return;
     const rt::Point at = data.finalTouchPosition.value_or(data.actualTouchPosition);
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double x = (at.x - background()->x()) / scale;
     const double y = (at.y - background()->y()) / scale;
     const bool own = isOwnCard();
@@ -501,7 +500,7 @@ void Profil::onBigPicture(const ImageRequestPtr& request)
         Pastille::getPastille(request->bitmap, static_cast<int>(side), static_cast<int>(side), false);
     if (!round || !round->bitmapData())
         return;
-    bigPicture_ = std::make_shared<Clip>(round->bitmapData(), Main::stage());
+    bigPicture_ = std::make_shared<Clip>(round->bitmapData(), AppStage::stage());
     oldIndex_ = DimLayer::raise();
     bigPicture_->addToDisplayList(stage());
     bigPicture_->setAlpha(0);

@@ -3,10 +3,10 @@
 
 #include "views/screens/profil/Profil.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
+#include "interfaces/AppReset.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/utils/CheckMail.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
@@ -273,5 +273,5 @@ void Profil::askLogout()
 void Profil::logout()
 {
     removeTouchHandlers();
-    Main::reset(true);
+    AppReset::request(true);
 }

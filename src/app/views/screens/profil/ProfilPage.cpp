@@ -1,6 +1,6 @@
 #include "views/screens/profil/ProfilPage.h"
 
-#include "Main.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "utils/ScaledArea.h"
 #include "utils/ShownText.h"
@@ -36,7 +36,7 @@ ProfilPage::ProfilPage(Clip& clip)
     : background_(symbol(BACKGROUND)), motto_(symbol(MOTTO)), details_(symbol(DETAILS)), target_(symbol(TARGET)),
       pen_(symbol(PEN))
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     bitmap_ = rt::BitmapData::create(static_cast<int>(std::ceil(background_->width() * scale)),
                                      static_cast<int>(std::ceil(background_->height() * scale)), false, kWhite);
     // The pool's clip is scaled for design-unit art; this bitmap is already in pixels.
@@ -53,7 +53,7 @@ double ProfilPage::height() const
 
 void ProfilPage::draw(rt::MovieClip& art, rt::Point at)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     bitmap_->draw(art, rt::Matrix::scaling(scale, scale).followedBy(rt::Matrix::translation(at.x * scale, at.y * scale)));
 }
 
@@ -64,7 +64,7 @@ void ProfilPage::fillWhite(const rt::Rect& designArea)
 
 void ProfilPage::repaintBlank(const rt::Rect& designArea)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Rect area = ScaledArea::rectFromRect(designArea);
     auto region = rt::BitmapData::create(static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height)),
                                          false, kWhite);
@@ -117,7 +117,7 @@ bool ProfilPage::paintAvatar(const rt::DisplayObjectPtr& picture)
         Pastille::getPastille(picture, static_cast<int>(AVATAR_SIZE), static_cast<int>(AVATAR_SIZE));
     if (!round || !round->bitmapData())
         return false;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     bitmap_->draw(*round, rt::Matrix::translation(AVATAR_X * scale, AVATAR_Y * scale));
     return true;
 }

@@ -1,15 +1,14 @@
 #include "views/screens/ranking/RankingList.h"
 
-
-#include "Main.h"
 #include "models/UserRecord.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/RowPicture.h"
 #include "views/list/TapTolerance.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
+#include "views/shared/ShrinkToFit.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/Guard.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -43,7 +42,7 @@ RankingList::~RankingList()
 
 double RankingList::rowHeight() const
 {
-    return std::round(kRowHeightUnits * Main::scale());
+    return std::round(kRowHeightUnits * AppStage::scale());
 }
 
 std::string RankingList::userTokenOf(const Clip& row)
@@ -72,7 +71,7 @@ void RankingList::build(rt::Record rankingList, double top)
             ++refused;
             continue;
         }
-        auto row = rows_.make(std::move(entry), 28 * Main::scale(), (*position - 1) * height);
+        auto row = rows_.make(std::move(entry), 28 * AppStage::scale(), (*position - 1) * height);
         row->setX(row->offsetX);
         ordered_.push_back(row);
         byKey_.emplace(key, std::move(row));
@@ -126,7 +125,7 @@ void RankingList::putBack(Clip& row)
 {
     if (!rows_.isDrawn(row))
         draw(row);
-    row.addToDisplayList(*Main::stage(), entryIndex_());
+    row.addToDisplayList(*AppStage::stage(), entryIndex_());
 }
 
 void RankingList::firstSeen(Clip& row)
@@ -137,8 +136,8 @@ void RankingList::firstSeen(Clip& row)
 void RankingList::draw(Clip& row)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
     symbol->child("deleteButton_mc")->setVisible(false);
     symbol->child("circleTL_mc")->setVisible(false);
     const rt::Record& user = userOf(row.data);
@@ -176,5 +175,5 @@ void RankingList::onRowTap(GestureData& gesture)
     const auto* row = dynamic_cast<const Clip*>(gesture.target);
     if (!row || !rowTap_)
         return;
-    rowTap_(*row, (gesture.actualTouchPositionX - row->x()) / Main::scale());
+    rowTap_(*row, (gesture.actualTouchPositionX - row->x()) / AppStage::scale());
 }

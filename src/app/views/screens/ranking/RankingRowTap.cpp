@@ -1,6 +1,6 @@
 #include "views/screens/ranking/RankingRowTap.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/screens/ranking/RankingEntry.h"
 
 #include "runtime/text/TextCase.h"

@@ -1,20 +1,20 @@
 #include "views/screens/ranking/RankingScreen.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
+#include "views/shared/ShrinkToFit.h"
 #include "views/userBadge/ActionBadge.h"
 #include "views/userBadge/UserBadge.h"
 
@@ -37,7 +37,7 @@ constexpr const char* kShowAgain = "RankingScreen::showAgain";
 
 rt::Stage& theStage()
 {
-    return Main::requireStage("RankingScreen");
+    return AppStage::requireStage("RankingScreen");
 }
 
 }  // namespace
@@ -55,16 +55,16 @@ void RankingScreen::buildOnce()
     if (headerSymbol_)
         return;
     for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
-        auto button = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(MODE_SYMBOLS[i]), Main::stage(),
-                                             Main::scale());
-        button->offsetX = MODE_X[i] * Main::scale();
-        button->setY(MODE_Y * Main::scale());
+        auto button = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(MODE_SYMBOLS[i]), AppStage::stage(),
+                                             AppStage::scale());
+        button->offsetX = MODE_X[i] * AppStage::scale();
+        button->setY(MODE_Y * AppStage::scale());
         modeButtons_[i] = std::move(button);
     }
     selectMode(mode_);
     headerSymbol_ = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-    headerSymbol_->setScaleX(Main::scale());
-    headerSymbol_->setScaleY(Main::scale());
+    headerSymbol_->setScaleX(AppStage::scale());
+    headerSymbol_->setScaleY(AppStage::scale());
     headerWrapper_ = std::make_shared<rt::Sprite>();
     headerWrapper_->addChild(headerSymbol_);
     tabCodes_ = periodTabs();
@@ -161,7 +161,7 @@ void RankingScreen::show(const std::string& from)
     if (!background()) {
         auto body = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(BODY_SYMBOL));
         body->setWidth(RIGHT());
-        body->setY(BODY_Y * Main::scale());
+        body->setY(BODY_Y * AppStage::scale());
         setBackground(std::move(body));
         rt::juggler().delayedCall(SHOW_AGAIN_DELAY, rt::Callback<>(*this, kShowAgain, [this, from] { show(from); }));
         return;
@@ -357,7 +357,7 @@ void RankingScreen::dropBar(double designY, double delay)
         if (bar_)
             bar_->followBar();
     });
-    rt::juggler().tween(*bar_->clip(), BAR_DROP_TIME, {{"y", designY * Main::scale()}}, std::move(options));
+    rt::juggler().tween(*bar_->clip(), BAR_DROP_TIME, {{"y", designY * AppStage::scale()}}, std::move(options));
 }
 
 void RankingScreen::showUserBadge(double designY)
@@ -418,7 +418,7 @@ void RankingScreen::onHeaderTap(GestureData& gesture)
 {
     if (!inPlace() || !TapTolerance::STANDARD.accepts(gesture))
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (header_ && gesture.target == header_.get() && HeaderBackZone::CORNER.contains(gesture, *header_)) {
         report({CLICK_BACK, this});
         return;
@@ -566,5 +566,5 @@ void RankingScreen::destroy()
 
 void RankingScreen::setRestTop(double designUnits)
 {
-    restTopPixels_ = designUnits * Main::scale();
+    restTopPixels_ = designUnits * AppStage::scale();
 }

@@ -1,15 +1,15 @@
 #include "views/screens/ranking/RankingSearchBar.h"
 
-#include "Main.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/searchWindow/SearchWindow.h"
 
 #include "runtime/core/Log.h"
-#include "runtime/events/EventTypes.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/events/EventTypes.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
@@ -51,7 +51,7 @@ void RankingSearchBar::tapped(const GestureData& tap)
         host_.reload(RELOAD_AFTER_CLEAR);
         return;
     }
-    const double designX = (tap.actualTouchPositionX - clip_->x()) / Main::scale();
+    const double designX = (tap.actualTouchPositionX - clip_->x()) / AppStage::scale();
     if (designX <= RIGHT_END) {
         if (!field_)
             makeField();
@@ -117,7 +117,7 @@ void RankingSearchBar::onWindow(const CallbackData& data)
 
 void RankingSearchBar::makeField()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     field_ = std::make_unique<rt::NativeTextField>();
     field_->setColor(TEXT_COLOR);
     field_->setFontFamily(FONT);
@@ -151,7 +151,7 @@ void RankingSearchBar::followBar()
 {
     if (!field_)
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     field_->setViewPort({clip_->x() + FIELD_X * scale, clip_->y() + FIELD_DY * scale, FIELD_W * scale, FIELD_H * scale});
 }
 

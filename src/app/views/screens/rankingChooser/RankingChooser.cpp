@@ -1,6 +1,5 @@
 #include "views/screens/rankingChooser/RankingChooser.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"

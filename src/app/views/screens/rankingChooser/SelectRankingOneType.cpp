@@ -1,7 +1,7 @@
 #include "views/screens/rankingChooser/SelectRankingOneType.h"
 
-#include "Main.h"
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ std::vector<RankingChooser::Choice> SelectRankingOneType::choices() const
 
 std::vector<double> SelectRankingOneType::buttonTops(std::size_t count, double h, double H) const
 {
-    const double gap = std::floor((H - HEADER_HEIGHT * Main::scale() - 4 * h) / 5);
+    const double gap = std::floor((H - HEADER_HEIGHT * AppStage::scale() - 4 * h) / 5);
     std::vector<double> tops;
     double top = H / 2 - h - (count >= 3 ? 2 * gap : gap);
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,7 +1,7 @@
 #include "views/screens/rankingChooser/SelectRankingTwoType.h"
 
-#include "Main.h"
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 
 #include <cmath>
 
@@ -24,10 +24,10 @@ std::vector<RankingChooser::Choice> SelectRankingTwoType::choices() const
 
 std::vector<double> SelectRankingTwoType::buttonTops(std::size_t count, double h, double H) const
 {
-    const double gap = std::floor((H - HEADER_HEIGHT * Main::scale() - static_cast<double>(count) * h) /
+    const double gap = std::floor((H - HEADER_HEIGHT * AppStage::scale() - static_cast<double>(count) * h) /
                                   static_cast<double>(count + 1));
     std::vector<double> tops;
-    double top = HEADER_HEIGHT * Main::scale() + gap;
+    double top = HEADER_HEIGHT * AppStage::scale() + gap;
     for (std::size_t i = 0; i < count; ++i) {
         tops.push_back(top);
         top += h + gap;

@@ -1,9 +1,9 @@
 #include "views/screens/rankingOne/RankingOne.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/list/ScrollRules.h"
 #include "views/screens/ranking/RankingRowTap.h"
 #include "views/screens/rankingOne/RankingOnePointsActionsMenu.h"
@@ -157,7 +157,7 @@ void RankingOne::arrived()
         return;
     later(kActionBadgeDelay, "RankingOne::actionBadge", [this] {
         const int index = header() ? header()->displayListIndex() : -1;
-        ActionBadge::show({{"label", actionLabel}}, index < 0 ? -1 : index + 1, kActionBadgeY * Main::scale());
+        ActionBadge::show({{"label", actionLabel}}, index < 0 ? -1 : index + 1, kActionBadgeY * AppStage::scale());
     });
 }
 
@@ -172,7 +172,7 @@ void RankingOne::rowsArrived(const rt::Record&)
         later(kSlideDelay, "RankingOne::slide", [this] { slideRowsIn(BOTTOM(), kSlideTime, kControlsDelay); });
         later(kActionBadgeDepthDelay, "RankingOne::actionBadgeDepth", [headerIndex] {
             if (ActionBadge::existing() && headerIndex >= 0)
-                ActionBadge::addToDisplayList(*Main::stage(), headerIndex);
+                ActionBadge::addToDisplayList(*AppStage::stage(), headerIndex);
         });
         if (badge) {
             later(kBadgeDelay, "RankingOne::userBadge",

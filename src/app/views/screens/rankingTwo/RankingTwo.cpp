@@ -1,6 +1,5 @@
 #include "views/screens/rankingTwo/RankingTwo.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "views/list/ScrollRules.h"

@@ -1,22 +1,23 @@
 #include "views/screens/screenManager/ScreenManager.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "device/Notify.h"
 #include "display/clipPooler/FenrowClipPooler.h"
+#include "models/AppEdition.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/interstitiels/InterstitielManager.h"
 #include "views/network/NoNetwork.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/access/AccessScreen.h"
-#include "views/screens/signin/Signin.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/screenManager/RouteTable.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
+#include "views/screens/signin/Signin.h"
 #include "views/userBadge/UserBadge.h"
 
 #include "runtime/app/Runtime.h"
@@ -38,15 +39,11 @@ bool madeFor(const ScreenSpec& spec, const std::string& role)
 // reply, whatever JSON it holds.
 std::optional<rt::Record> responseRecord(const ServerReply& reply)
 {
-    if (!reply.isJson() || !reply.record.is_object())
+    const rt::Record* type = reply.field("type", rt::Shape::Text);
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    if (!type || *type != "response" || !response)
         return std::nullopt;
-    const auto type = rt::field(reply.record, "type");
-    if (!type || !type->is_string() || type->get_ref<const std::string&>() != "response")
-        return std::nullopt;
-    auto response = rt::field(reply.record, "response");
-    if (!response || !response->is_object())
-        return std::nullopt;
-    return response;
+    return *response;
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ void ScreenManager::start()
     noNetwork_ = std::make_shared<NoNetwork>();
     preloader_ = std::make_shared<Preloader>(FenrowClipPooler::PRELOADER);
     if (User::USER_TOKEN().empty()) {
-        if (Main::takeSigninAtStart())
+        if (AppEdition::takeSigninAtStart())
             openSignin();
         else
             showAccess();
@@ -188,6 +185,10 @@ void ScreenManager::makeScreens()
 {
     const std::string role = User::ROLE().value_or("");
     menu_ = std::make_shared<Menu>(FenrowClipPooler::MENU_BG, widgetCallback("Menu"));
+    menu_->setOnSlide(rt::Callback<double>(*this, "ScreenManager::menuSlide", [this](double offset) {
+        if (current_)
+            current_->moveWith(offset);
+    }));
     for (const ScreenSpec& spec : catalogue_) {
         if (!madeFor(spec, role))
             continue;
@@ -376,9 +377,9 @@ void ScreenManager::removeBg()
         return;
     if (pool[FenrowClipPooler::APP_BG])
         pool[FenrowClipPooler::APP_BG]->destroy();
-    auto logo = std::make_shared<Clip>(rt::SymbolLibrary::instance().create("LogoGraph"), Main::stage(), Main::scale());
-    const rt::Stage& stage = *Main::stage();
-    logo->addToDisplayList(*Main::stage(), 0);
+    auto logo = std::make_shared<Clip>(rt::SymbolLibrary::instance().create("LogoGraph"), AppStage::stage(), AppStage::scale());
+    const rt::Stage& stage = *AppStage::stage();
+    logo->addToDisplayList(*AppStage::stage(), 0);
     logo->setX((stage.fullScreenWidth() - logo->width()) / 2);
     logo->setY(stage.fullScreenHeight() - 2 * logo->height());
     pool[FenrowClipPooler::APP_BG] = logo;

@@ -38,16 +38,6 @@ public:
     static constexpr const char* SECOND_INSTANCE_ERROR =
         "ScreenManager already exists. Try ScreenManager.screenManager to get it";
     static constexpr const char* CLICK_BACK = "click_back";
-    // The side menu's button values.
-    static constexpr const char* DASHBOARD = "dashboard";
-    static constexpr const char* OBJECTIFS = "objectifs";
-    static constexpr const char* RANKING = "ranking";
-    static constexpr const char* CATALOGUE = "catalogue";
-    static constexpr const char* VENTES = "ventes";
-    static constexpr const char* CHALLENGES = "challenges";
-    static constexpr const char* TEAM = "team";
-    static constexpr const char* PROFIL = "profil";
-    static constexpr const char* PARAMETRES = "parametres";
 
     static constexpr double USER_INFOS_DELAY = 0.7;
     static constexpr double USER_INFOS_RETRY = 10;

@@ -1,11 +1,11 @@
 #include "views/screens/selectActionsType/SelectActionsType.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
 #include "views/list/HeaderBackZone.h"
@@ -36,7 +36,7 @@ std::string role()
 
 SelectActionsType::SelectActionsType(int, ComponentCallback callback) : Screen(-1, callback), callback_(std::move(callback))
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
     header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("ventes-title")));
     header_->forceRender();
@@ -90,7 +90,7 @@ void SelectActionsType::buildButtons()
     const std::string first = isRep() ? "select-actions-type-my-actions" : "select-actions-type-by-delegue";
     button1_ = makeSelector(BUTTON1_SYMBOL, "1", rt::upperCase(Label::label(first)));
     button2_ = makeSelector(BUTTON2_SYMBOL, "2", rt::upperCase(Label::label("select-actions-type-by-type")));
-    const double gap = std::trunc((BOTTOM() - kHeaderHeight * Main::scale() - 4 * button1_->height()) / 5);
+    const double gap = std::trunc((BOTTOM() - kHeaderHeight * AppStage::scale() - 4 * button1_->height()) / 5);
     button1_->setBottom(BOTTOM() / 2 - gap);
     button2_->setY(BOTTOM() / 2 + gap);
 }

@@ -1,8 +1,8 @@
 #include "views/screens/sendMessage/MessageArea.h"
 
-#include "Main.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/inputText/TextCleaning.h"
 #include "views/list/TapTolerance.h"
 
@@ -30,10 +30,10 @@ MessageArea::MessageArea(ComponentCallback callback, double posX, double posY)
       restX_(posX),
       restY_(posY)
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     frame_->offsetX = restX_ * scale;
     frame_->offsetY = restY_ * scale;
-    button_->offsetX = (Main::requireStage("MessageArea").fullScreenWidth() - button_->width()) / 2;
+    button_->offsetX = (AppStage::requireStage("MessageArea").fullScreenWidth() - button_->width()) / 2;
     button_->offsetY = frame_->height() + BUTTON_GAP * scale;
 }
 
@@ -47,7 +47,7 @@ void MessageArea::show(double px, double py)
     if (!frame_)
         return;
     moveWith(px, py);
-    rt::Stage& stage = Main::requireStage("MessageArea::show");
+    rt::Stage& stage = AppStage::requireStage("MessageArea::show");
     frame_->addToDisplayList(stage);
     button_->addToDisplayList(stage);
 }
@@ -57,7 +57,7 @@ void MessageArea::showed()
     if (!frame_)
         return;
     button_->registerTouchType(rt::bind(this, &MessageArea::onButtonTap), GestureEvent::TAP_AND_UP);
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     field_ = std::make_unique<rt::NativeTextField>();
     field_->setMultiline(true);
     field_->setAutoCapitalize(rt::AutoCapitalize::Sentence);
@@ -93,7 +93,7 @@ void MessageArea::moveWith(double px, double py)
 // The field keeps its x whatever the frame's slide.
 rt::Rect MessageArea::fieldViewPort() const
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     return {FIELD_X * scale, frame_->y() + FIELD_TOP * scale, FIELD_WIDTH * scale, FIELD_HEIGHT * scale};
 }
 

@@ -1,12 +1,12 @@
 #include "views/screens/sendMessage/SendMessage.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
 #include "models/Model.h"
-#include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
@@ -84,7 +84,7 @@ void SendMessage::show(const std::string&)
     setTweenValue("posX", offStageX(Direction::Right));
     background()->addToDisplayList(stage);
     slideStep();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     strip_->show(posX(), STRIP_Y * scale);
     area_->show(posX(), AREA_Y * scale);
     header_->setY(0);
@@ -135,7 +135,7 @@ void SendMessage::releaseShowParts()
 void SendMessage::slideStep()
 {
     const double x = posX();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     header_->setX(x);
     if (background())
         background()->setX(x);

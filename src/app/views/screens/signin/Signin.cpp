@@ -1,12 +1,13 @@
 #include "views/screens/signin/Signin.h"
 
-#include "Main.h"
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "models/AppEdition.h"
 #include "models/Label.h"
 #include "models/Model.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/utils/CheckMail.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/TapTolerance.h"
@@ -27,7 +28,7 @@ namespace {
 
 // This file's authority to write the app's language into the model registry.
 struct SE {
-    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+    static inline const Namespace NAME_SPACE{"application", AppEdition::APPLICATION_NAMESPACE};
 };
 
 constexpr const char* kTitle = "title_txt";
@@ -97,7 +98,7 @@ void Signin::build()
     selector_->mc()->clip(kValue);
     panel_->mc()->text(kTitle);
 
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const double centre = RIGHT() / 2;
     for (const ClipPtr& centred : {stepper_, selector_, panel_})
         centred->offsetX = (RIGHT() - centred->width()) / 2;
@@ -379,7 +380,7 @@ void Signin::slideTo(const ClipPtr& clip, double x, rt::Callback<> done)
 
 void Signin::placeEntry()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     // At rest the entry stands at its design place; it moves with the panel.
     const double left = panel_->x() - restXOf(*panel_) + ENTRY_LEFT * scale;
     entry_->setViewPort({left, ENTRY_TOP * scale, ENTRY_WIDTH * scale, ENTRY_HEIGHT * scale});
@@ -441,7 +442,7 @@ void Signin::onReply(const ServerReply& reply)
         confirmed(email->get<std::string>());
         return;
     }
-    const rt::Record* errnum = reply.isJson() ? rt::fieldOf(reply.record, "errnum", rt::Shape::Number) : nullptr;
+    const rt::Record* errnum = reply.field("errnum", rt::Shape::Number);
     refused(errnum && errnum->get<double>() == kEmailExists ? "signin-error-email-exits" : "error-send-data");
 }
 

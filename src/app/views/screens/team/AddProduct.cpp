@@ -1,12 +1,12 @@
 #include "views/screens/team/AddProduct.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/inputText/TextCleaning.h"
@@ -67,7 +67,7 @@ constexpr std::array<const char*, 9> kLockedParts{"bg_product_mc", "product_txt"
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 std::string upperLabel(const char* label)
@@ -368,7 +368,7 @@ void AddProduct::onTap(GestureData& tap)
     if (y < units(HEADER_HEIGHT))
         return;
     if (tap.target == block_.get()) {
-        const rt::Point onBlock{(tap.actualTouchPositionX - block_->x()) / Main::scale(), (y - block_->y()) / Main::scale()};
+        const rt::Point onBlock{(tap.actualTouchPositionX - block_->x()) / AppStage::scale(), (y - block_->y()) / AppStage::scale()};
         for (const Zone& zone : kZones) {
             if (zone.newOnly && updating())
                 continue;

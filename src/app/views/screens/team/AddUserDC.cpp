@@ -1,7 +1,7 @@
 #include "views/screens/team/AddUserDC.h"
 
 #include "data/NetworkDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "models/UserRecord.h"
 #include "views/inputText/TextCleaning.h"
 #include "views/list/RollingList.h"

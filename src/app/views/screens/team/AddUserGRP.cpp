@@ -1,7 +1,7 @@
 #include "views/screens/team/AddUserGRP.h"
 
 #include "data/NetworkDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "views/screens/team/MemberRecord.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "views/screens/team/AddUserTL.h"
 
 #include "data/NetworkDataManager.h"
+#include "data/User.h"
 #include "models/Model.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "views/screens/team/MemberRecord.h"
 

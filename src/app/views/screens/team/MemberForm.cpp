@@ -1,11 +1,11 @@
 #include "views/screens/team/MemberForm.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/inputText/InputText.h"
@@ -91,7 +91,7 @@ void MemberForm::show(const std::string&)
 // Background first, then the body on a fresh record, each pass 0.1 s after the last.
 std::optional<double> MemberForm::buildShowPart()
 {
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (!background()) {
         ClipPtr bg = ObjectifsChrome::background();
         bg->offsetX = 0;
@@ -231,7 +231,7 @@ void MemberForm::onTap(GestureData& gesture)
 {
     if (!TapTolerance::STANDARD.accepts(gesture))
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     if (gesture.target == header_.get() && HeaderBackZone::STANDARD.contains(gesture, *header_)) {
         const ComponentCallback callback = callback_;
         callback(CallbackData{CLICK_BACK, this});

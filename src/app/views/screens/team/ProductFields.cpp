@@ -1,7 +1,7 @@
 #include "views/screens/team/ProductFields.h"
 
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "models/UserRecord.h"
 #include "views/inputText/TextCleaning.h"
 

@@ -1,11 +1,11 @@
 #include "views/screens/team/ProductList.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/list/HeaderBackZone.h"
@@ -38,7 +38,7 @@ constexpr std::array<const char*, 4> kTabLabels{"menu-period-semaine", "menu-per
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 ClipPtr clipOf(const char* symbol)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Main.h"
 #include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/Screen.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
@@ -15,6 +15,6 @@ inline ClipPtr productListPage(const char *symbol, double top) {
   page->setWidth(Screen::RIGHT());
   page->setScaleY(page->scaleX());
   page->offsetX = 0;
-  page->setY(top * Main::scale());
+  page->setY(top * AppStage::scale());
   return page;
 }

@@ -1,11 +1,11 @@
 #include "views/screens/team/SelectProduct.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/largeButton/LargeButton.h"
@@ -34,7 +34,7 @@ constexpr const char* ROW_TAP = "SelectProduct::onRowTap";
 
 double units(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 std::string upperLabel(const char* label)

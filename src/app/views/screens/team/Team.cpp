@@ -1,13 +1,13 @@
 #include "views/screens/team/Team.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
@@ -16,10 +16,10 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/objectifs/ObjectifsChrome.h"
+#include "views/shared/ShrinkToFit.h"
 #include "views/userBadge/UserBadge.h"
 
 #include "runtime/app/Runtime.h"
@@ -56,7 +56,7 @@ Team::Team(int, ComponentCallback callback)
       viewerRole_(rt::upperCase(User::ROLE().value_or(""))), lazyRows_(rt::bind(this, &Team::onRowTap)),
       scroller_(ScrollRules::RANKED_ROWS, this)
 {
-    topLimit_ = 300 * Main::scale();
+    topLimit_ = 300 * AppStage::scale();
     header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
     header_->offsetX = 0;
     std::string title;
@@ -69,7 +69,7 @@ Team::Team(int, ComponentCallback callback)
     header_->mc()->text("title_txt")->setText(title);
     header_->forceRender();
     // A rep never gets a button: an empty clip that stays off the stage.
-    addButton_ = viewerRole_ == "DC" ? std::make_shared<Clip>(Main::stage()) : LargeButton::make("");
+    addButton_ = viewerRole_ == "DC" ? std::make_shared<Clip>(AppStage::stage()) : LargeButton::make("");
     addButton_->offsetX = 0;
     scheduleReady();
 }
@@ -99,7 +99,7 @@ std::vector<Screen::BuildPass> Team::buildPasses()
              [this] {
                  ClipPtr bg = ObjectifsChrome::background();
                  bg->offsetX = 0;
-                 bg->setY(kHeaderHeight * Main::scale());
+                 bg->setY(kHeaderHeight * AppStage::scale());
                  setBackground(std::move(bg));
              },
              0}};
@@ -135,11 +135,11 @@ void Team::show(const std::string& from)
     Preloader::hide();
     const std::optional<rt::Record> known = headerData.is_object() ? std::optional(headerData) : std::nullopt;
     const TeamRules::Layout place = TeamRules::layout(viewerRole_, level, known, User::USE_GROUP() != 0);
-    topLimit_ = place.listTop * Main::scale();
+    topLimit_ = place.listTop * AppStage::scale();
     addType_ = place.buttonLabel ? TeamRules::addType(viewerRole_, level) : std::nullopt;
     if (addType_) {
         LargeButton::relabel(*addButton_, rt::upperCase(Label::label(*place.buttonLabel)));
-        addButton_->setY(place.buttonY * Main::scale());
+        addButton_->setY(place.buttonY * AppStage::scale());
     } else {
         addButton_->removeFromDisplayList();
     }
@@ -225,8 +225,8 @@ void Team::onReceptData(const ServerReply& reply)
     Preloader::hide();
     if (!isShowed())
         return;
-    const rt::Record* response = reply.isJson() ? reply.response() : nullptr;
-    if (!response || !response->is_object()) {
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    if (!response) {
         onLoadFailed();
         return;
     }
@@ -241,7 +241,7 @@ void Team::onReceptData(const ServerReply& reply)
     if (kept.teamLeader)
         headerData = *kept.teamLeader;
     if (viewerIsRep() && headerData.is_object())
-        topLimit_ = TeamRules::layout(viewerRole_, level, headerData, false).listTop * Main::scale();
+        topLimit_ = TeamRules::layout(viewerRole_, level, headerData, false).listTop * AppStage::scale();
     drawTitle();
     rt::juggler().delayedCall(BUILD_DELAY, rt::Callback<>(*this, "Team::makeItems",
                                                           [this, rows = std::move(kept.rows)] { makeItems(rows); }));
@@ -265,7 +265,7 @@ void Team::makeItems(const std::vector<rt::Record>& kept)
 {
     if (!isShowed())
         return;
-    const double rowHeight = std::round(rt::SymbolLibrary::instance().create(ROW_SYMBOL)->height() * Main::scale());
+    const double rowHeight = std::round(rt::SymbolLibrary::instance().create(ROW_SYMBOL)->height() * AppStage::scale());
     lazyRows_.start(rowHeight);
     for (const rt::Record& row : kept)
         rows_.push_back(newItem(row, rowHeight));
@@ -295,7 +295,7 @@ void Team::makeItems(const std::vector<rt::Record>& kept)
 
 ClipPtr Team::newItem(const rt::Record& row, double rowHeight)
 {
-    auto clip = lazyRows_.make(row, kRowX * Main::scale(), (UserRecord(row).integer("position") - 1) * rowHeight);
+    auto clip = lazyRows_.make(row, kRowX * AppStage::scale(), (UserRecord(row).integer("position") - 1) * rowHeight);
     clip->setX(posX() + clip->offsetX);
     if (TeamRules::activated(row) < TeamRules::ACTIVE)
         clip->setAlpha(0.5);
@@ -306,9 +306,9 @@ ClipPtr Team::newItem(const rt::Record& row, double rowHeight)
 void Team::draw(Clip& row)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
-    symbol->setX(-kRowCut * Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
+    symbol->setX(-kRowCut * AppStage::scale());
     const rt::Record& data = row.data;
     symbol->text("name_txt")->setText(textOf(data, "firstname") + " " + textOf(data, "lastname"));
     const auto points = symbol->text("points_txt");
@@ -392,7 +392,7 @@ void Team::onChromeTap(GestureData& gesture)
         // to open: a tap without the data its next screen needs does nothing.
         const rt::Record* response = rt::fieldOf(lastReply_, "response", rt::Shape::Object);
         const rt::Record* leader = response ? rt::fieldOf(*response, "team_leader", rt::Shape::Object) : nullptr;
-        if (viewerIsRep() && leader && gesture.actualTouchPositionY >= kHeaderHeight * Main::scale())
+        if (viewerIsRep() && leader && gesture.actualTouchPositionY >= kHeaderHeight * AppStage::scale())
             report(CLICK_ITEM, {{"user_token", textOf(*leader, "user_token")}});
         return;
     }
@@ -407,7 +407,7 @@ void Team::onRowTap(GestureData& gesture)
     const auto* row = dynamic_cast<const Clip*>(gesture.target);
     if (!row)
         return;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const TeamRules::RowTapResult result =
         TeamRules::rowTap(viewerRole_, level, row->data, gesture.actualTouchPositionX / scale, row->x() / scale,
                           (gesture.actualTouchPositionY - row->y()) / scale);

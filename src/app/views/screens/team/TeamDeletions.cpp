@@ -6,7 +6,6 @@
 
 #include "views/screens/team/Team.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"

@@ -1,8 +1,8 @@
 #include "views/screens/updatePhoto/PhotoFraming.h"
 
-#include "Main.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/Stage.h"
@@ -14,7 +14,7 @@ namespace {
 
 double u(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 void glide(Clip& image, const char* property, double to)
@@ -37,7 +37,7 @@ void PhotoFraming::start(ClipPtr image)
     image_ = std::move(image);
     if (!image_)
         return;
-    rt::Stage& stage = Main::requireStage("PhotoFraming::start");
+    rt::Stage& stage = AppStage::requireStage("PhotoFraming::start");
     stage.addEventListener(rt::events::TOUCH_BEGIN, rt::bind(this, &PhotoFraming::onTouchBegin));
     stage.addEventListener(rt::events::TOUCH_MOVE, rt::bind(this, &PhotoFraming::onTouchMove));
     stage.addEventListener(rt::events::TOUCH_END, rt::bind(this, &PhotoFraming::onTouchEnd));
@@ -46,7 +46,7 @@ void PhotoFraming::start(ClipPtr image)
 
 void PhotoFraming::stop()
 {
-    if (rt::Stage* stage = Main::stage()) {
+    if (rt::Stage* stage = AppStage::stage()) {
         stage->removeEventListener(rt::events::TOUCH_BEGIN, rt::bind(this, &PhotoFraming::onTouchBegin).key());
         stage->removeEventListener(rt::events::TOUCH_MOVE, rt::bind(this, &PhotoFraming::onTouchMove).key());
         stage->removeEventListener(rt::events::TOUCH_END, rt::bind(this, &PhotoFraming::onTouchEnd).key());

@@ -1,9 +1,9 @@
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
-#include "Main.h"
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
 #include "views/list/HeaderBackZone.h"
@@ -38,7 +38,7 @@ constexpr const char* kNoBrowsing = "Gallery browsing non supporté";
 
 double u(double designUnits)
 {
-    return designUnits * Main::scale();
+    return designUnits * AppStage::scale();
 }
 
 std::shared_ptr<rt::MovieClip> symbol(const char* name)
@@ -49,7 +49,7 @@ std::shared_ptr<rt::MovieClip> symbol(const char* name)
 // Every frame of the symbol, at the app scale.
 ClipPtr framedClip(const char* name)
 {
-    return std::make_shared<Clip>(symbol(name), Main::stage(), Main::scale());
+    return std::make_shared<Clip>(symbol(name), AppStage::stage(), AppStage::scale());
 }
 
 // The large button's label alone in view, its whole body still taking taps.
@@ -140,7 +140,7 @@ void UpdatePhoto::hide(const std::string&)
 {
     callbackData.reset();
     framing_.stop();
-    Main::setPause(false);
+    AppStage::setPause(false);
     slideOut(DIRECTION_RIGHT);
 }
 
@@ -369,7 +369,7 @@ void UpdatePhoto::displayImage(const rt::BitmapDataPtr& picture)
 {
     if (image_)
         image_->destroy();
-    image_ = std::make_shared<Clip>(picture, Main::stage());
+    image_ = std::make_shared<Clip>(picture, AppStage::stage());
     image_->bmp()->setSmoothing(true);
     const double side = u(PhotoFraming::WINDOW_SIDE);
     if (image_->width() != side) {

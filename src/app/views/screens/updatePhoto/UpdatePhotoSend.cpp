@@ -2,11 +2,11 @@
 // and uploaded, and the returned token handed on.
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/PictureCache.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/preloader/Preloader.h"
@@ -36,7 +36,7 @@ void UpdatePhoto::takeSnapshot()
         clip->removeFromDisplayList();
     camera_.stopRefresh();  // the picture is cut as it stands now
     rt::juggler().killTweensOf(*image_);
-    const double s = Main::scale();
+    const double s = AppStage::scale();
     const double perPixel = static_cast<double>(OUTPUT_SIDE) / (PhotoFraming::WINDOW_SIDE * s);
     const double offsetX = (image_->x() - PhotoFraming::WINDOW_LEFT * s) * perPixel;
     const double offsetY = (image_->y() - PhotoFraming::WINDOW_LEFT * s) * perPixel;
@@ -85,15 +85,12 @@ void UpdatePhoto::cleanScreen()
 
 std::optional<std::string> UpdatePhoto::postedToken(const ServerReply& reply)
 {
-    if (!reply.isJson() || !reply.record.is_object())
+    // A reply without `success` passes on its token alone.
+    if (const rt::Record* success = reply.field("success", rt::Shape::Boolean); success && !success->get<bool>())
         return std::nullopt;
-    if (auto success = reply.record.find("success"); success != reply.record.end() && *success == false)
-        return std::nullopt;
-    const rt::Record* response = reply.response();
-    if (!response || !response->is_object())
-        return std::nullopt;
-    const auto token = response->find("pict_token");
-    if (token == response->end() || !token->is_string() || token->get<std::string>().empty())
+    const rt::Record* response = reply.response(rt::Shape::Object);
+    const rt::Record* token = response ? rt::fieldOf(*response, "pict_token", rt::Shape::Text) : nullptr;
+    if (!token || token->get_ref<const std::string&>().empty())
         return std::nullopt;
     return token->get<std::string>();
 }

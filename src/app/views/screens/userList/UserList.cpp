@@ -1,23 +1,23 @@
-#include "views/screens/userList/UserList.h"
 #include "views/list/RowPicture.h"
+#include "views/screens/userList/UserList.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/PlainBackground.h"
-#include "views/screens/dashboard/ShrinkToFit.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
+#include "views/shared/ShrinkToFit.h"
 #include "views/userBadge/ActionBadge.h"
 #include "views/userBadge/HeaderBadge.h"
 #include "views/userBadge/UserBadge.h"
@@ -59,7 +59,7 @@ UserList::UserList(int, ComponentCallback callback)
     header_->offsetX = 0;
     periodStrip_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(PERIOD_SYMBOL));
     periodStrip_->offsetX = 0;
-    periodStrip_->setY(kStripTop * Main::scale());
+    periodStrip_->setY(kStripTop * AppStage::scale());
     scheduleReady();
 }
 
@@ -96,7 +96,7 @@ std::vector<Screen::BuildPass> UserList::buildPasses()
     return {{[this] { return !background(); },
              [this] {
                  ClipPtr bg = makePlainBackground(stage());
-                 bg->setY(kStripTop * Main::scale());
+                 bg->setY(kStripTop * AppStage::scale());
                  setBackground(std::move(bg));
              },
              SHORT_BUILD_STEP_DELAY}};
@@ -122,7 +122,7 @@ double UserList::topLimitFor(bool withParent) const
         units = withParent ? 375 : 300;
     else if (context == FOR_OBJECTIFS)
         units = withParent ? 280 : 300;
-    return units * Main::scale();
+    return units * AppStage::scale();
 }
 
 // ---- showing and hiding
@@ -147,7 +147,7 @@ void UserList::show(const std::string& from)
 void UserList::showed()
 {
     if (role() == "tl" && state.level == 1 && !userBadgeData.is_object())
-        topLimit_ = (state.context == CONTEXT_ADD_ACTION ? 180 : 280) * Main::scale();
+        topLimit_ = (state.context == CONTEXT_ADD_ACTION ? 180 : 280) * AppStage::scale();
     const std::string viewer = role();
     const char* badgeKey = nullptr;
     if ((viewer == "ceo" && state.level == 2 && User::USE_GROUP() == 0) || (viewer == "grp" && state.level == 2))
@@ -258,10 +258,8 @@ void UserList::onLoaded(const ServerReply& reply)
         header_->forceRender();
     }
     std::vector<rt::Record> people;
-    if (const rt::Record* list = rt::fieldOf(*response, "list", rt::Shape::Array))
-        for (const rt::Record& person : *list)
-            if (person.is_object())
-                people.push_back(person);
+    for (const rt::Record* person : rt::recordsOf(*response, "list"))
+        people.push_back(*person);
     if (people.empty()) {
         enableTouch();
         return;
@@ -316,8 +314,8 @@ int UserList::rowDepth() const
 ClipPtr UserList::makeRow(const rt::Record& person)
 {
     const auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    symbol->setScaleX(Main::scale());
-    symbol->setScaleY(Main::scale());
+    symbol->setScaleX(AppStage::scale());
+    symbol->setScaleY(AppStage::scale());
     const UserRecord fields(person);
     symbol->setAlpha(fields.integer("activated") < 2 ? 0.5 : 1);
     symbol->text("name_txt")->setText(textOf(person, "firstname") + " " + textOf(person, "lastname"));
@@ -337,7 +335,7 @@ ClipPtr UserList::makeRow(const rt::Record& person)
     else if (personRole == "GRP")
         symbol->text("maxime_txt")->setText(poste + " -  " + textOf(person, "group_name"));
     symbol->text("rank_txt")->setText("");
-    auto row = std::make_shared<Clip>(Main::stage());
+    auto row = std::make_shared<Clip>(AppStage::stage());
     Clip::drawRowFromSymbol(*row, symbol);
     row->data = person;
     row->offsetX = 0;

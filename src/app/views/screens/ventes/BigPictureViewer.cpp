@@ -1,10 +1,10 @@
 #include "views/screens/ventes/BigPictureViewer.h"
 
-#include "Main.h"
 #include "data/ImageLoader.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/preloader/Preloader.h"
 
@@ -57,7 +57,7 @@ void BigPictureViewer::onLoaded(const ImageRequestPtr& loaded)
     Preloader::hide();
     if (!loaded || !loaded->bitmap || !loaded->bitmap->bitmapData())
         return;
-    rt::Stage& stage = *Main::stage();
+    rt::Stage& stage = *AppStage::stage();
     if (!picture_)
         picture_ = std::make_shared<Clip>(loaded->bitmap->bitmapData(), &stage);
     else if (!picture_->injectBitmapData(loaded->bitmap->bitmapData()))

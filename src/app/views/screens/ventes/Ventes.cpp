@@ -1,12 +1,13 @@
 #include "views/screens/ventes/Ventes.h"
 
-#include "Main.h"
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
+#include "utils/ShownText.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/commentsViewer/CommentsViewer.h"
@@ -17,10 +18,9 @@
 #include "views/screens/PlainBackground.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
+#include "views/textFieldTool/CutWithEllipsis.h"
 #include "views/userBadge/ActionBadge.h"
 #include "views/userBadge/UserBadge.h"
-#include "utils/ShownText.h"
-#include "views/textFieldTool/CutWithEllipsis.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -117,7 +117,7 @@ void Ventes::show(const std::string&)
     ServerUpdate::setPause(true);
     Menu::visible(false);
     opening_ = true;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     restTop_ = 260 * scale;
     if (roleOfUser() == "dc")
         restTop_ = 100 * scale;
@@ -215,10 +215,8 @@ void Ventes::onLoaded(const ServerReply& reply)
     }
     rows_.clear();
     // A reply without a list of rows shows an empty list; rows that are no records are left out.
-    if (const rt::Record* actions = rt::fieldOf(*response, "actions", rt::Shape::Array))
-        for (const rt::Record& row : *actions)
-            if (row.is_object())
-                rows_.push_back(row);
+    for (const rt::Record* row : rt::recordsOf(*response, "actions"))
+        rows_.push_back(*row);
     for (std::size_t position = 0; position < rows_.size(); ++position)
         rows_[position]["position"] = position;
     if (rows_.empty()) {
@@ -275,8 +273,8 @@ ClipPtr Ventes::makeRow(const rt::Record& row)
         for (auto [symbol, holder, name] : {std::tuple{&headSymbol_, &headHolder_, HEAD_SYMBOL},
                                             std::tuple{&lineSymbol_, &lineHolder_, LINE_SYMBOL}}) {
             *symbol = rt::SymbolLibrary::instance().create(name);
-            (*symbol)->setScaleX(Main::scale());
-            (*symbol)->setScaleY(Main::scale());
+            (*symbol)->setScaleX(AppStage::scale());
+            (*symbol)->setScaleY(AppStage::scale());
             *holder = std::make_shared<rt::Sprite>();
             (*holder)->addChild(*symbol);
         }
@@ -285,7 +283,7 @@ ClipPtr Ventes::makeRow(const rt::Record& row)
         fillHead(row);
     else
         fillLine(row);
-    auto clip = std::make_shared<Clip>(head ? headHolder_ : lineHolder_, Main::stage());
+    auto clip = std::make_shared<Clip>(head ? headHolder_ : lineHolder_, AppStage::stage());
     clip->data = row;
     clip->offsetX = 0;
     clip->offsetY = UserRecord(row).integer("position") * clip->height();
@@ -424,7 +422,7 @@ void Ventes::onRowTap(GestureData& gesture)
     if (tapped == live_.end())
         return;
     const Clip& row = **tapped;
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     const rt::Point at = gesture.actualTouchPosition;
     const double down = at.y - row.y();
     const std::string type = textOf(row.data, "type");

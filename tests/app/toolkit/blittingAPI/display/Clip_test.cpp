@@ -1,10 +1,10 @@
 #include "harness/RuntimeFixture.h"
 
-#include "Main.h"
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
@@ -24,13 +24,13 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        Main::setStage(&stage());
+        AppStage::setStage(&stage());
         Gesture::init(stage(), stage().stageWidth(), stage().stageHeight());
         Gesture::activate();
     }
     void TearDown() override
     {
-        Main::setStage(nullptr);
+        AppStage::setStage(nullptr);
         RuntimeFixture::TearDown();
     }
     ClipPtr onStage(rt::BitmapDataPtr data, double x = 0, double y = 0)
@@ -293,9 +293,9 @@ protected:
     struct TwoClips : ClipPooler {
         void makePool() override
         {
-            pool().push_back(std::make_shared<Clip>(filled(2, 2), Main::stage()));
+            pool().push_back(std::make_shared<Clip>(filled(2, 2), AppStage::stage()));
             pool().push_back(nullptr);
-            pool().push_back(std::make_shared<Clip>(filled(2, 2), Main::stage()));
+            pool().push_back(std::make_shared<Clip>(filled(2, 2), AppStage::stage()));
         }
     };
     void TearDown() override

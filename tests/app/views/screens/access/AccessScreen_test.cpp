@@ -5,7 +5,7 @@
 #include "harness/CannedServerApp.h"
 
 #include "data/LocalDataManager.h"
-#include "models/User.h"
+#include "data/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/textFieldTool/TextFieldTool.h"
 

@@ -3,7 +3,7 @@
 
 #include "harness/SignedInAppFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/screens/addChallenge/SelectChallengeTeamTypeV2.h"
 
 #include "runtime/display/TextField.h"

@@ -7,6 +7,7 @@
 #include "harness/SignedInAppFixture.h"
 
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "views/calendar/Calendar.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/textFieldTool/TextFieldTool.h"
@@ -277,8 +278,8 @@ TEST_F(AddVenteTest, TheCalendarGivesMidnightForThePresetDayAndTheCurrentTimeFor
         if (form->calendar().cell(number).day == 5)
             fifth = number;
     const int row = (fifth - 1) / 7, column = (fifth - 1) % 7;
-    tap((139 + (column + 0.5) * 377 / 7) * Main::scale(),
-        std::floor(Calendar::PANEL_TOP * Main::scale()) + (181 + (row + 0.5) * 242 / 6) * Main::scale());
+    tap((139 + (column + 0.5) * 377 / 7) * AppStage::scale(),
+        std::floor(Calendar::PANEL_TOP * AppStage::scale()) + (181 + (row + 0.5) * 242 / 6) * AppStage::scale());
     step(300);
     const rt::Point validateAgain = calendarLabel(4);
     tap(validateAgain.x, validateAgain.y);

@@ -5,6 +5,7 @@
 
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
+#include "toolkit/system/AppStage.h"
 #include "views/interstitiels/InterstitielManager.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/TopCounter.h"
@@ -53,7 +54,7 @@ protected:
     std::uint32_t avatarPixel()
     {
         const auto& backdrop = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->bitmapDatas().at(0);
-        return backdrop->getPixel32(static_cast<int>(320 * Main::scale()), static_cast<int>(475 * Main::scale()));
+        return backdrop->getPixel32(static_cast<int>(320 * AppStage::scale()), static_cast<int>(475 * AppStage::scale()));
     }
 };
 
@@ -118,7 +119,7 @@ TEST_F(DCDashboardFeeds, CountingRedrawsTheCounterWithoutEatingTheAvatarUnderIt)
     step(static_cast<std::int64_t>(TopCounter::COUNT_SECONDS * 1000) + 100);
     const auto& backdrop = ClipPooler::clip(FenrowClipPooler::DASHBOARD)->bitmapDatas().at(0);
     // The top of the avatar's ring, inside the counter's rectangle.
-    EXPECT_EQ(backdrop->getPixel32(static_cast<int>(320 * Main::scale()), static_cast<int>(390 * Main::scale())), kPlaceholder);
+    EXPECT_EQ(backdrop->getPixel32(static_cast<int>(320 * AppStage::scale()), static_cast<int>(390 * AppStage::scale())), kPlaceholder);
 }
 
 TEST_F(DCDashboardFeeds, ABoardArrivingWhileTheSideMenuPushesTheDashboardAsideIsDropped)

@@ -4,13 +4,14 @@
 #include "harness/DashboardFixture.h"
 
 #include "data/LocalDataManager.h"
+#include "models/AppEdition.h"
 #include "views/alertBox/AlertBox.h"
-#include "views/screens/dashboard/DashboardPresence.h"
-#include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/DCDashboard.h"
+#include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/PeriodMenu.h"
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/display/TextField.h"
 
@@ -90,7 +91,7 @@ class ObsoleteNotice : public DCDashboardTest, public testing::WithParamInterfac
 
 TEST_P(ObsoleteNotice, ShowsOnlyMoreThanTwoHoursAfterTheLastAndStoresItsTimeAtOnce)
 {
-    Main::setVersion("1.9.3");
+    AppEdition::setVersion("1.9.3");
     user["current_version"] = "1.10.0";
     const std::int64_t nowMs = now.epochMs();
     const std::string before = GetParam().msSinceLastNotice ? std::to_string(nowMs - *GetParam().msSinceLastNotice) : "";

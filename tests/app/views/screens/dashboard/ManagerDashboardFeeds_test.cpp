@@ -7,6 +7,7 @@
 #include "data/NetworkDataManager.h"
 #include "data/ServerUpdate.h"
 #include "toolkit/gestureAPI/Gesture.h"
+#include "toolkit/system/AppStage.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/PeriodMenu.h"
@@ -62,7 +63,7 @@ protected:
     // Opens the period menu and picks its second row: the week.
     void chooseTheWeek()
     {
-        const double scale = Main::scale();
+        const double scale = AppStage::scale();
         tap(450 * scale, 135 * scale);
         tap(450 * scale, 236 * scale);
     }
@@ -118,7 +119,7 @@ TEST_F(ManagerDashboardFeeds, APollUnderWayWhenTheMeasureChangesIsTakenWhole)
 
     answerPolls(withUnreadCount(groupBoard(20), 3), 2000);
     forceAPollAndLetItArrive();
-    const double scale = Main::scale();
+    const double scale = AppStage::scale();
     tap(100 * scale, 135 * scale);  // opens the measure menu
     tap(100 * scale, 236 * scale);  // points again
     ASSERT_TRUE(stepUntil([] { return total() == "20"; }, 1000));

@@ -5,8 +5,9 @@
 #include "harness/AppFixture.h"
 
 #include "data/ServerUpdate.h"
-#include "views/screens/dashboard/CEODashboard.h"
 #include "models/Label.h"
+#include "toolkit/system/AppStage.h"
+#include "views/screens/dashboard/CEODashboard.h"
 #include "views/screens/dashboard/GRPDashboard.h"
 #include "views/screens/dashboard/Histogram.h"
 #include "views/screens/dashboard/PeriodMenu.h"
@@ -32,7 +33,7 @@ protected:
     ManagerDashboardLive() : AppFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
     static ManagerDashboard& dashboard() { return *static_cast<ManagerDashboard*>(Dashboard::current()); }
     static std::string boardText(const char* field) { return dashboard().boardClip()->mc()->text(field)->text(); }
-    void tapDesign(double x, double y) { tap(x * Main::scale(), y * Main::scale()); }
+    void tapDesign(double x, double y) { tap(x * AppStage::scale(), y * AppStage::scale()); }
 };
 
 TEST_P(ManagerDashboardLive, LandsOnTheRolesDashboardWhichFollowsThePollTheMeasureAndThePeriod)

@@ -6,8 +6,9 @@
 #include "harness/AppFixture.h"
 
 #include "data/ServerUpdate.h"
-#include "views/screens/dashboard/DashboardRanking.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/dashboard/DCDashboard.h"
+#include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/PeriodMenu.h"
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
@@ -22,7 +23,7 @@ class RepDashboardLive : public AppFixture {
 protected:
     RepDashboardLive() : AppFixture(PHONE_WIDTH, PHONE_HEIGHT) {}
     static DCDashboard& dashboard() { return *static_cast<DCDashboard*>(Dashboard::current()); }
-    void tapDesign(double x, double y) { tap(x * Main::scale(), y * Main::scale()); }
+    void tapDesign(double x, double y) { tap(x * AppStage::scale(), y * AppStage::scale()); }
     static constexpr std::int64_t COUNT_MS = static_cast<std::int64_t>(TopCounter::COUNT_SECONDS * 1000);
 };
 

@@ -5,8 +5,10 @@
 #include "harness/CannedHttpServer.h"
 #include "harness/LogCapture.h"
 
+#include "models/AppEdition.h"
 #include "models/Label.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/screens/fonction/FonctionList.h"
@@ -53,7 +55,7 @@ protected:
         reports.clear();
     }
 
-    static double u(double units) { return units * Main::scale(); }
+    static double u(double units) { return units * AppStage::scale(); }
     Names names() const
     {
         Names out;
@@ -194,7 +196,7 @@ TEST_F(FonctionListTest, TheBackWorksWhileADeleteIsPendingAndItsLateReplyIsDropp
     {
         CannedHttpServer holding;
         holding.setReply({CannedHttpServer::HOLD, ""});
-        Main::overrideRootUrl(holding.rootUrl());
+        AppEdition::overrideRootUrl(holding.rootUrl());
         tapRow("Magasin", 600);
         ASSERT_TRUE(list->rows().empty());
         tap(u(140), u(50));

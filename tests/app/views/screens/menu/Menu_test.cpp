@@ -1,10 +1,11 @@
 // The side menu: its rows by role, how it opens and closes, what a close reports,
 // the poll's pause, and its teardown.
 
-#include "harness/SignedInWidgetsFixture.h"
 #include "harness/CannedHttpServer.h"
 #include "harness/LogCapture.h"
+#include "harness/SignedInWidgetsFixture.h"
 
+#include "models/AppEdition.h"
 #include "views/screens/menu/Menu.h"
 
 #include <memory>
@@ -221,7 +222,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         server.setReply({200, R"({"type":"response","success":true,"response":{"dc_board":{"score":1}}})"});
     }
     int polls() const { return log.count("server_updated sent"); }

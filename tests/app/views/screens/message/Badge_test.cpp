@@ -7,10 +7,12 @@
 #include "harness/PictureBytes.h"
 #include "harness/SignedInWidgetsFixture.h"
 
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/dashboard/DashboardRanking.h"
 #include "views/screens/dashboard/TopCounter.h"
 #include "views/screens/message/Badge.h"
+#include "views/shared/DashboardPresence.h"
 
 #include <functional>
 #include <memory>
@@ -31,11 +33,11 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         User::setDatas({{"user_token", "u-julie"}, {"role", "dc"}, {"language", "en"}, {"team_token", "t-lions"}});
         server.setReply("team_leader", {200, reply({{"user", {{"user_token", "u-leader"}}}})});
         server.setReply("image_small", {404, ""});
-        auto badgeClip = std::make_shared<Clip>(Main::stage());
+        auto badgeClip = std::make_shared<Clip>(AppStage::stage());
         badgeClip->stop();
         ClipPooler::pool()[FenrowClipPooler::MESSAGE_BADGE] = badgeClip;
         backdrop = std::make_shared<Clip>(rt::BitmapData::create(10, 10), &stage());

@@ -6,9 +6,11 @@
 #include "harness/SignedInWidgetsFixture.h"
 
 #include "data/ServerUpdate.h"
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/message/Badge.h"
 #include "views/screens/message/MessageList.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/symbols/SymbolLibrary.h"
 
@@ -41,11 +43,11 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         server.setReply("team_leader", {200, R"({"type":"error","success":false})"});
         server.setReply("message_delete", {200, kDeleted});
         auto& pool = ClipPooler::pool();
-        pool[FenrowClipPooler::MESSAGE_BADGE] = std::make_shared<Clip>(Main::stage());
+        pool[FenrowClipPooler::MESSAGE_BADGE] = std::make_shared<Clip>(AppStage::stage());
         auto top = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create("TopListItemsGraph"));
         top->setRefPoint({0, top->height()});
         pool[FenrowClipPooler::TOP_LIST_ITEMS] = top;

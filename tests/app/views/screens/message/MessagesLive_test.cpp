@@ -5,6 +5,7 @@
 
 #include "harness/AppFixture.h"
 
+#include "toolkit/system/AppStage.h"
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/dashboard/Dashboard.h"
 #include "views/screens/message/Badge.h"
@@ -74,11 +75,11 @@ TEST_F(MessagesLive, InesWritesToEmmaWhoSeesItCountedAndListedFirst)
 
     // Delete the older one: it is gone at the next opening.
     const Clip& older = *inbox()->entries()[1];
-    tap(older.x() + Main::scale() * 200, older.y() + Main::scale() * 40);
+    tap(older.x() + AppStage::scale() * 200, older.y() + AppStage::scale() * 40);
     step(700);
     ASSERT_TRUE(inbox()->messageOpened());
     const Clip& open = *inbox()->entries()[1];
-    tap(Main::scale() * 580, open.y() + Main::scale() * 60);
+    tap(AppStage::scale() * 580, open.y() + AppStage::scale() * 60);
     step(700);
     EXPECT_EQ(inbox()->entries().size(), 1u);
     tapClip(*badge().clip());

@@ -3,6 +3,7 @@
 #include "harness/AppFixture.h"
 
 #include "interfaces/CallbackData.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/core/Lifetime.h"
 
@@ -31,7 +32,7 @@ protected:
         calls.clear();
     }
     bool called(const std::string& type) const { return std::find(calls.begin(), calls.end(), type) != calls.end(); }
-    static double u(double designUnits) { return designUnits * Main::scale(); }
+    static double u(double designUnits) { return designUnits * AppStage::scale(); }
 
     std::shared_ptr<ObjectifsScreen> screen;
     std::vector<std::string> calls;

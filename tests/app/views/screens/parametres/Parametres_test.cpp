@@ -3,7 +3,7 @@
 #include "harness/AppFixture.h"
 #include "harness/LogCapture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/parametres/Parametres.h"
 

@@ -6,8 +6,9 @@
 #include "harness/AppFixture.h"
 #include "harness/LogCapture.h"
 
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
 #include "views/preloader/Preloader.h"
@@ -68,7 +69,7 @@ protected:
                 return true;
         return false;
     }
-    static double u(double designUnits) { return designUnits * Main::scale(); }
+    static double u(double designUnits) { return designUnits * AppStage::scale(); }
     // A tap at a place of the page, which stands at the top of the screen.
     void tapPage(double x, double y) { tap(u(x), u(y)); }
     // A tap on a drawn pixel of a text-only button (only its letters take taps).

@@ -5,6 +5,7 @@
 #include "harness/LogCapture.h"
 #include "harness/RankingFixture.h"
 
+#include "toolkit/system/AppStage.h"
 #include "views/screens/rankingOne/RankingOne.h"
 
 #include "runtime/display/TextField.h"
@@ -167,7 +168,7 @@ TEST_F(RankingOneTest, AListReloadedWhilePicturesWereComingGetsEveryAvatarOfItsO
     // The first rows come into view and ask for their pictures...
     ASSERT_TRUE(stepUntil([&] { return ranking.list() && ranking.list()->drawnCount() > 0; }, 10'000));
     // ...and the list is reloaded before they came.
-    RankingOne::setRankingMode(Main::stage()->fullScreenWidth() * 0.5);
+    RankingOne::setRankingMode(AppStage::stage()->fullScreenWidth() * 0.5);
     ASSERT_TRUE(stepUntil([&] { return ranking.listBuilt(); }, 10'000));
     const auto allPictures = [&] {
         const auto& rows = ranking.list()->ordered();

@@ -4,7 +4,8 @@
 
 #include "harness/RoutedAppFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 class RouteFaults : public RoutedAppFixture {
 protected:
-    double u(double designUnits) const { return designUnits * Main::scale(); }
+    double u(double designUnits) const { return designUnits * AppStage::scale(); }
     void tapHomeCorner() { tap(stage().fullScreenWidth() - u(50), u(50)); }
     void tapOn(const Clip& clip, double dx = 0.5, double dy = 0.5)
     {

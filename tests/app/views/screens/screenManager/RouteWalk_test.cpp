@@ -6,7 +6,8 @@
 
 #include "harness/RoutedAppFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/screenManager/RouteTable.h"
 
 #include <set>
@@ -210,7 +211,7 @@ protected:
         in.sourceName = names().nameOf(leaving);
         in.source = screenProps::read(*leaving, names());
         const auto expected = row.stepFor(in);
-        Menu::setMenuButtons(static_cast<int>(200 * Main::scale()));  // the rankings row
+        Menu::setMenuButtons(static_cast<int>(200 * AppStage::scale()));  // the rankings row
         moves.clear();
         shownProps.clear();
 

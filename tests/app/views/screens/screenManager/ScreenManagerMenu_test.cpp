@@ -4,6 +4,8 @@
 
 #include "harness/AppFixture.h"
 
+#include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
@@ -47,7 +49,7 @@ protected:
     {
         AppFixture::SetUp();
         catalogue_ = {spec("dashboard", true), spec("Parametres", false)};
-        Main::overrideRootUrl(rootUrl());
+        AppEdition::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
         ASSERT_TRUE(stepUntil(allScreensReady, 10000));
@@ -70,7 +72,7 @@ protected:
     {
         return ScreenManager::screenManager() && ScreenManager::screenManager()->allScreensReady();
     }
-    static double u(double designUnits) { return designUnits * Main::scale(); }
+    static double u(double designUnits) { return designUnits * AppStage::scale(); }
     void tapCentre(const Clip& clip) { tap(clip.x() + clip.width() / 2, clip.y() + clip.height() / 2); }
 
     std::vector<ScreenSpec> catalogue_;

@@ -5,7 +5,7 @@
 
 #include "harness/CannedServerApp.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
 #include "views/alertBox/AlertBox.h"
 

@@ -3,6 +3,7 @@
 
 #include "harness/AppFixture.h"
 
+#include "models/AppEdition.h"
 #include "views/screens/screenManager/ScreenCatalogue.h"
 
 #include <map>
@@ -46,7 +47,7 @@ protected:
         AppFixture::SetUp();
         catalogue_ = {spec("dashboard", true, true), spec("Profil", true), spec("Parametres", true),
                       spec("lazy", false, false, false)};
-        Main::overrideRootUrl(rootUrl());
+        AppEdition::overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
         ASSERT_TRUE(stepUntil(allScreensReady, 10'000));

@@ -4,8 +4,8 @@
 
 #include "harness/SignedInAppFixture.h"
 
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/selectActionsType/SelectActionsType.h"
 #include "views/textFieldTool/TextFieldTool.h"

@@ -7,6 +7,7 @@
 #include "harness/SignedInWidgetsFixture.h"
 #include "harness/UidShape.h"
 
+#include "models/AppEdition.h"
 #include "models/Label.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/sendMessage/MessageArea.h"
@@ -70,7 +71,7 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        Main::overrideRootUrl(server.rootUrl());
+        AppEdition::overrideRootUrl(server.rootUrl());
         User::setDatas({{"user_token", "u-julie"}, {"role", "dc"}, {"language", "en"}, {"team_token", "team-lille"},
                         {"circle_token", "circle-demo"}, {"group_token", "group-north"}});
         server.setReply("message_post", {200, kDelivered});

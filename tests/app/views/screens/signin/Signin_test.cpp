@@ -4,6 +4,7 @@
 
 #include "harness/CannedServerApp.h"
 #include "harness/LogCapture.h"
+#include "models/AppEdition.h"
 
 #include "data/LocalDataManager.h"
 #include "models/Label.h"
@@ -39,14 +40,14 @@ protected:
     }
     void TearDown() override
     {
-        Main::openSigninAtStart(false);
+        AppEdition::openSigninAtStart(false);
         CannedServerApp::TearDown();
     }
 
     // Starts the app with the wizard's launch option; it stands at rest, taking taps.
     void openWizard(bool canned = false)
     {
-        Main::openSigninAtStart(true);
+        AppEdition::openSigninAtStart(true);
         if (canned)
             launchCanned();
         else

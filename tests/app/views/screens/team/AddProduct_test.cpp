@@ -6,8 +6,9 @@
 // form in both contexts, in French and Dutch.
 
 #include "CatalogueFixture.h"
+#include "models/Label.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/inputText/InputText.h"
 #include "views/screens/team/AddProduct.h"
 #include "views/selectedViewer/UserSelectedViewer.h"

@@ -6,6 +6,8 @@
 
 #include "TeamFixture.h"
 
+#include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 #include "views/calendar/Calendar.h"
 #include "views/list/RollingList.h"
 #include "views/screens/team/AddUserDC.h"
@@ -131,7 +133,7 @@ TEST_F(AddUserFormsTest, ATeamLeaderFillsEveryFieldOfTheRepFormAndTheRepIsCreate
     for (int number = 1; number <= Calendar::CELLS && !fifth; ++number)
         if (rep.calendar().cell(number).day == 5)
             fifth = number;
-    const double panelTop = std::floor(Calendar::PANEL_TOP * Main::scale());
+    const double panelTop = std::floor(Calendar::PANEL_TOP * AppStage::scale());
     tap(u(139 + ((fifth - 1) % 7 + 0.5) * 377 / 7), panelTop + u(181 + ((fifth - 1) / 7 + 0.5) * 242 / 6));
     step(300);
     tapCalendarButton(4);

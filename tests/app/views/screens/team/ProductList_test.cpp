@@ -5,7 +5,7 @@
 
 #include "CatalogueFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/screens/team/ProductList.h"
 
 #include "runtime/display/MovieClip.h"

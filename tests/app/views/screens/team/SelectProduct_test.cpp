@@ -4,8 +4,10 @@
 // stage is saved with the head's and a Dutch rep's catalogue.
 
 #include "CatalogueFixture.h"
+#include "models/Label.h"
+#include "toolkit/system/AppStage.h"
 
-#include "models/User.h"
+#include "data/User.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/screens/team/SelectProduct.h"
 
@@ -119,7 +121,7 @@ TEST_F(SelectProductTest, ALongDescriptionOpensFromTheLowerRightCornerAndAShortO
     const SelectProduct::Row* longOne = rowOf("prod-premium");  // 66 characters
     const SelectProduct::Row* shortOne = rowOf("prod-serenite");
     ASSERT_TRUE(longOne && shortOne);
-    const double lower = longOne->clip->height() / Main::scale() - 20;
+    const double lower = longOne->clip->height() / AppStage::scale() - 20;
     tapRow(*shortOne, 590, lower);
     EXPECT_FALSE(CommentsViewer::isShowing());
     EXPECT_FALSE(last(SelectProduct::CLICK_ITEM_NAT)) << "nor does it open the form";

@@ -2,8 +2,8 @@
 
 #include "harness/SignedInAppFixture.h"
 
+#include "data/User.h"
 #include "models/Label.h"
-#include "models/User.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/team/Team.h"
 #include "views/textFieldTool/TextFieldTool.h"

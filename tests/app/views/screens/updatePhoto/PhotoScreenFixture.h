@@ -6,6 +6,7 @@
 #include "views/screens/dashboard/DCDashboard.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
+#include "models/AppEdition.h"
 #include "runtime/image/ImageCodec.h"
 #include "runtime/standins/Camera.h"
 #include "runtime/standins/PhotoLibrary.h"
@@ -28,7 +29,7 @@ protected:
         options.dataDirectory = QString::fromStdString(folder("server"));
         server_ = std::make_unique<server::StandInServer>(options);
         ASSERT_NE(server_->start(), 0) << server_->errorString().toStdString();
-        Main::overrideRootUrl(server_->rootUrl().toString().toStdString());
+        AppEdition::overrideRootUrl(server_->rootUrl().toString().toStdString());
         user["user_token"] = "u-dc-julie";
         user["pict_token"] = "pict-u-dc-julie";
         User::setDatas(user);
@@ -40,7 +41,7 @@ protected:
         if (screen_)
             screen_->destroy();
         screen_.reset();
-        Main::overrideRootUrl("");
+        AppEdition::overrideRootUrl("");
         server_.reset();
         DashboardFixture::TearDown();
     }

@@ -3,8 +3,10 @@
 
 #include "PhotoScreenFixture.h"
 
+#include "data/User.h"
 #include "harness/CannedHttpServer.h"
-#include "models/User.h"
+#include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 
 #include <string>
@@ -97,7 +99,7 @@ TEST_F(UpdatePhotoUpload, PinchKeepsThePointUnderTheWindowsCentre)
     const auto pictureAtCentre = [&] { return (u(320) - image->x()) / image->scaleX(); };
     const double before = pictureAtCentre();
     pinch({u(220), u(320)}, {u(420), u(320)}, {u(470), u(320)});
-    EXPECT_GT(image->scaleX(), 600.0 * Main::scale() / 1200);
+    EXPECT_GT(image->scaleX(), 600.0 * AppStage::scale() / 1200);
     EXPECT_NEAR(pictureAtCentre(), before, 1e-6);
 }
 
@@ -215,7 +217,7 @@ TEST_P(FailedUpload, KeepsThePictureAndTheProfileStatePaintsTheOldAvatarBackAndT
     const std::uint32_t oldAvatar = backdropPixel(320, 475);
     CannedHttpServer canned;
     canned.setReply(GetParam().reply);
-    Main::overrideRootUrl(canned.rootUrl());
+    AppEdition::overrideRootUrl(canned.rootUrl());
     UpdatePhoto& screen = shown();
     auto line = std::make_shared<rt::Record>(rt::Record{{"pict_token", "none"}});
     screen.callbackData = line;
@@ -247,7 +249,7 @@ TEST_F(UpdatePhotoUpload, TheUploadIsTheWindowAsAJpegWithWhiteWhereThePictureLef
 {
     CannedHttpServer canned;
     canned.setReply({200, R"({"type":"response","success":true,"response":{"pict_token":"pict-new"}})"});
-    Main::overrideRootUrl(canned.rootUrl());
+    AppEdition::overrideRootUrl(canned.rootUrl());
     UpdatePhoto& screen = shown(UpdatePhoto::IMAGE_TYPE_PHOTO);
     openLibraryPicture(screen, 600, 900);
     // Dragged right past the margin and validated while the picture glides back.
@@ -266,7 +268,7 @@ TEST_F(UpdatePhotoUpload, TheUploadIsTheWindowAsAJpegWithWhiteWhereThePictureLef
     const rt::Point button{validate->x() + validate->width() / 2, validate->y() + validate->height() / 2};
     press(button.x, button.y);
     step(20);
-    const double left = (screen.image()->x() - first()) * 1.5 / Main::scale();
+    const double left = (screen.image()->x() - first()) * 1.5 / AppStage::scale();
     ASSERT_GT(left, 20) << "a strip of the window is still uncovered";
     release(button.x, button.y);
     ASSERT_TRUE(stepUntil([&] { return count(UpdatePhoto::CLICK_BACK) == 1; }, 2000));

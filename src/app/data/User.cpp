@@ -1,10 +1,10 @@
-#include "models/User.h"
+#include "data/User.h"
 
-#include "Main.h"
 #include "data/ImageRequest.h"
 #include "data/LocalDataManager.h"
 #include "data/NetworkDataManager.h"
 #include "data/PictureCache.h"
+#include "models/AppEdition.h"
 #include "models/Model.h"
 
 #include "runtime/app/Runtime.h"
@@ -19,7 +19,7 @@ namespace {
 
 // This file's authority to write into the model registry.
 struct SE {
-    static inline const Namespace NAME_SPACE{"application", Main::APPLICATION_NAMESPACE};
+    static inline const Namespace NAME_SPACE{"application", AppEdition::APPLICATION_NAMESPACE};
 };
 
 std::string supportedLanguage(const std::string& deviceLanguage)

@@ -1,6 +1,6 @@
 #include "harness/AppCoreState.h"
 
-#include "models/User.h"
+#include "data/User.h"
 
 #include "harness/RuntimeFixture.h"
 #include "runtime/services/AppServices.h"

@@ -2,7 +2,7 @@
 // or store of a record.
 #include "harness/AppCoreState.h"
 
-#include "models/User.h"
+#include "data/User.h"
 
 #include "harness/RuntimeFixture.h"
 

@@ -1,7 +1,7 @@
 #include "harness/PictureBytes.h"
 #include "harness/PictureServerFixture.h"
 
-#include "models/User.h"
+#include "data/User.h"
 
 #include <gtest/gtest.h>
 

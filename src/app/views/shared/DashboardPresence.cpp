@@ -1,4 +1,4 @@
-#include "views/screens/dashboard/DashboardPresence.h"
+#include "views/shared/DashboardPresence.h"
 
 std::weak_ptr<Clip>& DashboardPresence::current()
 {
@@ -20,4 +20,18 @@ void DashboardPresence::leave(const Clip& backdrop)
 bool DashboardPresence::atRest()
 {
     return atRest(current().lock().get());
+}
+
+std::set<const void*>& DashboardPresence::countingKinds()
+{
+    static std::set<const void*> kinds;
+    return kinds;
+}
+
+void DashboardPresence::setCounting(const void* kind, bool counting)
+{
+    if (counting)
+        countingKinds().insert(kind);
+    else
+        countingKinds().erase(kind);
 }
