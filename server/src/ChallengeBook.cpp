@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,17 +46,6 @@ QString scoresSql(const std::string& context)
 const QString kProductsSql = QStringLiteral(R"(
     SELECT p.produit_token, p.label FROM challenge_produits cp JOIN produits p ON p.produit_token = cp.produit_token
     WHERE cp.challenge_token = ? ORDER BY p.label)");
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-QString qtext(const Json& record, const char* key)
-{
-    return QString::fromStdString(text(record, key));
-}
 
 qint64 whole(const Json& record, const char* key)
 {

@@ -3,6 +3,7 @@
 #include "AlertBook.h"
 #include "PollFeeds.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 namespace server {
 
@@ -13,12 +14,6 @@ constexpr const char* kDemoChallenge = "ch-lille-winter";
 QString jsonText(const Json& record)
 {
     return QString::fromStdString(record.dump());
-}
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 }  // namespace

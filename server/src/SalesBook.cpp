@@ -1,6 +1,7 @@
 #include "SalesBook.h"
 
 #include "Database.h"
+#include "RecordFields.h"
 
 #include <QUuid>
 #include <QVariant>
@@ -98,12 +99,6 @@ Json lineRow(const QSqlQuery& query, const char* type)
             {"pict_token", query.value(7).toString().toStdString()},
             {"user_token", query.value(9).toString().toStdString()},
             {"vente_token", query.value(0).toString().toStdString()}};
-}
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 }  // namespace

@@ -4,21 +4,11 @@
 #include "AlertBook.h"
 #include "PollFeeds.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 namespace server {
 
 namespace {
-
-QString queryText(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString());
-}
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
 
 // The caller's own alert only: another member's token closes nothing.
 Json closeAlert(const AlertBook& alerts, const ActionRequest& request)

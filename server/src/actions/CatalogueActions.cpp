@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "ProductBook.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -20,22 +21,6 @@ Q_LOGGING_CATEGORY(lcCatalogue, "circle.server.catalogue")
 
 constexpr int kMaxLabelLength = 25;
 constexpr int kMaxDescriptionLength = 500;
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-QString qtext(const Json& record, const char* key)
-{
-    return QString::fromStdString(text(record, key));
-}
-
-QString param(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString());
-}
 
 Json refuse(const ActionRequest& request, const char* reason)
 {
@@ -84,15 +69,15 @@ Json listOf(const ActionContext& context, const ActionRequest& request, const ch
     if (!caller.is_object() || text(caller, "role") != role)
         return refuse(request, "not the caller's list");
     const QString circle = qtext(caller, "circle_token");
-    if (param(request, "circle_token") != circle)
+    if (queryText(request, "circle_token") != circle)
         return refuse(request, "not the caller's circle");
     ProductBook::Audience audience{.teams = {}, .withTlOnly = true};
     if (std::string(role) == "tl") {
-        if (param(request, "team_token") != qtext(caller, "team_token"))
+        if (queryText(request, "team_token") != qtext(caller, "team_token"))
             return refuse(request, "not the caller's team");
         audience.teams = {qtext(caller, "team_token")};
     } else if (std::string(role) == "grp") {
-        if (param(request, "group_token") != qtext(caller, "group_token"))
+        if (queryText(request, "group_token") != qtext(caller, "group_token"))
             return refuse(request, "not the caller's group");
         audience.teams = teamsOfGroup(context, qtext(caller, "group_token"), circle);
     }
@@ -106,13 +91,13 @@ Json addActionList(const ActionContext& context, const ActionRequest& request)
     if (!caller.is_object())
         return refuse(request, "unknown user");
     const QString circle = qtext(caller, "circle_token");
-    QString team = param(request, "team_token");
+    QString team = queryText(request, "team_token");
     if (!team.isEmpty() && !context.users.teamInCircle(team, circle))
         return refuse(request, "not the caller's circle");
     if (team.isEmpty())
         team = qtext(caller, "team_token");
     // The reserved products go to managers, whatever the query asks.
-    const bool withTlOnly = isManager(text(caller, "role")) && param(request, "tl_only") == u"1";
+    const bool withTlOnly = isManager(text(caller, "role")) && queryText(request, "tl_only") == u"1";
     ProductBook::Audience audience{.teams = team.isEmpty() ? QStringList() : QStringList{team}, .withTlOnly = withTlOnly};
     return successReply(Json{{"produits", ProductBook(context.database).list(circle, audience)}});
 }
@@ -125,14 +110,14 @@ Json actionsList(const ActionContext& context, const ActionRequest& request)
         return refuse(request, "unknown user");
     const std::string role = text(caller, "role");
     const QString circle = qtext(caller, "circle_token");
-    if (param(request, "circle_token") != circle)
+    if (queryText(request, "circle_token") != circle)
         return refuse(request, "not the caller's circle");
-    const auto since = periodStart(param(request, "period"));
+    const auto since = periodStart(queryText(request, "period"));
     if (!since)
         return refuse(request, "unknown period");
     QStringList teams;
-    if (param(request, "byTeam") == u"1") {
-        const QString team = param(request, "team_token");
+    if (queryText(request, "byTeam") == u"1") {
+        const QString team = queryText(request, "team_token");
         if (!context.users.teamInCircle(team, circle))
             return refuse(request, "not the caller's circle");
         const bool covered = role == "ceo"
@@ -141,14 +126,14 @@ Json actionsList(const ActionContext& context, const ActionRequest& request)
         if (!covered)
             return refuse(request, "not the caller's team");
         teams = {team};
-    } else if (param(request, "byGroup") == u"1") {
-        const QString group = param(request, "group_token");
+    } else if (queryText(request, "byGroup") == u"1") {
+        const QString group = queryText(request, "group_token");
         if (role != "ceo" && !(role == "grp" && group == qtext(caller, "group_token")))
             return refuse(request, "not the caller's group");
         teams = teamsOfGroup(context, group, circle);
         if (teams.isEmpty())
             return refuse(request, "not the caller's group");
-    } else if (param(request, "byCircle") != u"1" || (role != "ceo" && role != "grp")) {
+    } else if (queryText(request, "byCircle") != u"1" || (role != "ceo" && role != "grp")) {
         return refuse(request, "not the caller's scope");
     }
     const ProductBook::Audience audience{.teams = teams, .withTlOnly = isManager(role)};

@@ -4,6 +4,7 @@
 #include "ChallengeBook.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QDateTime>
 
@@ -18,23 +19,12 @@ namespace server {
 
 namespace {
 
-QString param(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString());
-}
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 Json list(const ActionContext& context, const ChallengeBook& challenges, const ActionRequest& request)
 {
     const Json viewer = context.users.userRecord(request.userToken);
     if (!viewer.is_object())
         return errorReply("unknown user");
-    if (param(request, "to").toStdString() != text(viewer, "role"))
+    if (queryText(request, "to").toStdString() != text(viewer, "role"))
         return errorReply("not the caller's role");
     return successReply(Json{{"challenges", challenges.listFor(viewer, QDateTime::currentMSecsSinceEpoch())}});
 }
@@ -44,7 +34,7 @@ Json remove(const ActionContext& context, const ChallengeBook& challenges, const
     const Json viewer = context.users.userRecord(request.userToken);
     if (!viewer.is_object())
         return errorReply("unknown user");
-    const QString token = param(request, "challenge_token");
+    const QString token = queryText(request, "challenge_token");
     if (!challenges.mayDelete(token, viewer))
         return errorReply("not allowed to delete this challenge");
     if (!challenges.remove(token))

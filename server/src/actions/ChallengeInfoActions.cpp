@@ -3,15 +3,11 @@
 #include "ActionRouter.h"
 #include "Database.h"
 #include "PollFeeds.h"
+#include "RecordFields.h"
 
 namespace server {
 
 namespace {
-
-QString queryText(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString());
-}
 
 const QString kChallengeSql = QStringLiteral(
     "SELECT c.challenge_token, c.title, c.title AS subtitle, c.date_debut, c.date_fin, c.creator_user_token, "

@@ -3,6 +3,7 @@
 #include "ActionRouter.h"
 #include "FonctionBook.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QLoggingCategory>
 
@@ -11,12 +12,6 @@ namespace server {
 namespace {
 
 Q_LOGGING_CATEGORY(lcFonctions, "circle.server.fonctions")
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
 
 QString field(const Json& data, const char* key)
 {

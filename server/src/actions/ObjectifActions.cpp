@@ -3,23 +3,13 @@
 #include "ActionRouter.h"
 #include "Database.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <cmath>
 
 namespace server {
 
 namespace {
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-std::string queryText(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString()).toStdString();
-}
 
 // Active reps of the circle with their points of the caller's period; the statistic's
 // column is picked by the caller from a fixed list, never from the request.
@@ -38,15 +28,15 @@ Json objectifShares(const ActionContext& context, const Database& database, cons
     const Json viewer = context.users.userRecord(request.userToken);
     if (!viewer.is_object())
         return errorReply("unknown user");
-    if (queryText(request, "circleToken") != text(viewer, "circle_token"))
+    if (queryText(request, "circleToken").toStdString() != text(viewer, "circle_token"))
         return errorReply("not the caller's circle");
-    if (queryText(request, "type") != statistic)
+    if (queryText(request, "type").toStdString() != statistic)
         return errorReply("type does not match the action");
-    const std::string listContext = queryText(request, "context");
+    const std::string listContext = queryText(request, "context").toStdString();
     const bool byTeam = listContext == "by_team";
     if (!byTeam && listContext != "by_fonction")
         return errorReply("unknown context");
-    const std::string asked = queryText(request, byTeam ? "teamToken" : "fonctionToken");
+    const std::string asked = queryText(request, byTeam ? "teamToken" : "fonctionToken").toStdString();
     const std::string role = text(viewer, "role");
     // A rep sees his own team or his own job function across the circle; a team
     // leader his team, a group manager his group, the head the circle.

@@ -3,6 +3,7 @@
 #include "ActionRouter.h"
 #include "Database.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QHash>
 
@@ -25,17 +26,6 @@ const QString kFiguresSql = QStringLiteral(R"(
 
 const QString kFonctionsSql = QStringLiteral(
     "SELECT user_token, fonction_token FROM users WHERE circle_token = ? AND fonction_token IS NOT NULL");
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-QString queryText(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString());
-}
 
 // One figure per person: the current figure, the record or the average of a measure.
 struct Figure {

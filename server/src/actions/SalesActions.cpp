@@ -5,6 +5,7 @@
 #include "PollFeeds.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -17,22 +18,6 @@ namespace {
 
 // The longest quantity the form lets through, in digits.
 constexpr int kMaxQuantityDigits = 6;
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-QString qtext(const Json& record, const char* key)
-{
-    return QString::fromStdString(text(record, key));
-}
-
-QString param(const ActionRequest& request, const char* key)
-{
-    return request.query.value(QString::fromLatin1(key)).value_or(QString());
-}
 
 bool isManager(const Json& member)
 {
@@ -125,7 +110,7 @@ Json postSale(const ActionContext& context, const ActionRequest& request)
 // whose actions the rankings open for everyone.
 Json sellerAsked(const ActionContext& context, const ActionRequest& request, const Json& viewer)
 {
-    const QString asked = param(request, "dest_user_token");
+    const QString asked = queryText(request, "dest_user_token");
     const Json seller = context.users.userRecord(asked.isEmpty() ? request.userToken : asked);
     if (!seller.is_object() || text(seller, "circle_token") != text(viewer, "circle_token"))
         return nullptr;
@@ -146,8 +131,8 @@ Json actionsByUser(const ActionContext& context, const ActionRequest& request, A
         return errorReply("not the caller's circle");
     const QString token = qtext(seller, "user_token");
     return successReply(Json{{"actions", which == ActionsOf::Challenge
-                                             ? context.sales.actionsInChallenge(token, param(request, "challenge_token"))
-                                             : context.sales.actionsOf(token, param(request, "produit_token"))}});
+                                             ? context.sales.actionsInChallenge(token, queryText(request, "challenge_token"))
+                                             : context.sales.actionsOf(token, queryText(request, "produit_token"))}});
 }
 
 // A product's actions in a team (`byTeam` 1, `team_token`) or a group (`byGroup` 1,
@@ -159,16 +144,16 @@ Json actionsByProduct(const ActionContext& context, const ActionRequest& request
     if (!viewer.is_object())
         return errorReply("unknown user");
     const QString circle = qtext(viewer, "circle_token");
-    const QString product = param(request, "produit_token");
+    const QString product = queryText(request, "produit_token");
     if (!context.sales.product(circle, product).is_object())
         return errorReply("unknown product");
     QString team, group;
-    if (param(request, "byTeam") == u"1") {
-        team = param(request, "team_token");
+    if (queryText(request, "byTeam") == u"1") {
+        team = queryText(request, "team_token");
         if (!context.users.teamInCircle(team, circle))
             return errorReply("not the caller's circle");
-    } else if (param(request, "byGroup") == u"1") {
-        group = param(request, "group_token");
+    } else if (queryText(request, "byGroup") == u"1") {
+        group = queryText(request, "group_token");
         if (!context.users.groupInCircle(group, circle))
             return errorReply("not the caller's circle");
     } else {
@@ -202,9 +187,9 @@ Json exportSales(const ActionContext& context, const ActionRequest& request)
     const Json viewer = context.users.userRecord(request.userToken);
     if (!viewer.is_object())
         return errorReply("unknown user");
-    if (param(request, "circle_token") != qtext(viewer, "circle_token"))
+    if (queryText(request, "circle_token") != qtext(viewer, "circle_token"))
         return errorReply("not the caller's circle");
-    if (param(request, "email") != qtext(viewer, "email"))
+    if (queryText(request, "email") != qtext(viewer, "email"))
         return errorReply("not the caller's address");
     return successReply(Json{{"email", text(viewer, "email")}});
 }
@@ -220,12 +205,12 @@ Json usersByAction(const ActionContext& context, const ActionRequest& request)
     if (!isManager(viewer))
         return errorReply("managers only");
     const QString circle = qtext(viewer, "circle_token");
-    const int level = param(request, "level").toInt();
+    const int level = queryText(request, "level").toInt();
     const char* levelRole = level == 1 ? "DC" : level == 2 ? "TL" : level == 3 ? "GRP" : nullptr;
     if (!levelRole)
         return errorReply("level not allowed");
-    const std::string group = param(request, "groupToken").toStdString();
-    const QHash<QString, qint64> counts = context.sales.actionsWithProduct(circle, param(request, "produitToken"));
+    const std::string group = queryText(request, "groupToken").toStdString();
+    const QHash<QString, qint64> counts = context.sales.actionsWithProduct(circle, queryText(request, "produitToken"));
     const Json members = context.users.circleMembers(circle);
     const std::string role = text(viewer, "role");
     const auto inScope = [&](const Json& member) {

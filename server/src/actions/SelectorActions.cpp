@@ -3,6 +3,7 @@
 #include "ActionRouter.h"
 #include "PollFeeds.h"
 #include "UserDirectory.h"
+#include "RecordFields.h"
 
 #include <QSet>
 
@@ -27,12 +28,6 @@ int highestLevel(const std::string& role)
     if (role == "ceo" || role == "grp")
         return 3;
     return role == "tl" ? 2 : 1;
-}
-
-std::string text(const Json& record, const char* key)
-{
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 // The caller's own circle: a circle token in the query must name it.
