@@ -87,12 +87,7 @@ void ProductList::hide(const std::string& to)
 
 std::vector<ClipPtr> ProductList::parts() const
 {
-    std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    for (const Row& row : rows_)
-        clips.push_back(row.clip);
-    clips.push_back(header_);
+    std::vector<ClipPtr> clips = listParts();
     if (withPeriods())
         clips.push_back(periodBar_);
     return clips;

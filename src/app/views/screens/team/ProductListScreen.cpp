@@ -49,6 +49,17 @@ double ProductListScreen::startLine() const
     return header_ ? header_->bottom() : 0;
 }
 
+std::vector<ClipPtr> ProductListScreen::listParts() const
+{
+    std::vector<ClipPtr> clips;
+    if (background())
+        clips.push_back(background());
+    for (const Row& row : rows_)
+        clips.push_back(row.clip);
+    clips.push_back(header_);
+    return clips;
+}
+
 std::vector<Screen::BuildPass> ProductListScreen::buildPasses()
 {
     return {{[this] { return !background(); },

@@ -49,6 +49,8 @@ protected:
     static double units(double designUnits);
     static ClipPtr clipOf(const char* symbol);
 
+    // The page, the rows and the header, bottom to top: what the bands over the list go on.
+    std::vector<ClipPtr> listParts() const;
     // The background, built when missing; the slide goes on at once.
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;

@@ -87,12 +87,7 @@ void SelectProduct::hide(const std::string& to)
 
 std::vector<ClipPtr> SelectProduct::parts() const
 {
-    std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    for (const Row& row : rows_)
-        clips.push_back(row.clip);
-    clips.push_back(header_);
+    std::vector<ClipPtr> clips = listParts();
     if (editable()) {
         clips.push_back(addBand_);
         clips.push_back(addButton_);
