@@ -5,22 +5,13 @@
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
-#include "toolkit/system/AppStage.h"
-#include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
-#include "views/list/HeaderBackZone.h"
-#include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
-#include "views/preloader/Preloader.h"
-#include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
-#include "views/screens/team/ProductListPage.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/TextField.h"
-#include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
 #include <algorithm>
@@ -28,23 +19,11 @@
 
 namespace {
 
-constexpr const char* HEADER_TAP = "ProductList::onHeaderTap";
 constexpr const char* PERIOD_TAP = "ProductList::onPeriodTap";
-constexpr const char* ROW_TAP = "ProductList::onRowTap";
 
 constexpr std::array<const char*, 4> kTabFields{"semaine_txt", "mois_txt", "trimestre_txt", "annee_txt"};
 constexpr std::array<const char*, 4> kTabLabels{"menu-period-semaine", "menu-period-mois", "menu-period-trimestre",
                                                 "menu-period-annee"};
-
-double units(double designUnits)
-{
-    return designUnits * AppStage::scale();
-}
-
-ClipPtr clipOf(const char* symbol)
-{
-    return Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(symbol));
-}
 
 rt::Record tokenValue(const std::optional<std::string>& token)
 {
@@ -54,16 +33,13 @@ rt::Record tokenValue(const std::optional<std::string>& token)
 }  // namespace
 
 ProductList::ProductList(int, ComponentCallback callback)
-    : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::PRODUCT_LIST, this)
+    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL)
 {
-    header_ = clipOf(HEADER_SYMBOL);
-    header_->offsetX = 0;
     header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label(TITLE_LABEL)));
     header_->forceRender();
     periodBar_ = clipOf(PERIOD_BAR_SYMBOL);
     periodBar_->offsetX = 0;
     periodBar_->setY(units(HEADER_HEIGHT));
-    rowTemplate_ = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
     for (const char* field : {"label_txt", "points_txt", "nbr_txt", "description_txt"})
         rowTemplate_->text(field)->setText("");
     scheduleReady();
@@ -84,11 +60,6 @@ double ProductList::restTop() const
     return units(withPeriods() ? VIEW_LIST_TOP : RANKING_LIST_TOP);
 }
 
-double ProductList::startLine() const
-{
-    return header_ ? header_->bottom() : 0;
-}
-
 // ---- show and hide
 
 void ProductList::show(const std::string& from)
@@ -104,10 +75,7 @@ void ProductList::show(const std::string& from)
 
 void ProductList::hide(const std::string& to)
 {
-    ++generation_;
-    rt::juggler().killDelayedCallsOf(*this);
-    scroller_.stop();
-    scrollingOn_ = false;
+    stopList();
     if (to == DIRECTION_RIGHT) {
         context.clear();
         teamToken = "";
@@ -119,45 +87,15 @@ void ProductList::hide(const std::string& to)
 
 std::vector<ClipPtr> ProductList::parts() const
 {
-    std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    for (const Row& row : rows_)
-        clips.push_back(row.clip);
-    clips.push_back(header_);
+    std::vector<ClipPtr> clips = listParts();
     if (withPeriods())
         clips.push_back(periodBar_);
     return clips;
 }
 
-// The background, built when missing; the slide goes on at once.
-std::vector<Screen::BuildPass> ProductList::buildPasses()
-{
-    return {{[this] { return !background(); },
-             [this] { setBackground(productListPage(BACKGROUND_SYMBOL, HEADER_HEIGHT)); }, 0}};
-}
-
-void ProductList::releaseShowParts()
-{
-    clearRows();
-    if (const ClipPtr bg = background()) {
-        bg->destroy();
-        setBackground(nullptr);
-    }
-}
-
-// Each arrival loads the list.
-void ProductList::showed()
-{
-    load();
-    Screen::showed();
-}
-
 void ProductList::addTouchHandlers()
 {
-    HomeButton::show(header_);
-    header_->registerTouchType(Clip::TouchCallback(*this, HEADER_TAP, [this](GestureData& tap) { onHeaderTap(tap); }),
-                               GestureEvent::TAP_AND_UP);
+    ProductListScreen::addTouchHandlers();
     if (withPeriods())
         periodBar_->registerTouchType(
             Clip::TouchCallback(*this, PERIOD_TAP, [this](GestureData& tap) { onPeriodTap(tap); }), GestureEvent::TAP_AND_UP);
@@ -167,29 +105,14 @@ void ProductList::removeTouchHandlers()
 {
     if (!header_)
         return;  // destroyed
-    header_->unregisterTouchType({lifeId(), HEADER_TAP}, GestureEvent::TAP_AND_UP);
     periodBar_->unregisterTouchType({lifeId(), PERIOD_TAP}, GestureEvent::TAP_AND_UP);
-    for (const Row& row : rows_)
-        row.clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
-    scroller_.unregisterSlidingEvents();
-    scrollingOn_ = false;
+    ProductListScreen::removeTouchHandlers();
 }
 
 void ProductList::destroy()
 {
-    if (!header_)
-        return;
-    ++generation_;
-    scroller_.stop();
-    removeTouchHandlers();
-    releaseShowParts();
-    for (ClipPtr* clip : {&header_, &periodBar_}) {
-        (*clip)->destroy();
-        clip->reset();
-    }
-    rowTemplate_.reset();
-    callback_ = {};
-    Screen::destroy();
+    if (header_)
+        destroyList({&periodBar_});
 }
 
 void ProductList::drawPeriodBar()
@@ -223,36 +146,7 @@ rt::Record ProductList::query() const
 
 void ProductList::load()
 {
-    Preloader::show();
-    const std::uint64_t generation = ++generation_;
-    NetworkDataManager::request(
-        NetworkDataManager::GET, NetworkDataManager::PRODUIT_ACTIONS_LIST,
-        NetworkDataManager::ReplyCallback(*this, "ProductList::onListReply",
-                                          [this, generation](const ServerReply& reply) { onListReply(reply, generation); }),
-        std::nullopt, query());
-}
-
-void ProductList::onListReply(const ServerReply& reply, std::uint64_t generation)
-{
-    Preloader::hide();
-    if (generation != generation_ || !isShowed())
-        return;
-    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
-    const rt::Record* products = response ? rt::fieldOf(*response, "list", rt::Shape::Array) : nullptr;
-    if (!products) {
-        rt::log::warn("ProductList::onListReply", "no product list in the reply: none shown");
-        AlertBox::toast(Label::label(LOAD_FAILED));
-        return;
-    }
-    clearRows();
-    for (const rt::Record& product : *products)
-        if (product.is_object())
-            makeRow(product);
-    if (rows_.empty())
-        return;
-    rt::juggler().delayedCall(LAYOUT_DELAY, rt::Callback<>(*this, "ProductList::layOut", [this] { layOut(); }));
-    rt::juggler().delayedCall(SCROLLING_DELAY,
-                              rt::Callback<>(*this, "ProductList::turnScrollingOn", [this] { turnScrollingOn(); }));
+    requestList(NetworkDataManager::PRODUIT_ACTIONS_LIST, query(), "list");
 }
 
 void ProductList::makeRow(const rt::Record& product)
@@ -272,57 +166,17 @@ void ProductList::makeRow(const rt::Record& product)
     mark->setVisible(!productFields::looselyEquals(*record, "tl_only", 0));
     mark->setX(count.empty() ? MARK_X : MARK_BEFORE_COUNT_X - countField->textWidth());
     symbol.clip("sousmarin_mc")->setVisible(!productFields::looselyEquals(*record, "pellum_product", 0));
-    ClipPtr clip = Clip::getClipFromSymbol(rowTemplate_);
-    clip->offsetX = 0;
+    ClipPtr clip = newRowClip();
     clip->offsetY = static_cast<double>(rows_.size()) * clip->height();
-    clip->setX(posX());
-    clip->setY(clip->offsetY + BOTTOM());
-    // Under the header and the period bar, so that scrolled rows pass beneath them.
-    clip->addToDisplayList(stage(), header_->displayListIndex());
-    clip->registerTouchType(Clip::TouchCallback(*this, ROW_TAP, [this](GestureData& tap) { onRowTap(tap); }),
-                            GestureEvent::TAP_AND_UP);
-    rows_.push_back({std::move(record), std::move(clip)});
-}
-
-void ProductList::clearRows()
-{
-    for (const Row& row : rows_) {
-        row.clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
-        rt::juggler().killTweensOf(*row.clip);
-        row.clip->destroy();
-    }
-    rows_.clear();
-    scroller_.setElements({});
+    addRow(std::move(record), std::move(clip));
 }
 
 void ProductList::layOut()
 {
-    std::vector<ClipPtr> clips;
-    for (const Row& row : rows_) {
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        rt::juggler().tween(*row.clip, LAYOUT_TIME, {{"y", scroller_.topOfListPosition() + row.clip->offsetY}},
-                            std::move(options));
-        clips.push_back(row.clip);
-    }
-    scroller_.setElements(std::move(clips));
-}
-
-void ProductList::turnScrollingOn()
-{
-    if (!isShowed() || rows_.empty())
-        return;
-    scroller_.registerSlidingEvents();
-    scrollingOn_ = true;
+    tweenRowsIntoPlace();
 }
 
 // ---- taps
-
-void ProductList::onHeaderTap(GestureData& tap)
-{
-    if (TapTolerance::STANDARD.accepts(tap) && HeaderBackZone::STANDARD.contains(tap, *header_))
-        notifyOwner(CLICK_BACK);
-}
 
 // Every tab tap reloads, the selected tab's too; the list keeps its top.
 void ProductList::onPeriodTap(GestureData& tap)
@@ -345,12 +199,9 @@ void ProductList::onPeriodTap(GestureData& tap)
 
 void ProductList::onRowTap(GestureData& tap)
 {
-    if (!TapTolerance::STANDARD.accepts(tap))
+    const Row* row = tappedRow(tap);
+    if (!row)
         return;
-    const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.clip.get() == tap.target; });
-    if (row == rows_.end())
-        return;
-    scroller_.coast(0);
     const rt::Record record = *row->record;
     if (tap.actualTouchPositionX > units(MORE_ZONE_X) && tap.actualTouchPositionY > row->clip->bottom() - units(MORE_ZONE_HEIGHT)
         && productFields::hasLongDescription(record)) {

@@ -5,37 +5,24 @@
 #include "models/Label.h"
 #include "data/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
-#include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/largeButton/LargeButton.h"
-#include "views/list/HeaderBackZone.h"
-#include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
-#include "views/screens/team/ProductListPage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/TextField.h"
-#include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* HEADER_TAP = "SelectProduct::onHeaderTap";
 constexpr const char* ADD_TAP = "SelectProduct::onAddTap";
-constexpr const char* ROW_TAP = "SelectProduct::onRowTap";
-
-double units(double designUnits)
-{
-    return designUnits * AppStage::scale();
-}
 
 std::string upperLabel(const char* label)
 {
@@ -47,18 +34,11 @@ std::string own(std::optional<std::string> token)
     return token.value_or("");
 }
 
-ClipPtr clipOf(const char* symbol)
-{
-    return Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(symbol));
-}
-
 }  // namespace
 
 SelectProduct::SelectProduct(int, ComponentCallback callback)
-    : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::PRODUCT_LIST, this)
+    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL)
 {
-    header_ = clipOf(HEADER_SYMBOL);
-    header_->offsetX = 0;
     addBand_ = clipOf(ADD_BAND_SYMBOL);
     addBand_->offsetX = 0;
     addBand_->setY(units(HEADER_HEIGHT));
@@ -67,7 +47,6 @@ SelectProduct::SelectProduct(int, ComponentCallback callback)
     addButton_->setY(units(ADD_BUTTON_Y));
     selectAllBand_ = clipOf(SELECT_ALL_SYMBOL);
     selectAllBand_->setY(header_->bottom());
-    rowTemplate_ = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
     rowTemplate_->text("nbrProduit_txt")->setText("");
     scheduleReady();
 }
@@ -75,11 +54,6 @@ SelectProduct::SelectProduct(int, ComponentCallback callback)
 SelectProduct::~SelectProduct()
 {
     destroy();
-}
-
-double SelectProduct::startLine() const
-{
-    return header_ ? header_->bottom() : 0;
 }
 
 double SelectProduct::bandBottom() const
@@ -105,10 +79,7 @@ void SelectProduct::show(const std::string& from)
 
 void SelectProduct::hide(const std::string& to)
 {
-    ++generation_;
-    rt::juggler().killDelayedCallsOf(*this);
-    scroller_.stop();
-    scrollingOn_ = false;
+    stopList();
     if (to != DIRECTION_LEFT)
         context.clear();
     slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
@@ -116,12 +87,7 @@ void SelectProduct::hide(const std::string& to)
 
 std::vector<ClipPtr> SelectProduct::parts() const
 {
-    std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    for (const Row& row : rows_)
-        clips.push_back(row.clip);
-    clips.push_back(header_);
+    std::vector<ClipPtr> clips = listParts();
     if (editable()) {
         clips.push_back(addBand_);
         clips.push_back(addButton_);
@@ -129,34 +95,9 @@ std::vector<ClipPtr> SelectProduct::parts() const
     return clips;
 }
 
-// The background, built when missing; the slide goes on at once.
-std::vector<Screen::BuildPass> SelectProduct::buildPasses()
-{
-    return {{[this] { return !background(); },
-             [this] { setBackground(productListPage(BACKGROUND_SYMBOL, HEADER_HEIGHT)); }, 0}};
-}
-
-void SelectProduct::releaseShowParts()
-{
-    clearRows();
-    if (const ClipPtr bg = background()) {
-        bg->destroy();
-        setBackground(nullptr);
-    }
-}
-
-// Each arrival loads the list again.
-void SelectProduct::showed()
-{
-    load();
-    Screen::showed();
-}
-
 void SelectProduct::addTouchHandlers()
 {
-    HomeButton::show(header_);
-    header_->registerTouchType(Clip::TouchCallback(*this, HEADER_TAP, [this](GestureData& tap) { onHeaderTap(tap); }),
-                               GestureEvent::TAP_AND_UP);
+    ProductListScreen::addTouchHandlers();
     if (editable())
         addButton_->registerTouchType(Clip::TouchCallback(*this, ADD_TAP, [this](GestureData& tap) { onAddTap(tap); }),
                                       GestureEvent::TAP_AND_UP);
@@ -166,29 +107,14 @@ void SelectProduct::removeTouchHandlers()
 {
     if (!header_)
         return;  // destroyed
-    header_->unregisterTouchType({lifeId(), HEADER_TAP}, GestureEvent::TAP_AND_UP);
     addButton_->unregisterTouchType({lifeId(), ADD_TAP}, GestureEvent::TAP_AND_UP);
-    for (const Row& row : rows_)
-        row.clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
-    scroller_.unregisterSlidingEvents();
-    scrollingOn_ = false;
+    ProductListScreen::removeTouchHandlers();
 }
 
 void SelectProduct::destroy()
 {
-    if (!header_)
-        return;
-    ++generation_;
-    scroller_.stop();
-    removeTouchHandlers();
-    releaseShowParts();
-    for (ClipPtr* clip : {&header_, &addBand_, &addButton_, &selectAllBand_}) {
-        (*clip)->destroy();
-        clip->reset();
-    }
-    rowTemplate_.reset();
-    callback_ = {};
-    Screen::destroy();
+    if (header_)
+        destroyList({&addBand_, &addButton_, &selectAllBand_});
 }
 
 // ---- the list
@@ -216,36 +142,7 @@ SelectProduct::ListRequest SelectProduct::listRequest(const std::string& context
 void SelectProduct::load()
 {
     const ListRequest request = listRequest(context);
-    Preloader::show();
-    const std::uint64_t generation = ++generation_;
-    NetworkDataManager::request(
-        NetworkDataManager::GET, request.action,
-        NetworkDataManager::ReplyCallback(*this, "SelectProduct::onListReply",
-                                          [this, generation](const ServerReply& reply) { onListReply(reply, generation); }),
-        std::nullopt, request.query);
-}
-
-void SelectProduct::onListReply(const ServerReply& reply, std::uint64_t generation)
-{
-    Preloader::hide();
-    if (generation != generation_ || !isShowed())
-        return;
-    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
-    const rt::Record* products = response ? rt::fieldOf(*response, "produits", rt::Shape::Array) : nullptr;
-    if (!products) {
-        rt::log::warn("SelectProduct::onListReply", "no product list in the reply: none shown");
-        AlertBox::toast(Label::label(LOAD_FAILED));
-        return;
-    }
-    clearRows();
-    for (const rt::Record& product : *products)
-        if (product.is_object())
-            makeRow(product);
-    if (rows_.empty())
-        return;
-    rt::juggler().delayedCall(LAYOUT_DELAY, rt::Callback<>(*this, "SelectProduct::layOut", [this] { layOut(); }));
-    rt::juggler().delayedCall(SCROLLING_DELAY,
-                              rt::Callback<>(*this, "SelectProduct::turnScrollingOn", [this] { turnScrollingOn(); }));
+    requestList(request.action, request.query, "produits");
 }
 
 void SelectProduct::makeRow(const rt::Record& product)
@@ -262,59 +159,21 @@ void SelectProduct::makeRow(const rt::Record& product)
     symbol.clip("sousmarin_mc")->setVisible(productFields::looselyEquals(*record, "pellum_product", 1));
     symbol.clip("delete_mc")->setVisible(editable());
     symbol.clip("selector_mc")->setVisible(false);
-    ClipPtr clip = Clip::getClipFromSymbol(rowTemplate_);
-    clip->offsetX = 0;
-    clip->setX(posX());
-    clip->setY(BOTTOM() + static_cast<double>(rows_.size()) * clip->height());
-    // Under the header and the add band, so that scrolled rows pass beneath them.
-    clip->addToDisplayList(stage(), header_->displayListIndex());
-    clip->registerTouchType(Clip::TouchCallback(*this, ROW_TAP, [this](GestureData& tap) { onRowTap(tap); }),
-                            GestureEvent::TAP_AND_UP);
-    rows_.push_back({std::move(record), std::move(clip)});
-}
-
-void SelectProduct::clearRows()
-{
-    for (const Row& row : rows_) {
-        row.clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
-        rt::juggler().killTweensOf(*row.clip);
-        row.clip->destroy();
-    }
-    rows_.clear();
-    scroller_.setElements({});
+    addRow(std::move(record), newRowClip());
 }
 
 void SelectProduct::layOut()
 {
     const double top = bandBottom() + units(ROWS_GAP);
-    std::vector<ClipPtr> clips;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ClipPtr& clip = rows_[i].clip;
         clip->offsetY = top + static_cast<double>(i) * clip->height();
         rt::juggler().killTweensOf(*clip);
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        rt::juggler().tween(*clip, LAYOUT_TIME, {{"y", scroller_.topOfListPosition() + clip->offsetY}}, std::move(options));
-        clips.push_back(clip);
     }
-    scroller_.setElements(std::move(clips));
-}
-
-void SelectProduct::turnScrollingOn()
-{
-    if (!isShowed() || rows_.empty())
-        return;
-    scroller_.registerSlidingEvents();
-    scrollingOn_ = true;
+    tweenRowsIntoPlace();
 }
 
 // ---- taps
-
-void SelectProduct::onHeaderTap(GestureData& tap)
-{
-    if (TapTolerance::STANDARD.accepts(tap) && HeaderBackZone::STANDARD.contains(tap, *header_))
-        notifyOwner(CLICK_BACK);
-}
 
 void SelectProduct::onAddTap(GestureData& tap)
 {
@@ -324,12 +183,9 @@ void SelectProduct::onAddTap(GestureData& tap)
 
 void SelectProduct::onRowTap(GestureData& tap)
 {
-    if (!TapTolerance::STANDARD.accepts(tap))
+    const Row* row = tappedRow(tap);
+    if (!row)
         return;
-    const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.clip.get() == tap.target; });
-    if (row == rows_.end())
-        return;
-    scroller_.coast(0);
     const rt::Record record = *row->record;
     const double x = tap.actualTouchPositionX;
     const double y = tap.actualTouchPositionY;
@@ -379,9 +235,7 @@ void SelectProduct::onDeleteConfirmed(const CallbackData& data)
                                               onDeleteReply(reply, generation, index, removed);
                                           }),
         std::nullopt, nullptr, rt::Record{{"produit_token", token}});
-    row->clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
-    rt::juggler().killTweensOf(*row->clip);
-    row->clip->destroy();
+    removeRowClip(*row);
     rows_.erase(row);
     layOut();
 }

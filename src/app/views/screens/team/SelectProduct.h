@@ -1,18 +1,10 @@
 #pragma once
 
-#include "data/ServerReply.h"
-#include "interfaces/CallbackData.h"
-#include "toolkit/gestureAPI/data/GestureData.h"
-#include "views/list/ListScroller.h"
-#include "views/list/ScrollHost.h"
-#include "views/screens/Screen.h"
+#include "views/screens/team/ProductListScreen.h"
 
-#include "runtime/core/Record.h"
-
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 // The catalogue: the products the server lists for the user's role, one row each in
 // the reply's order. For the head ("context_add_actions") it is editable: the add
@@ -25,19 +17,17 @@
 // the product form and back); any other clears it, and a show without context shows
 // nothing. A deletion removes its row at once; one the server refuses (or that never
 // reaches it) says so, puts the row back and reloads the list.
-class SelectProduct : public Screen, private ScrollHost {
+class SelectProduct : public ProductListScreen {
 public:
     static constexpr const char* CONTEXT_ADD_ACTIONS = "context_add_actions";
     static constexpr const char* CONTEXT_VIEW_ACTIONS = "context_view_actions";
 
-    static constexpr const char* CLICK_BACK = "click_back";
     static constexpr const char* CLICK_ADD_PRODUCT = "click_add_product";
     static constexpr const char* CLICK_ITEM_NAT = "click_item_nat";
 
     static constexpr const char* ROW_SYMBOL = "SelectProductItemGraph";
     static constexpr const char* ADD_BAND_SYMBOL = "AddUserProductHeaderGraph";
     static constexpr const char* SELECT_ALL_SYMBOL = "SelectProductSelectAllGraph";
-    static constexpr const char* HEADER_SYMBOL = "SendMessageHeaderGraph";
     static constexpr const char* BACKGROUND_SYMBOL = "SendMessageBgBmpData";
 
     static constexpr const char* TITLE_LABEL = "menu-catalogue";
@@ -47,18 +37,12 @@ public:
     static constexpr const char* CANCEL = "generic-button-cancel";
     static constexpr const char* DELETED = "product-deleted-confirm";
     static constexpr const char* NOT_DELETED = "error-send-data";
-    static constexpr const char* LOAD_FAILED = "error-load-data";
 
     // Design units.
-    static constexpr double HEADER_HEIGHT = 100;
     static constexpr double ADD_BUTTON_Y = 125;
     static constexpr double ROWS_GAP = 30;
     static constexpr double RIGHT_ZONES_X = 535;
     static constexpr double CORNER_ZONE_HEIGHT = 80;
-    // Seconds after the list's reply.
-    static constexpr double LAYOUT_DELAY = 0.1;
-    static constexpr double LAYOUT_TIME = 0.8;
-    static constexpr double SCROLLING_DELAY = 0.9;
 
     // The screen manager passes 14 (ignored) and its handler; "ready" comes 0.2 s later.
     explicit SelectProduct(int bgClip = -1, ComponentCallback callback = {});
@@ -81,52 +65,27 @@ public:
     static ListRequest listRequest(const std::string& context);
 
     // What tests may look at.
-    struct Row {
-        std::shared_ptr<rt::Record> record;
-        ClipPtr clip;
-    };
-    const std::vector<Row>& rows() const { return rows_; }
-    const ClipPtr& header() const { return header_; }
     const ClipPtr& addButton() const { return addButton_; }
-    const ListScroller& scroller() const { return scroller_; }
-    bool scrollingOn() const { return scrollingOn_; }
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    std::vector<BuildPass> buildPasses() override;
-    void releaseShowParts() override;
-    void showed() override;
     void addTouchHandlers() override;
     void removeTouchHandlers() override;
+    void load() override;
+    void makeRow(const rt::Record& product) override;
+    // Every row tweens from where it stands to the list top + its place under the band.
+    void layOut() override;
+    void onRowTap(GestureData& tap) override;
 
 private:
     bool editable() const { return context == CONTEXT_ADD_ACTIONS; }
     // The bottom of the band the rows start under, in stage pixels.
     double bandBottom() const;
 
-    void load();
-    void onListReply(const ServerReply& reply, std::uint64_t generation);
-    void makeRow(const rt::Record& product);
-    void clearRows();
-    // Every row tweens from where it stands to the list top + its place under the band.
-    void layOut();
-    void turnScrollingOn();
-
-    void onHeaderTap(GestureData& tap);
     void onAddTap(GestureData& tap);
-    void onRowTap(GestureData& tap);
     void askDelete(const std::string& token);
     void onDeleteConfirmed(const CallbackData& data);
     void onDeleteReply(const ServerReply& reply, std::uint64_t generation, std::size_t index, const rt::Record& removed);
 
-    // ScrollHost: a slide pressed on the header does not scroll.
-    double startLine() const override;
-
-    ComponentCallback callback_;
-    ClipPtr header_, addBand_, addButton_, selectAllBand_;
-    std::shared_ptr<rt::MovieClip> rowTemplate_;
-    std::vector<Row> rows_;
-    ListScroller scroller_;
-    std::uint64_t generation_ = 0;  // a reply of an earlier load or show is dropped
-    bool scrollingOn_ = false;
+    ClipPtr addBand_, addButton_, selectAllBand_;
 };
