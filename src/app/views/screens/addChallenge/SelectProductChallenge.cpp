@@ -70,8 +70,6 @@ SelectProductChallenge::SelectProductChallenge(int, ComponentCallback callback)
     ok_->setX(std::round((RIGHT() - ok_->width()) / 2));
     ok_->setY(BOTTOM() - units(OK_BOTTOM_GAP) - ok_->height());
     ok_->setAlpha(0);
-    rowTemplate_ = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
-    rowTemplate_->text("nbrProduit_txt")->setText("");
     scheduleReady();
 }
 
@@ -181,7 +179,6 @@ void SelectProductChallenge::destroy()
         (*clip)->destroy();
         clip->reset();
     }
-    rowTemplate_.reset();
     callback_ = {};
     previousScreen = nullptr;
     Screen::destroy();
@@ -248,7 +245,9 @@ void SelectProductChallenge::onListReply(const ServerReply& reply, std::uint64_t
 
 void SelectProductChallenge::makeRow(const rt::Record& product)
 {
-    Row row{product, Clip::getClipFromSymbol(rowTemplate_), false};
+    auto symbol = rt::SymbolLibrary::instance().create(ROW_SYMBOL);
+    symbol->text("nbrProduit_txt")->setText("");
+    Row row{product, Clip::getClipFromSymbol(symbol), false};
     row.product["selected"] = "unselected";
     drawRow(row);
     row.clip->offsetX = 0;
@@ -261,11 +260,11 @@ void SelectProductChallenge::makeRow(const rt::Record& product)
     rows_.push_back(std::move(row));
 }
 
-// Every row shares the template: it is set for this row, then the row's bitmap is drawn.
+// A tick draws its row's bitmap again from the row's own symbol.
 void SelectProductChallenge::drawRow(Row& row)
 {
     const rt::Record& product = row.product;
-    rt::MovieClip& symbol = *rowTemplate_;
+    rt::MovieClip& symbol = *row.clip->mc();
     symbol.text("nomProduit_txt")->setText(productFields::label(product));
     symbol.text("points_txt")->setText(productFields::pointsText(product));
     symbol.text("groseilles_txt")->setText(productFields::starsText(product));

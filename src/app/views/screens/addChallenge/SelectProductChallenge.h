@@ -103,7 +103,6 @@ private:
 
     ComponentCallback callback_;
     ClipPtr header_, band_, ok_;
-    std::shared_ptr<rt::MovieClip> rowTemplate_;
     std::vector<Row> rows_;
     ListScroller scroller_;
     std::uint64_t generation_ = 0;  // a reply of an earlier load or visit is dropped
