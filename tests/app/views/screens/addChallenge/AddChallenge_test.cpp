@@ -144,6 +144,7 @@ TEST_F(AddChallengeTest, TheDialogsAndTheCalendarFillTheFormAndTheObjectiveIsSum
     for (auto at = expected.find("{?*?}"); at != std::string::npos; at = expected.find("{?*?}"))
         expected.replace(at, 5, "12");
     EXPECT_EQ(value("objectifs_value_txt"), expected);
+    saveStage("add-challenge-filled");
     form_->setContext("context_max_points");
     EXPECT_EQ(value("objectifs_value_txt"), Label::label("challenge-max-points"));
 

@@ -75,6 +75,7 @@ TEST_F(SelectProductChallengeTest, TicksMakeTheSelectionInTheirOrderAndOkFollows
     tick(0);
     EXPECT_EQ(step_->selectedProductsArray, Tokens{token(1)});
     EXPECT_TRUE(step_->okShown());
+    saveStage("challenge-products-one-ticked");
     tick(1, 150);  // below the tick zone: nothing
     tap(u(300), step_->rows().at(1).clip->y() + u(50));  // left of the column: nothing
     step(400);
