@@ -6,7 +6,6 @@
 #include "models/Label.h"
 #include "models/User.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
-#include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
@@ -16,9 +15,9 @@
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
 #include "views/screens/team/ProductListPage.h"
+#include "views/screens/team/ProductRows.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
@@ -220,13 +219,9 @@ void SelectProductChallenge::onListReply(const ServerReply& reply, std::uint64_t
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
-    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
-    const rt::Record* products = response ? rt::fieldOf(*response, "produits", rt::Shape::Array) : nullptr;
-    if (!products) {
-        rt::log::warn("SelectProductChallenge::onListReply", "no product list in the reply: none shown");
-        AlertBox::toast(Label::label(LOAD_FAILED));
+    const rt::Record* products = productRows::listOf(reply, "produits", "SelectProductChallenge::onListReply");
+    if (!products)
         return;
-    }
     clearRows();
     selectedProductsArray.clear();
     allSelected_ = false;
@@ -297,12 +292,9 @@ void SelectProductChallenge::layOut()
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ClipPtr& clip = rows_[i].clip;
         clip->offsetY = top + static_cast<double>(i) * clip->height();
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        rt::juggler().tween(*clip, LAYOUT_TIME, {{"y", scroller_.topOfListPosition() + clip->offsetY}}, std::move(options));
         clips.push_back(clip);
     }
-    scroller_.setElements(std::move(clips));
+    productRows::enter(clips, LAYOUT_TIME, scroller_);
 }
 
 void SelectProductChallenge::turnScrollingOn()

@@ -31,7 +31,6 @@ public:
     static constexpr const char* SELECT_ALL_SYMBOL = "SelectProductSelectAllGraph";
     static constexpr const char* ROW_SYMBOL = "SelectProductItemGraph";
     static constexpr const char* OK_SYMBOL = "SmallButtonGraph";
-    static constexpr const char* LOAD_FAILED = "error-load-data";
 
     // Design units.
     static constexpr double HEADER_HEIGHT = 100, ROWS_GAP = 30, OK_BOTTOM_GAP = 30;

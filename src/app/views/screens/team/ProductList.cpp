@@ -6,7 +6,6 @@
 #include "models/Label.h"
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
-#include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
@@ -16,9 +15,9 @@
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
 #include "views/screens/team/ProductListPage.h"
+#include "views/screens/team/ProductRows.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
@@ -237,13 +236,9 @@ void ProductList::onListReply(const ServerReply& reply, std::uint64_t generation
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
-    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
-    const rt::Record* products = response ? rt::fieldOf(*response, "list", rt::Shape::Array) : nullptr;
-    if (!products) {
-        rt::log::warn("ProductList::onListReply", "no product list in the reply: none shown");
-        AlertBox::toast(Label::label(LOAD_FAILED));
+    const rt::Record* products = productRows::listOf(reply, "list", "ProductList::onListReply");
+    if (!products)
         return;
-    }
     clearRows();
     for (const rt::Record& product : *products)
         if (product.is_object())
@@ -298,14 +293,9 @@ void ProductList::clearRows()
 void ProductList::layOut()
 {
     std::vector<ClipPtr> clips;
-    for (const Row& row : rows_) {
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        rt::juggler().tween(*row.clip, LAYOUT_TIME, {{"y", scroller_.topOfListPosition() + row.clip->offsetY}},
-                            std::move(options));
+    for (const Row& row : rows_)
         clips.push_back(row.clip);
-    }
-    scroller_.setElements(std::move(clips));
+    productRows::enter(clips, LAYOUT_TIME, scroller_);
 }
 
 void ProductList::turnScrollingOn()

@@ -41,7 +41,6 @@ public:
     static constexpr const char* HEADER_SYMBOL = "SendMessageHeaderGraph";
     static constexpr const char* BACKGROUND_SYMBOL = "RankingBodyBmpData";
     static constexpr const char* TITLE_LABEL = "team-add-product-product";
-    static constexpr const char* LOAD_FAILED = "error-load-data";
 
     // The period codes of the four tabs, left to right.
     static constexpr const char* PERIODS[] = {"s", "m", "t", "a"};

@@ -17,6 +17,7 @@
 #include "views/screens/menu/Menu.h"
 #include "views/screens/team/ProductFields.h"
 #include "views/screens/team/ProductListPage.h"
+#include "views/screens/team/ProductRows.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
@@ -230,13 +231,9 @@ void SelectProduct::onListReply(const ServerReply& reply, std::uint64_t generati
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
-    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
-    const rt::Record* products = response ? rt::fieldOf(*response, "produits", rt::Shape::Array) : nullptr;
-    if (!products) {
-        rt::log::warn("SelectProduct::onListReply", "no product list in the reply: none shown");
-        AlertBox::toast(Label::label(LOAD_FAILED));
+    const rt::Record* products = productRows::listOf(reply, "produits", "SelectProduct::onListReply");
+    if (!products)
         return;
-    }
     clearRows();
     for (const rt::Record& product : *products)
         if (product.is_object())
@@ -291,13 +288,9 @@ void SelectProduct::layOut()
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ClipPtr& clip = rows_[i].clip;
         clip->offsetY = top + static_cast<double>(i) * clip->height();
-        rt::juggler().killTweensOf(*clip);
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        rt::juggler().tween(*clip, LAYOUT_TIME, {{"y", scroller_.topOfListPosition() + clip->offsetY}}, std::move(options));
         clips.push_back(clip);
     }
-    scroller_.setElements(std::move(clips));
+    productRows::enter(clips, LAYOUT_TIME, scroller_);
 }
 
 void SelectProduct::turnScrollingOn()

@@ -47,7 +47,6 @@ public:
     static constexpr const char* CANCEL = "generic-button-cancel";
     static constexpr const char* DELETED = "product-deleted-confirm";
     static constexpr const char* NOT_DELETED = "error-send-data";
-    static constexpr const char* LOAD_FAILED = "error-load-data";
 
     // Design units.
     static constexpr double HEADER_HEIGHT = 100;
