@@ -62,6 +62,20 @@ protected:
         return depth < 0 ? std::vector<rt::DisplayObjectPtr>{}
                          : std::vector<rt::DisplayObjectPtr>(all.begin() + depth + 1, all.end());
     }
+    // A calendar button takes taps on its label's pixels: 3 Cancel, 4 Validate (above the dim layer).
+    void tapCalendarButton(int index)
+    {
+        auto& button = dynamic_cast<rt::Bitmap&>(*overDimLayer().at(static_cast<std::size_t>(index)));
+        const auto& pixels = *button.bitmapData();
+        const int row = pixels.height() / 2;
+        for (int x = pixels.width() / 2; x < pixels.width(); ++x)
+            if (pixels.getPixel32(x, row) >> 24 == 0xFF) {
+                tap(button.x() + x, button.y() + row);
+                step(600);
+                return;
+            }
+        FAIL() << "no label pixel";
+    }
     // Types into the open text entry and taps its Validate (the second clip above the layer).
     void typeAndValidate(const std::string& text)
     {

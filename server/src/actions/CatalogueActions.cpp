@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <set>
+#include <string>
 #include <variant>
 
 namespace server {
@@ -77,11 +79,35 @@ Json listOf(const ActionContext& context, const ActionRequest& request, const ch
             return refuse(request, "not the caller's team");
         audience.teams = {qtext(caller, "team_token")};
     } else if (std::string(role) == "grp") {
-        if (queryText(request, "group_token") != qtext(caller, "group_token"))
+        // The challenge wizard's product step names no group (the envelope's "null"): the
+        // caller's own is meant.
+        const QString group = queryText(request, "group_token");
+        if (!group.isEmpty() && group != u"null" && group != qtext(caller, "group_token"))
             return refuse(request, "not the caller's group");
         audience.teams = teamsOfGroup(context, qtext(caller, "group_token"), circle);
     }
     return successReply(Json{{"produits", ProductBook(context.database).list(circle, audience)}});
+}
+
+// A team leader's list for a new challenge: the whole catalogue, each product
+// "selected" when it is meant for his team (or for every team), else "unselected".
+Json tlChallengeList(const ActionContext& context, const ActionRequest& request)
+{
+    const Json caller = context.users.userRecord(request.userToken);
+    if (!caller.is_object() || text(caller, "role") != "tl")
+        return refuse(request, "not the caller's list");
+    const QString circle = qtext(caller, "circle_token");
+    const QString team = qtext(caller, "team_token");
+    if (queryText(request, "circle_token") != circle || queryText(request, "team_token") != team)
+        return refuse(request, "not the caller's circle or team");
+    const ProductBook book(context.database);
+    std::set<std::string> forTeam;
+    for (const Json& product : book.list(circle, {.teams = {team}, .withTlOnly = true}))
+        forTeam.insert(product.value("produit_token", std::string()));
+    Json products = book.list(circle, {.teams = {}, .withTlOnly = true});
+    for (Json& product : products)
+        product["selected"] = forTeam.count(product.value("produit_token", std::string())) ? "selected" : "unselected";
+    return successReply(Json{{"produits", products}});
 }
 
 // The add-action form's list: the products for the team of the action.
@@ -286,6 +312,8 @@ void addCatalogueActions(ActionRouter& router, const ActionContext& context)
                                        std::pair{"produit_listforgrp", "grp"}})
         router.add(QString::fromLatin1(action),
                    {.handle = [context, role](const ActionRequest& request) { return listOf(context, request, role); }});
+    router.add(QStringLiteral("produit_listfortlchallenges"),
+               {.handle = [context](const ActionRequest& request) { return tlChallengeList(context, request); }});
     router.add(QStringLiteral("produit_listfordc"),
                {.handle = [context](const ActionRequest& request) { return addActionList(context, request); }});
     router.add(QStringLiteral("produit_actionslist"),

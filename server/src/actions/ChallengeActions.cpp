@@ -1,6 +1,7 @@
 #include "actions/ChallengeActions.h"
 
 #include "ActionRouter.h"
+#include "AlertBook.h"
 #include "ChallengeBook.h"
 #include "SalesBook.h"
 #include "UserDirectory.h"
@@ -222,6 +223,9 @@ Json post(const ActionContext& context, const ChallengeBook& challenges, const A
     const auto token = challenges.store(challenge);
     if (!token)
         return errorReply("not stored");
+    // Each participant hears of the challenge at his next poll.
+    for (const QString& participant : challenge.participants)
+        context.alerts.queue(participant, QStringLiteral("open_challenge"), *token);
     return successReply(Json{{"challenge_token", token->toStdString()}});
 }
 

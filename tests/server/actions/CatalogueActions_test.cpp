@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <map>
 #include <set>
 
 namespace server_test {
@@ -109,6 +110,28 @@ TEST_F(CatalogueActionsTest, EachRoleAsksItsOwnListAndRepsNeverGetTheReservedPro
     EXPECT_EQ(ask(QStringLiteral("produit_listforceo"), kThomas, own)["success"], false);
     EXPECT_EQ(ask(QStringLiteral("produit_listfortl"), kJulie, own)["success"], false);
     EXPECT_EQ(ask(QStringLiteral("produit_listforgrp"), kLouis, own)["success"], false);
+}
+
+TEST_F(CatalogueActionsTest, ATeamLeadersChallengeListMarksTheProductsNotMeantForHisTeamUnselected)
+{
+    const std::string forLille = created();
+    const std::string forRouen = created(newProduct({{"label", "Salon Rouen"}, {"destList", Json::array({"team-rouen"})}}));
+    const Fields own{{QStringLiteral("circle_token"), kCircle}, {QStringLiteral("team_token"), QStringLiteral("team-lille")}};
+    const Json reply = ask(QStringLiteral("produit_listfortlchallenges"), kThomas, own);
+    ASSERT_EQ(reply["success"], true) << reply.dump();
+    std::map<std::string, std::string> selected;
+    for (const Json& p : reply["response"]["produits"])
+        selected[p["produit_token"].get<std::string>()] = p["selected"].get<std::string>();
+    EXPECT_EQ(selected[forLille], "selected");
+    EXPECT_EQ(selected[forRouen], "unselected");
+    EXPECT_EQ(selected["prod-vitrine"], "selected") << "a product for every team";
+
+    const Fields otherTeam{{QStringLiteral("circle_token"), kCircle}, {QStringLiteral("team_token"), QStringLiteral("team-rouen")}};
+    EXPECT_EQ(ask(QStringLiteral("produit_listfortlchallenges"), kThomas, otherTeam)["success"], false);
+    EXPECT_EQ(ask(QStringLiteral("produit_listfortlchallenges"), kJulie, own)["success"], false);
+    EXPECT_EQ(ask(QStringLiteral("produit_listfortlchallenges"), kNadia, own)["success"], false);
+    // A group manager's list without a group is his own group's.
+    EXPECT_TRUE(tokens(ask(QStringLiteral("produit_listforgrp"), kNadia, own)).contains(forLille));
 }
 
 TEST_F(CatalogueActionsTest, AProductTheHeadCreatesForATeamReachesThatTeamsRepsOnly)

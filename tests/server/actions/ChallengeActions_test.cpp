@@ -206,6 +206,25 @@ TEST_F(ChallengeActionsTest, ATeamLeadersNewChallengeIsListedForItsRepsAndTheirM
     EXPECT_EQ(listed["users_ATC"]["users"].size(), 3u);  // Julie, Hugo, Emma
 }
 
+TEST_F(ChallengeActionsTest, ANewChallengeQueuesAnOpenChallengeAlertForEachParticipantOnly)
+{
+    const auto openAlertsOf = [this](const Member& member) {
+        std::vector<std::string> links;
+        const Json reply = ask(QStringLiteral("server_updated"), member);
+        for (const Json& alert : reply["response"]["unread_alerts"])
+            if (alert["type"] == "open_challenge")
+                links.push_back(alert["link_token"].get<std::string>());
+        return links;
+    };
+    const Json posted = ask(QStringLiteral("challenge_post"), kThomas, {}, oneTeamChallenge());
+    ASSERT_EQ(posted["success"], true) << posted.dump();
+    const std::vector<std::string> expected{posted["response"]["challenge_token"].get<std::string>()};
+    EXPECT_EQ(openAlertsOf(kJulie), expected);
+    EXPECT_EQ(openAlertsOf(kHugo), expected);
+    EXPECT_TRUE(openAlertsOf(kThomas).empty()) << "the creator takes no part";
+    EXPECT_TRUE(openAlertsOf(kMarc).empty());
+}
+
 TEST_F(ChallengeActionsTest, APostOutsideTheCallersRightsOrWithBadFieldsIsRefusedAndNotStored)
 {
     const struct {

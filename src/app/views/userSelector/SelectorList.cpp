@@ -10,7 +10,6 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/addChallenge/AddChallenge.h"
 #include "views/userSelector/SelectorParts.h"
 
 #include "runtime/app/Runtime.h"
@@ -61,7 +60,7 @@ void SelectorList::putUpParts(bool challenge)
     if (!ok_)
         ok_ = makeOkButton(*listArea_);
     if (challenge) {
-        doDissociateUsers_ = AddChallenge::doDissociateUsers();
+        doDissociateUsers_ = dissociateAtOpen;
         toggle_ = makeToggle(*listArea_, doDissociateUsers_);
     } else {
         toggle_ = std::make_shared<Clip>(&stage);

@@ -30,6 +30,8 @@ public:
     void destroy();
 
     bool doDissociateUsers() const { return doDissociateUsers_; }
+    // The toggle's state when a challenge's panel opens: the form's last confirmed choice.
+    bool dissociateAtOpen = false;
     bool isOpen() const { return open_; }
     bool allSelected() const { return allTicked_; }
     const ClipPtr& panel() const { return panel_; }

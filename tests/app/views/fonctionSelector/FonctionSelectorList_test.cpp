@@ -4,7 +4,6 @@
 
 #include "views/alertBox/AlertBox.h"
 #include "views/fonctionSelector/FonctionSelectorList.h"
-#include "views/screens/addChallenge/AddChallenge.h"
 
 #include <memory>
 #include <set>
@@ -31,7 +30,6 @@ protected:
     void TearDown() override
     {
         selector.reset();
-        AddChallenge::setDoDissociateUsers(false);
         SelectorFixture::TearDown();
     }
 
@@ -121,7 +119,7 @@ TEST_F(FonctionSelectorListTest, UntickingSelectAllEmptiesTheWholeSelection)
 
 TEST_F(FonctionSelectorListTest, ToggleFlipsOnItsRightOpensInfosOnItsLeftAndStartsFromTheChallengeForm)
 {
-    AddChallenge::setDoDissociateUsers(true);
+    selector->dissociateAtOpen = true;
     open();
     EXPECT_TRUE(selector->doDissociateUsers());
     const auto& toggle = selector->toggle();

@@ -60,6 +60,15 @@ const Visit kVisits[] = {
      {menu("parametres", "Parametres"), {"Parametres", "add_fonction", "FonctionList"}}},
     {"head-team", "DemoHead0001", {menu("team", "Team")}},
     {"head-objectives", "DemoHead0001", {menu("objectifs", "SelectObjectifType")}},
+    {"leader-new-challenge", "DemoLead0001",
+     {menu("challenges", "ListeChallenges"), {"ListeChallenges", "click_add_challenge", "SelectChallengeTeamTypeV2"},
+      {"SelectChallengeTeamTypeV2", "click_one_team", "AddChallenge"}}},
+    {"leader-challenge-products", "DemoLead0001",
+     {menu("challenges", "ListeChallenges"), {"ListeChallenges", "click_add_challenge", "SelectChallengeTeamTypeV2"},
+      {"SelectChallengeTeamTypeV2", "click_one_team", "AddChallenge"},
+      {"AddChallenge", "objectifs", "ObjectifsChallenge"},
+      {"ObjectifsChallenge", "click_ok", "SelectProductChallenge",
+       {{"objectif_type", "max_points"}, {"points", 0}, {"actions", 0}, {"groseilles", 0}}}}},
 };
 
 class ScreensInEachLanguage : public RoutedAppFixture,

@@ -1,6 +1,7 @@
 #include "views/screens/screenManager/RouteTable.h"
 
 #include "views/screens/screenManager/CatalogueRoutes.h"
+#include "views/screens/screenManager/ChallengeRoutes.h"
 #include "views/screens/screenManager/ObjectifRoutes.h"
 #include "views/screens/screenManager/RankingRoutes.h"
 #include "views/screens/screenManager/SharedRoutes.h"
@@ -456,19 +457,27 @@ std::vector<Route> makeTable()
         {.source = "ListeChallenges", .type = "click_add_challenge", .when = viewerIs({"tl", "grp", "ceo"}),
          .target = "SelectChallengeTeamTypeV2", .set = fixed({{"previousScreen", "ListeChallenges"}})},
         {.source = "SelectChallengeTeamTypeV2", .type = "click_back", .plan = back()},
+        // The wizard: each kind starts a new challenge; the objective step and the product
+        // step carry their answers into the form, which the list reloads after.
         {.source = "SelectChallengeTeamTypeV2", .type = "click_one_team", .target = "AddChallenge",
-         .set = fixed({{"teamType", "one_team"}}), .built = false},
+         .set = newChallenge("one_team")},
         {.source = "SelectChallengeTeamTypeV2", .type = "click_inter_team", .target = "AddChallenge",
-         .set = fixed({{"teamType", "inter_team"}}), .built = false},
+         .set = newChallenge("inter_team")},
         {.source = "SelectChallengeTeamTypeV2", .type = "click_inter_grp", .target = "AddChallenge",
-         .set = fixed({{"teamType", "inter_grp"}}), .built = false},
+         .set = newChallenge("inter_grp")},
         {.source = "SelectChallengeTeamTypeV2", .type = "click_par_fonction", .target = "AddChallenge",
-         .set = fixed({{"teamType", "par_fonction"}}), .built = false},
-        // The objective step hands its answer to the form, which is still to come.
+         .set = newChallenge("par_fonction")},
+        {.source = "AddChallenge", .type = "click_back", .target = "ListeChallenges", .hide = Hide::Right,
+         .showFrom = "left"},
+        {.source = "AddChallenge", .type = "objectifs", .target = "ObjectifsChallenge", .acts = Acts::WhateverCurrent},
+        {.source = "AddChallenge", .type = "click_back_new", .target = "ListeChallenges", .hide = Hide::Right,
+         .showFrom = "left_new"},
         {.source = "ObjectifsChallenge", .type = "click_back", .target = "AddChallenge", .hide = Hide::Right,
-         .showFrom = "left", .built = false},
+         .showFrom = "left"},
         {.source = "ObjectifsChallenge", .type = "click_ok", .reads = {"objectif_type", "points", "actions", "groseilles"},
-         .target = "SelectProductChallenge", .built = false},
+         .plan = objectiveChosen},
+        {.source = "SelectProductChallenge", .type = "click_ok", .plan = productsChosen(true)},
+        {.source = "SelectProductChallenge", .type = "click_back", .plan = productsChosen(false)},
         {.source = "DetailChallenge", .type = "click_back", .target = "ListeChallenges", .hide = Hide::Right,
          .showFrom = "left"},
         {.source = "DetailChallenge", .type = "click_delete", .target = "ListeChallenges", .hide = Hide::Right,

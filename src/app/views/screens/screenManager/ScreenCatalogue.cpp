@@ -2,8 +2,10 @@
 
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/UserRecord.h"
+#include "views/screens/addChallenge/AddChallenge.h"
 #include "views/screens/addChallenge/ObjectifsChallenge.h"
 #include "views/screens/addChallenge/SelectChallengeTeamTypeV2.h"
+#include "views/screens/addChallenge/SelectProductChallenge.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/challenges/ChallengeRanking.h"
 #include "views/screens/challenges/DetailChallenge.h"
@@ -94,7 +96,9 @@ const std::vector<ScreenSpec>& signedInScreens()
         screen<DetailChallenge>("DetailChallenge", kNoPoolClip, {}, Awaited::Yes),
         screen<ChallengeRanking>("ChallengeRanking", kNoPoolClip, {}, Awaited::Yes),
         screen<SelectChallengeTeamTypeV2>("SelectChallengeTeamTypeV2", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
+        screen<AddChallenge>("AddChallenge", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
         screen<ObjectifsChallenge>("ObjectifsChallenge", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
+        screen<SelectProductChallenge>("SelectProductChallenge", kNoPoolClip, {"TL", "GRP", "CEO"}, Awaited::Yes),
     };
     return screens;
 }

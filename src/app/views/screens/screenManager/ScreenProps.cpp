@@ -10,6 +10,7 @@
 #include "views/screens/rankingOne/RankingOne.h"
 #include "views/screens/rankingTwo/RankingTwo.h"
 #include "views/screens/screenManager/CatalogueProps.h"
+#include "views/screens/screenManager/ChallengeProps.h"
 #include "views/screens/screenManager/TeamProps.h"
 #include "views/screens/sendMessage/SendMessage.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
@@ -229,7 +230,8 @@ bool writeOne(Screen& screen, const std::string& name, const rt::Record& value, 
         screen.previousScreen = value.is_string() ? screens.find(value.get<std::string>()) : nullptr;
         return true;
     }
-    if (teamProps::write(screen, name, value) || catalogueProps::write(screen, name, value))
+    if (teamProps::write(screen, name, value) || catalogueProps::write(screen, name, value)
+        || challengeProps::write(screen, name, value))
         return true;
     if (name == "challengeData")
         return writeChallengeData(screen, value, screens);
@@ -283,6 +285,8 @@ rt::Record read(const Screen& screen, const Screens& screens)
         props.update(*team);
     else if (const auto catalogue = catalogueProps::read(screen))
         props.update(*catalogue);
+    else if (const auto challenge = challengeProps::read(screen))
+        props.update(*challenge);
     else if (const auto* r = dynamic_cast<const RankingScreen*>(&screen)) {
         props.update({{"context", r->context},
                       {"level", r->level},

@@ -1,11 +1,13 @@
-// The routes' faults mended, on the real screens: one route at a time, nothing hidden
-// for a screen that is not there, no profile without a person, the profile's link
-// from the dashboard, and the photo trip that writes into the form's own line.
+// The routes' faults mended, on the real screens: one route at a time, the challenge
+// wizard's answers carried into its form, no profile without a person, the profile's
+// link from the dashboard, and the photo trip that writes into the form's own line.
 
 #include "harness/RoutedAppFixture.h"
 
 #include "data/User.h"
 #include "toolkit/system/AppStage.h"
+#include "views/screens/addChallenge/AddChallenge.h"
+#include "views/screens/addChallenge/SelectProductChallenge.h"
 #include "views/screens/addVente/AddVente.h"
 #include "views/screens/updatePhoto/UpdatePhoto.h"
 
@@ -64,19 +66,37 @@ TEST_F(RouteFaults, AHomeTapWhileATargetIsStillToComeIsIgnored)
     EXPECT_EQ(screen("Dashboard")->status(), Screen::HIDDED);
 }
 
-TEST_F(RouteFaults, ARouteToAScreenThatIsNotBuiltHidesNothing)
+TEST_F(RouteFaults, TheWizardCarriesTheObjectiveAndTheProductsIntoTheFormAndBackKeepsNone)
 {
     signInAs("DemoLead0001");
     report("Menu", "click", {{"button", "challenges"}});
     ASSERT_TRUE(stepUntil([this] { return current() == screen("ListeChallenges"); }, 3000));
-    report("ListeChallenges", "click_add_challenge");
-    ASSERT_TRUE(stepUntil([this] { return current() == screen("SelectChallengeTeamTypeV2"); }, 3000));
-    step(1000);
-    moves.clear();
-    report("SelectChallengeTeamTypeV2", "click_one_team");
-    step(1000);
-    EXPECT_TRUE(moves.empty());
-    EXPECT_EQ(current(), screen("SelectChallengeTeamTypeV2"));
+    ASSERT_TRUE(go("ListeChallenges", "click_add_challenge", "SelectChallengeTeamTypeV2"));
+    ASSERT_TRUE(go("SelectChallengeTeamTypeV2", "click_one_team", "AddChallenge"));
+    auto* form = dynamic_cast<AddChallenge*>(screen("AddChallenge"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->teamType, "one_team");
+    EXPECT_EQ(form->destUserToken, "u-tl-thomas");
+    EXPECT_EQ(form->previousScreen, screen("SelectChallengeTeamTypeV2"));
+
+    ASSERT_TRUE(go("AddChallenge", "objectifs", "ObjectifsChallenge"));
+    ASSERT_TRUE(go("ObjectifsChallenge", "click_ok", "SelectProductChallenge",
+                   {{"objectif_type", "score_to"}, {"points", 0}, {"actions", 0}, {"groseilles", 40}}));
+    EXPECT_EQ(form->context(), "context_score_to_groseilles");
+    EXPECT_EQ(form->groseilles, 40);
+    auto* products = dynamic_cast<SelectProductChallenge*>(screen("SelectProductChallenge"));
+    ASSERT_TRUE(products);
+    products->selectedProductsArray = {"prod-rdv", "prod-vitrine"};
+    ASSERT_TRUE(go("SelectProductChallenge", "click_ok", "AddChallenge"));
+    EXPECT_EQ(form->selectedProducts, (std::vector<std::string>{"prod-rdv", "prod-vitrine"}));
+    EXPECT_EQ(form->context(), "context_score_to_groseilles") << "kept by the return from the left";
+
+    ASSERT_TRUE(go("AddChallenge", "objectifs", "ObjectifsChallenge"));
+    ASSERT_TRUE(go("ObjectifsChallenge", "click_ok", "SelectProductChallenge",
+                   {{"objectif_type", "max_points"}, {"points", 0}, {"actions", 0}, {"groseilles", 0}}));
+    ASSERT_TRUE(go("SelectProductChallenge", "click_back", "AddChallenge"));
+    EXPECT_TRUE(form->selectedProducts.empty());
+    EXPECT_EQ(form->context(), "context_max_points");
 }
 
 TEST_F(RouteFaults, AProfileWithoutAPersonIsNotOpened)

@@ -556,7 +556,7 @@ TEST(ProductListRoutes, AProductLeadsToItsActionsItsPeopleOrItsRankingByContextA
 
 // ---- the table
 
-TEST(RouteTable, OnlyTheCirclesTheSideMenuTheHomeCornerAndTheUserBadgeActWhateverScreenIsCurrent)
+TEST(RouteTable, OnlyTheCirclesMenuHomeCornerUserBadgeAndChallengeObjectiveActWhateverScreenIsCurrent)
 {
     std::set<std::pair<std::string, std::string>> exceptions;
     for (const Route& row : routeTable())
@@ -564,7 +564,8 @@ TEST(RouteTable, OnlyTheCirclesTheSideMenuTheHomeCornerAndTheUserBadgeActWhateve
             exceptions.emplace(row.source, row.type);
     const std::set<std::pair<std::string, std::string>> expected{
         {"Dashboard", "click_position"}, {"Dashboard", "click_record"}, {"Dashboard", "click_moyenne"},
-        {"Menu", "click"},               {"HomeButton", "click_home"},  {"UserBadge", "click_profil"}};
+        {"Menu", "click"},               {"HomeButton", "click_home"},  {"UserBadge", "click_profil"},
+        {"AddChallenge", "objectifs"}};
     EXPECT_EQ(exceptions, expected);
     for (const Route& row : routeTable())
         if (row.source == "Menu") {

@@ -68,20 +68,6 @@ protected:
         tapField(target);
         typeAndValidate(text);
     }
-    // A calendar button takes taps on its label's pixels: 3 Cancel, 4 Validate.
-    void tapCalendarButton(int index)
-    {
-        auto& button = dynamic_cast<rt::Bitmap&>(*overDimLayer().at(static_cast<std::size_t>(index)));
-        const auto& pixels = *button.bitmapData();
-        const int row = pixels.height() / 2;
-        for (int x = pixels.width() / 2; x < pixels.width(); ++x)
-            if (pixels.getPixel32(x, row) >> 24 == 0xFF) {
-                tap(button.x() + x, button.y() + row);
-                step(600);
-                return;
-            }
-        FAIL() << "no label pixel";
-    }
     // The fields at the top of every form.
     void fillPerson()
     {
