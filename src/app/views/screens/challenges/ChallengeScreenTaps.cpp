@@ -1,0 +1,25 @@
+#include "views/screens/challenges/ChallengeScreenTaps.h"
+
+#include "toolkit/gestureAPI/events/GestureEvent.h"
+
+namespace ChallengeScreenTaps {
+
+void listen(std::initializer_list<ClipPtr> clips, const Clip::TouchCallback& onTap)
+{
+    for (const ClipPtr& clip : clips)
+        clip->registerTouchType(onTap, GestureEvent::TAP_AND_UP);
+}
+
+void stopListening(std::initializer_list<ClipPtr> clips, const rt::CallbackKey& onTap)
+{
+    for (const ClipPtr& clip : clips)
+        clip->unregisterTouchType(onTap, GestureEvent::TAP_AND_UP);
+}
+
+void report(ComponentCallback callback, const rt::Trackable* screen, CallbackData data)
+{
+    data.target = screen;
+    callback(data);
+}
+
+}  // namespace ChallengeScreenTaps
