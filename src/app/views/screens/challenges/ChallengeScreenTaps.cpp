@@ -1,6 +1,8 @@
 #include "views/screens/challenges/ChallengeScreenTaps.h"
 
 #include "toolkit/gestureAPI/events/GestureEvent.h"
+#include "views/list/HeaderBackZone.h"
+#include "views/list/TapTolerance.h"
 
 namespace ChallengeScreenTaps {
 
@@ -14,6 +16,16 @@ void stopListening(std::initializer_list<ClipPtr> clips, const rt::CallbackKey& 
 {
     for (const ClipPtr& clip : clips)
         clip->unregisterTouchType(onTap, GestureEvent::TAP_AND_UP);
+}
+
+bool accepts(bool tapsOn, const GestureData& tap)
+{
+    return tapsOn && TapTolerance::STANDARD.accepts(tap);
+}
+
+bool onBackZone(const GestureData& tap, const Clip& header)
+{
+    return tap.target == &header && HeaderBackZone::HIT.contains(tap, header);
 }
 
 void report(ComponentCallback callback, const rt::Trackable* screen, CallbackData data)

@@ -12,6 +12,11 @@ namespace ChallengeScreenTaps {
 void listen(std::initializer_list<ClipPtr> clips, const Clip::TouchCallback& onTap);
 void stopListening(std::initializer_list<ClipPtr> clips, const rt::CallbackKey& onTap);
 
+// Whether the screen takes taps now and the finger stayed put.
+bool accepts(bool tapsOn, const GestureData& tap);
+// Whether a tap landed on the header's back zone.
+bool onBackZone(const GestureData& tap, const Clip& header);
+
 // Calls the owner back in the screen's name. The callback is a copy: the owner may
 // hide the screen meanwhile.
 void report(ComponentCallback callback, const rt::Trackable* screen, CallbackData data);

@@ -11,9 +11,7 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/largeButton/LargeButton.h"
-#include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
-#include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/challenges/ChallengePage.h"
 #include "views/screens/challenges/ChallengeScreenTaps.h"
@@ -359,13 +357,11 @@ void DetailChallenge::report(CallbackData data)
 
 void DetailChallenge::onTap(GestureData& tap)
 {
-    if (!tapsOn_ || !TapTolerance::STANDARD.accepts(tap))
+    if (!ChallengeScreenTaps::accepts(tapsOn_, tap))
         return;
-    if (tap.target == header_.get()) {
-        if (HeaderBackZone::HIT.contains(tap, *header_)) {
-            scroller_.unregisterSlidingEvents();
-            report({CLICK_BACK});
-        }
+    if (ChallengeScreenTaps::onBackZone(tap, *header_)) {
+        scroller_.unregisterSlidingEvents();
+        report({CLICK_BACK});
     } else if (tap.target == deleteButton_.get()) {
         if (deleteOffered())
             askDeletion();

@@ -12,9 +12,7 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/challenges/ChallengeCard.h"
 #include "views/largeButton/LargeButton.h"
-#include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
-#include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/challenges/ChallengePage.h"
 #include "views/screens/challenges/ChallengeScreenTaps.h"
@@ -285,13 +283,11 @@ void ListeChallenges::report(CallbackData data)
 
 void ListeChallenges::onTap(GestureData& tap)
 {
-    if (!tapsOn_ || !TapTolerance::STANDARD.accepts(tap))
+    if (!ChallengeScreenTaps::accepts(tapsOn_, tap))
         return;
-    if (tap.target == header_.get()) {
-        if (HeaderBackZone::HIT.contains(tap, *header_)) {
-            scroller_.unregisterSlidingEvents();
-            report({CLICK_BACK});
-        }
+    if (ChallengeScreenTaps::onBackZone(tap, *header_)) {
+        scroller_.unregisterSlidingEvents();
+        report({CLICK_BACK});
         return;
     }
     for (std::size_t i = 0; i < cards_.size(); ++i)
