@@ -9,6 +9,7 @@
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
+#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/ranking/RankingEntry.h"
@@ -401,9 +402,7 @@ CallbackData ChallengeRanking::rowResult(const Clip& row, double designX) const
 
 void ChallengeRanking::report(CallbackData data) const
 {
-    data.target = this;
-    const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
-    callback(data);
+    ChallengeScreenTaps::report(callback_, this, std::move(data));
 }
 
 void ChallengeRanking::later(double seconds, std::function<void()> step)

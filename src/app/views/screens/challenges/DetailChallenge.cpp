@@ -5,18 +5,16 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "data/User.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "utils/LocalDateTime.h"
 #include "utils/Pastille.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/largeButton/LargeButton.h"
-#include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
-#include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/challenges/ChallengePage.h"
+#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 
@@ -342,32 +340,28 @@ double DetailChallenge::startLine() const
 
 void DetailChallenge::addTouchHandlers()
 {
-    for (const ClipPtr& clip : {header_, rankingButton_, messageButton_, deleteButton_})
-        clip->registerTouchType(rt::bind(this, &DetailChallenge::onTap), GestureEvent::TAP_AND_UP);
+    ChallengeScreenTaps::listen({header_, rankingButton_, messageButton_, deleteButton_},
+                                rt::bind(this, &DetailChallenge::onTap));
 }
 
 void DetailChallenge::removeTouchHandlers()
 {
-    for (const ClipPtr& clip : {header_, rankingButton_, messageButton_, deleteButton_})
-        clip->unregisterTouchType(rt::bind(this, &DetailChallenge::onTap).key(), GestureEvent::TAP_AND_UP);
+    ChallengeScreenTaps::stopListening({header_, rankingButton_, messageButton_, deleteButton_},
+                                       rt::bind(this, &DetailChallenge::onTap).key());
 }
 
 void DetailChallenge::report(CallbackData data)
 {
-    data.target = this;
-    const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
-    callback(data);
+    ChallengeScreenTaps::report(callback_, this, std::move(data));
 }
 
 void DetailChallenge::onTap(GestureData& tap)
 {
-    if (!tapsOn_ || !TapTolerance::STANDARD.accepts(tap))
+    if (!ChallengeScreenTaps::accepts(tapsOn_, tap))
         return;
-    if (tap.target == header_.get()) {
-        if (HeaderBackZone::HIT.contains(tap, *header_)) {
-            scroller_.unregisterSlidingEvents();
-            report({CLICK_BACK});
-        }
+    if (ChallengeScreenTaps::onBackZone(tap, *header_)) {
+        scroller_.unregisterSlidingEvents();
+        report({CLICK_BACK});
     } else if (tap.target == deleteButton_.get()) {
         if (deleteOffered())
             askDeletion();

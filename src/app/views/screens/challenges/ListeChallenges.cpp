@@ -12,11 +12,10 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/challenges/ChallengeCard.h"
 #include "views/largeButton/LargeButton.h"
-#include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
-#include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/challenges/ChallengePage.h"
+#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 
@@ -269,32 +268,26 @@ void ListeChallenges::putBack(Clip& card)
 
 void ListeChallenges::addTouchHandlers()
 {
-    for (const ClipPtr& clip : {header_, add_})
-        clip->registerTouchType(rt::bind(this, &ListeChallenges::onTap), GestureEvent::TAP_AND_UP);
+    ChallengeScreenTaps::listen({header_, add_}, rt::bind(this, &ListeChallenges::onTap));
 }
 
 void ListeChallenges::removeTouchHandlers()
 {
-    for (const ClipPtr& clip : {header_, add_})
-        clip->unregisterTouchType(rt::bind(this, &ListeChallenges::onTap).key(), GestureEvent::TAP_AND_UP);
+    ChallengeScreenTaps::stopListening({header_, add_}, rt::bind(this, &ListeChallenges::onTap).key());
 }
 
 void ListeChallenges::report(CallbackData data)
 {
-    data.target = this;
-    const ComponentCallback callback = callback_;  // the owner may hide this screen meanwhile
-    callback(data);
+    ChallengeScreenTaps::report(callback_, this, std::move(data));
 }
 
 void ListeChallenges::onTap(GestureData& tap)
 {
-    if (!tapsOn_ || !TapTolerance::STANDARD.accepts(tap))
+    if (!ChallengeScreenTaps::accepts(tapsOn_, tap))
         return;
-    if (tap.target == header_.get()) {
-        if (HeaderBackZone::HIT.contains(tap, *header_)) {
-            scroller_.unregisterSlidingEvents();
-            report({CLICK_BACK});
-        }
+    if (ChallengeScreenTaps::onBackZone(tap, *header_)) {
+        scroller_.unregisterSlidingEvents();
+        report({CLICK_BACK});
         return;
     }
     for (std::size_t i = 0; i < cards_.size(); ++i)
