@@ -93,8 +93,6 @@ struct Route {
     double delay = 0.5;
     Highlight highlight = Highlight::Kept;
     Acts acts = Acts::WhileCurrent;
-    // False while the target's screen is not built yet: the row does nothing.
-    bool built = true;
 
     bool holds(const RouteInput& in) const { return !when || when(in); }
     // The row's step for this input.

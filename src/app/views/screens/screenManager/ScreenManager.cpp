@@ -289,9 +289,9 @@ void ScreenManager::route(const std::string& source, Screen* sender, const Callb
     const auto step = row->stepFor(in);
     if (!step || step->target.empty())
         return;
-    // A screen that is not built, or not made for this role, is never hidden for.
+    // A screen not made for this role is never hidden for.
     Screen* target = screen(step->target);
-    if (!row->built || !target) {
+    if (!target) {
         rt::log::warn("ScreenManager::route", source + " \"" + data.type + "\": no screen " + step->target + " here");
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "views/screens/screenManager/ObjectifRoutes.h"
 #include "views/screens/screenManager/RankingRoutes.h"
+#include "views/screens/screenManager/ScreenCatalogue.h"
 #include "views/screens/screenManager/RouteTable.h"
 #include "views/screens/screenManager/UserListRoutes.h"
 
@@ -570,6 +571,17 @@ TEST(RouteTable, OnlyTheCirclesMenuHomeCornerUserBadgeAndChallengeObjectiveActWh
     for (const Route& row : routeTable())
         if (row.source == "Menu") {
             EXPECT_EQ(row.acts, Acts::WhateverCurrent) << row.type;
+        }
+}
+
+TEST(RouteTable, EveryFixedTargetIsAScreenOfTheSignedInApp)
+{
+    std::set<std::string> screens{routes::DASHBOARD};
+    for (const ScreenSpec& spec : signedInScreens())
+        screens.insert(spec.name);
+    for (const Route& row : routeTable())
+        if (!row.target.empty()) {
+            EXPECT_TRUE(screens.count(row.target)) << row.source << " \"" << row.type << "\" leads to " << row.target;
         }
 }
 

@@ -217,7 +217,7 @@ protected:
 
         report(row.source, row.type, w.fields);
 
-        if (!row.built || !expected || expected->target.empty()) {
+        if (!expected || expected->target.empty()) {
             step(1000);
             EXPECT_TRUE(moves.empty()) << "nothing moves";
             EXPECT_EQ(ScreenManager::currentScreen(), leaving);
