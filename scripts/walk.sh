@@ -4,9 +4,9 @@
 # through the window and taps its way through the side menu, the dashboard's buttons
 # and one row of each list, saving the window as a PNG at each stop in build/walk/.
 # It fails when a tap changes nothing on screen, when a screen is all one colour, or
-# when the app dies. Uses the binaries of build/ (BUILD_DIR); WALK_DISPLAY and
-# WALK_PORT choose the display and the server's port. `scripts/walk.sh ROLE...` walks
-# only those roles (dc, tl, grp, ceo).
+# when the app dies. Sets up the machine and builds the app and the server in build/
+# (BUILD_DIR) first; WALK_DISPLAY and WALK_PORT choose the display and the server's
+# port. `scripts/walk.sh ROLE...` walks only those roles (dc, tl, grp, ceo).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -62,6 +62,59 @@ home                597   55
 add-action          100 1066
 home                597   55
 message             560 1066
+home                597   55
+EOF
+}
+
+# The three managers' dashboards share their layout, and their menus the entries.
+manager_taps() {
+  cat <<'EOF'
+menu                 50   50
+pct-targets         100  440
+pct-by-team         300  420
+pct-row             117  279
+home                597   55
+menu                 50   50
+rankings            100  520
+ranking-by-team     300  317
+ranking-row         300  471
+home                597   55
+menu                 50   50
+catalog             100  600
+catalog-row         574  523
+catalog-row-closed  590   42
+home                597   55
+menu                 50   50
+actions             100  680
+home                597   55
+menu                 50   50
+team                100  760
+team-row            300  349
+home                597   55
+menu                 50   50
+profile             100 1056
+home                597   55
+message             133 1066
+home                597   55
+challenges          507 1066
+home                597   55
+EOF
+}
+
+taps_tl() {
+  manager_taps
+}
+
+taps_grp() {
+  manager_taps
+}
+
+# The head of the circle's menu has the settings too.
+taps_ceo() {
+  manager_taps
+  cat <<'EOF'
+menu                 50   50
+settings            263 1060
 home                597   55
 EOF
 }
@@ -134,7 +187,7 @@ stop_at() {
   colours="$(identify -format %k "$after")"
   [[ $colours != 1 ]] || fail "the screen after '$stop' is empty (one colour): $after"
   rm -f "$before"
-  echo "  $after"
+  echo "  $stop"
 }
 
 start_app() {
@@ -183,8 +236,8 @@ main() {
   local roles=("$@") role
   ((${#roles[@]})) || roles=(dc tl grp ceo)
   for role in "${roles[@]}"; do code_of_role "$role" >/dev/null; done
-  [[ -x $build/src/app/circle && -x $build/server/circle-server ]] ||
-    fail "build the app and the server first (scripts/build.sh circle circle-server)"
+  "$root/scripts/setup.sh"
+  BUILD_DIR="$build" "$root/scripts/build.sh" circle circle-server
   mkdir -p "$out"
   start_display
   rm -rf "$out/server-data"
@@ -193,7 +246,8 @@ main() {
   for role in "${roles[@]}"; do
     walk_role "$role" "$(code_of_role "$role")"
   done
-  echo "walk: every stop reached; the screens are in $out/"
+  echo "walk: every stop reached; the screens:"
+  find "$out" -name '*.png' | sort
 }
 
 main "$@"
