@@ -129,8 +129,10 @@ fail() {
 start_display() {
   start_child Xvfb "$display" -screen 0 "${window_width}x$((window_height + 1))x24" -nolisten tcp
   export DISPLAY="$display"
-  local tick
+  local xvfb_pid=$child_pid tick
   for ((tick = 0; tick < 50; tick++)); do
+    # Our own server, not another one already on that display.
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb could not start on $display (WALK_DISPLAY picks another)"
     xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.1
   done
@@ -154,15 +156,23 @@ same_picture() {
 settle() {
   local file="$1" previous="$1.previous.png" tick
   sleep 1
-  screenshot "$previous"
+  screenshot "$file"
   for ((tick = 0; tick < 10; tick++)); do
+    mv "$file" "$previous"
     sleep 0.5
     screenshot "$file"
     same_picture "$previous" "$file" && break
-    mv "$file" "$previous"
-    screenshot "$file"
   done
   rm -f "$previous"
+}
+
+# True while the window shows the dashboards' menu button: the three white bars of
+# its icon, top left.
+menu_button_shown() {
+  local file="$1" bar
+  for bar in 20 28 36; do
+    [[ $(convert "$file" -format "%[pixel:p{28,$bar}]" info:) == "srgb(255,255,255)" ]] || return 1
+  done
 }
 
 app_alive() {
@@ -176,7 +186,8 @@ tap() {
 
 # Taps and checks the screen it leads to, saved as DIR/NN-STOP.png.
 stop_at() {
-  local dir="$1" stop="$2" x="$3" y="$4" before="$dir/.before.png" after colours
+  local dir="$1" stop="$2" x="$3" y="$4" after colours
+  local before="$dir/.before.png"
   stop_number=$((stop_number + 1))
   after="$(printf '%s/%02d-%s.png' "$dir" "$stop_number" "$stop")"
   screenshot "$before"
@@ -199,13 +210,22 @@ start_app() {
   app_alive || fail "the app did not start; log: $dir/app.log"
 }
 
-# Types CODE into the access screen's field and validates it.
+# Types CODE into the access screen's field, validates it and waits for the
+# dashboard, which comes once the member's data has loaded (thirty looks at most).
 sign_in() {
-  local dir="$1" code="$2"
+  local dir="$1" code="$2" dashboard tick
   tap 320 250
   sleep 0.5
   xdotool type --delay 40 "$code"
-  stop_at "$dir" dashboard 320 365
+  stop_at "$dir" signed-in 320 365
+  stop_number=$((stop_number + 1))
+  dashboard="$(printf '%s/%02d-dashboard.png' "$dir" "$stop_number")"
+  for ((tick = 0; tick < 30; tick++)); do
+    settle "$dashboard"
+    menu_button_shown "$dashboard" && return 0
+    app_alive || fail "the app died while signing in; log: $dir/app.log"
+  done
+  fail "no dashboard after signing in as $code: $dashboard"
 }
 
 walk_role() {
