@@ -28,7 +28,8 @@ scale_den=16
 # names the PNG of the screen the tap leads to; the screens are listed in the order
 # a user reaches them. Each walk starts on the role's dashboard and ends back on it.
 
-taps_dc() {
+# The first three entries of every role's side menu, each with one row of its list.
+first_menu_taps() {
   cat <<'EOF'
 menu                 50   50
 pct-targets         100  440
@@ -45,6 +46,12 @@ catalog             100  600
 catalog-row         574  523
 catalog-row-closed  590   42
 home                597   55
+EOF
+}
+
+taps_dc() {
+  first_menu_taps
+  cat <<'EOF'
 menu                 50   50
 actions             100  680
 my-actions          300  403
@@ -68,22 +75,8 @@ EOF
 
 # The three managers' dashboards share their layout, and their menus the entries.
 manager_taps() {
+  first_menu_taps
   cat <<'EOF'
-menu                 50   50
-pct-targets         100  440
-pct-by-team         300  420
-pct-row             117  279
-home                597   55
-menu                 50   50
-rankings            100  520
-ranking-by-team     300  317
-ranking-row         300  471
-home                597   55
-menu                 50   50
-catalog             100  600
-catalog-row         574  523
-catalog-row-closed  590   42
-home                597   55
 menu                 50   50
 actions             100  680
 home                597   55
