@@ -159,13 +159,32 @@ settle() {
   rm -f "$previous"
 }
 
-# True while the window shows the dashboards' menu button: the three white bars of
-# its icon, top left.
+# True when the pixel X,Y of the window in FILE has COLOUR ("srgb(R,G,B)").
+pixel_is() {
+  [[ $(convert "$1" -format "%[pixel:p{$2,$3}]" info:) == "$4" ]]
+}
+
+# The three white bars of the dashboards' menu button, top left.
 menu_button_shown() {
-  local file="$1" bar
-  for bar in 20 28 36; do
-    [[ $(convert "$file" -format "%[pixel:p{28,$bar}]" info:) == "srgb(255,255,255)" ]] || return 1
+  pixel_is "$1" 28 20 "srgb(255,255,255)" && pixel_is "$1" 28 28 "srgb(255,255,255)" &&
+    pixel_is "$1" 28 36 "srgb(255,255,255)"
+}
+
+# The orange of the access screen's validate button.
+access_form_shown() {
+  pixel_is "$1" 40 190 "srgb(252,119,39)"
+}
+
+# Settles FILE until CHECK FILE holds, thirty looks at most: the app shows the start-up
+# background while it starts and while a member's data loads. WHAT names the screen.
+wait_for_screen() {
+  local file="$1" check="$2" what="$3" tick
+  for ((tick = 0; tick < 30; tick++)); do
+    settle "$file"
+    "$check" "$file" && return 0
+    app_alive || fail "the app died before the $what showed; log: ${file%/*}/app.log"
   done
+  fail "no $what: $file"
 }
 
 app_alive() {
@@ -199,26 +218,19 @@ start_app() {
   start_child "$build/src/app/circle" --window --language en --root-url "http://127.0.0.1:$port/" \
     --storage "$dir/storage" >"$dir/app.log" 2>&1
   app_pid=$child_pid
-  settle "$dir/00-access.png"
-  app_alive || fail "the app did not start; log: $dir/app.log"
+  wait_for_screen "$dir/00-access.png" access_form_shown "access screen"
 }
 
 # Types CODE into the access screen's field, validates it and waits for the
-# dashboard, which comes once the member's data has loaded (thirty looks at most).
+# dashboard.
 sign_in() {
-  local dir="$1" code="$2" dashboard tick
+  local dir="$1" code="$2"
   tap 320 250
   sleep 0.5
   xdotool type --delay 40 "$code"
   stop_at "$dir" signed-in 320 365
   stop_number=$((stop_number + 1))
-  dashboard="$(printf '%s/%02d-dashboard.png' "$dir" "$stop_number")"
-  for ((tick = 0; tick < 30; tick++)); do
-    settle "$dashboard"
-    menu_button_shown "$dashboard" && return 0
-    app_alive || fail "the app died while signing in; log: $dir/app.log"
-  done
-  fail "no dashboard after signing in as $code: $dashboard"
+  wait_for_screen "$(printf '%s/%02d-dashboard.png' "$dir" "$stop_number")" menu_button_shown "dashboard of $code"
 }
 
 walk_role() {
