@@ -243,6 +243,10 @@ walk_role() {
   sign_in "$dir" "$code"
   while read -r stop x y; do
     stop_at "$dir" "$stop" "$x" "$y"
+    # The dashboard may still be loading its buttons after the slide back home.
+    if [[ $stop == home ]]; then
+      wait_for_screen "$(printf '%s/%02d-home.png' "$dir" "$stop_number")" menu_button_shown "dashboard"
+    fi
   done < <("taps_$role")
   stop_child "$app_pid"
 }
