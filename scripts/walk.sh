@@ -29,12 +29,13 @@ scale_den=16
 # a user reaches them. Each walk starts on the role's dashboard and ends back on it.
 
 # The first three entries of every role's side menu, each with one row of its list.
+# PCT_ROW is "X Y" of the first row of the targets list, which differs by role.
 first_menu_taps() {
-  cat <<'EOF'
+  cat <<EOF
 menu                 50   50
 pct-targets         100  440
 pct-by-team         300  420
-pct-row             117  279
+pct-row             $1
 home                597   55
 menu                 50   50
 rankings            100  520
@@ -50,7 +51,7 @@ EOF
 }
 
 taps_dc() {
-  first_menu_taps
+  first_menu_taps "117 279"
   cat <<'EOF'
 menu                 50   50
 actions             100  680
@@ -74,8 +75,9 @@ EOF
 }
 
 # The three managers' dashboards share their layout, and their menus the entries.
+# PCT_ROW as for first_menu_taps.
 manager_taps() {
-  first_menu_taps
+  first_menu_taps "$1"
   cat <<'EOF'
 menu                 50   50
 actions             100  680
@@ -95,16 +97,17 @@ EOF
 }
 
 taps_tl() {
-  manager_taps
+  manager_taps "117 279"
 }
 
+# The targets of the group and the head of the circle are a list of their managers.
 taps_grp() {
-  manager_taps
+  manager_taps "300 364"
 }
 
 # The head of the circle's menu has the settings too.
 taps_ceo() {
-  manager_taps
+  manager_taps "300 364"
   cat <<'EOF'
 menu                 50   50
 settings            263 1060
