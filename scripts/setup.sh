@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-open-sans fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdotool imagemagick x11-utils  # the walk (scripts/walk.sh)
 )
 
 missing=()
