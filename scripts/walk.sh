@@ -29,7 +29,9 @@ scale_den=16
 # a user reaches them. Each walk starts on the role's dashboard and ends back on it.
 
 # The first three entries of every role's side menu, each with one row of its list.
-# PCT_ROW is "X Y" of the first row of the targets list, which differs by role.
+# PCT_ROW is "X Y" of the first row of the targets list, which differs by role; the
+# catalogue's row opens its description, or the head's product form (the second
+# argument: the row's tap and the one that closes what it opened).
 first_menu_taps() {
   cat <<EOF
 menu                 50   50
@@ -44,8 +46,8 @@ ranking-row         300  471
 home                597   55
 menu                 50   50
 catalog             100  600
-catalog-row         574  523
-catalog-row-closed  590   42
+${2:-catalog-row         574  523
+catalog-row-closed  590   42}
 home                597   55
 EOF
 }
@@ -75,9 +77,9 @@ EOF
 }
 
 # The three managers' dashboards share their layout, and their menus the entries.
-# PCT_ROW as for first_menu_taps.
+# PCT_ROW and CATALOG_ROW as for first_menu_taps.
 manager_taps() {
-  first_menu_taps "$1"
+  first_menu_taps "$1" "${2:-}"
   cat <<'EOF'
 menu                 50   50
 actions             100  680
@@ -107,7 +109,8 @@ taps_grp() {
 
 # The head of the circle's menu has the settings too.
 taps_ceo() {
-  manager_taps "300 364"
+  manager_taps "300 364" "catalog-row         300  523
+catalog-row-closed   40   55"
   cat <<'EOF'
 menu                 50   50
 settings            263 1060
