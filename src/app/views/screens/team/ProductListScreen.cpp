@@ -1,19 +1,17 @@
 #include "views/screens/team/ProductListScreen.h"
 
 #include "data/NetworkDataManager.h"
-#include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
-#include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/team/ProductListPage.h"
+#include "views/screens/team/ProductRows.h"
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Log.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <algorithm>
@@ -142,13 +140,9 @@ void ProductListScreen::onListReply(const ServerReply& reply, std::uint64_t gene
     Preloader::hide();
     if (generation != generation_ || !isShowed())
         return;
-    const rt::Record* response = reply.succeeded() ? reply.response() : nullptr;
-    const rt::Record* products = response ? rt::fieldOf(*response, listField, rt::Shape::Array) : nullptr;
-    if (!products) {
-        rt::log::warn("ProductListScreen::onListReply", "no product list in the reply: none shown");
-        AlertBox::toast(Label::label(LOAD_FAILED));
+    const rt::Record* products = productRows::listOf(reply, listField.c_str(), "ProductListScreen::onListReply");
+    if (!products)
         return;
-    }
     clearRows();
     for (const rt::Record& product : *products)
         if (product.is_object())
@@ -196,14 +190,9 @@ void ProductListScreen::clearRows()
 void ProductListScreen::tweenRowsIntoPlace()
 {
     std::vector<ClipPtr> clips;
-    for (const Row& row : rows_) {
-        rt::TweenOptions options;
-        options.ease = rt::Ease::ExpoOut;
-        rt::juggler().tween(*row.clip, LAYOUT_TIME, {{"y", scroller_.topOfListPosition() + row.clip->offsetY}},
-                            std::move(options));
+    for (const Row& row : rows_)
         clips.push_back(row.clip);
-    }
-    scroller_.setElements(std::move(clips));
+    productRows::enter(clips, LAYOUT_TIME, scroller_);
 }
 
 void ProductListScreen::turnScrollingOn()
