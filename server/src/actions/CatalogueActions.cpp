@@ -273,16 +273,31 @@ Json newProduct(const ActionContext& context, const ActionRequest& request)
     return successReply(Json{{"produit", products.listed(*token)}});
 }
 
-Json updateProduct(const ActionContext& context, const ActionRequest& request)
+// The product of the body that the head may change: his circle and its token, or why not.
+struct HeadsProduct {
+    QString circle;
+    QString token;
+};
+std::variant<HeadsProduct, const char*> headsProduct(const ActionContext& context, const ActionRequest& request,
+                                                     const ProductBook& products)
 {
     const auto circle = headsCircle(context, request);
     if (!circle)
-        return refuse(request, "only the head edits the catalogue");
-    const ProductBook products(context.database);
+        return "only the head edits the catalogue";
     const QString token = request.data.is_object() ? qtext(request.data, "produit_token") : QString();
     if (products.circleOf(token) != *circle)
-        return refuse(request, "not a product of the caller's circle");
-    const auto product = productOf(context, request, *circle, products.listed(token));
+        return "not a product of the caller's circle";
+    return HeadsProduct{*circle, token};
+}
+
+Json updateProduct(const ActionContext& context, const ActionRequest& request)
+{
+    const ProductBook products(context.database);
+    const auto owned = headsProduct(context, request, products);
+    if (const auto* reason = std::get_if<const char*>(&owned))
+        return refuse(request, *reason);
+    const auto& [circle, token] = std::get<HeadsProduct>(owned);
+    const auto product = productOf(context, request, circle, products.listed(token));
     if (const auto* reason = std::get_if<const char*>(&product))
         return refuse(request, *reason);
     if (!products.update(token, std::get<ProductBook::Product>(product)))
@@ -292,13 +307,11 @@ Json updateProduct(const ActionContext& context, const ActionRequest& request)
 
 Json deleteProduct(const ActionContext& context, const ActionRequest& request)
 {
-    const auto circle = headsCircle(context, request);
-    if (!circle)
-        return refuse(request, "only the head edits the catalogue");
     const ProductBook products(context.database);
-    const QString token = request.data.is_object() ? qtext(request.data, "produit_token") : QString();
-    if (products.circleOf(token) != *circle)
-        return refuse(request, "not a product of the caller's circle");
+    const auto owned = headsProduct(context, request, products);
+    if (const auto* reason = std::get_if<const char*>(&owned))
+        return refuse(request, *reason);
+    const QString& token = std::get<HeadsProduct>(owned).token;
     if (!products.remove(token))
         return refuse(request, "not stored");
     return successReply(Json{{"produit_token", token.toStdString()}});
