@@ -4,7 +4,6 @@
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "toolkit/system/Garbage.h"
 #include "utils/LocalDateTime.h"
@@ -19,6 +18,7 @@
 #include "views/preloader/Preloader.h"
 #include "views/screens/addChallenge/ParticipantRules.h"
 #include "views/screens/challenges/ChallengePage.h"
+#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/selectedViewer/FonctionSelectedViewer.h"
@@ -357,8 +357,7 @@ void AddChallenge::redraw()
 void AddChallenge::addTouchHandlers()
 {
     tapsOn_ = true;
-    for (const ClipPtr& part : {header_, fields_, button_})
-        part->registerTouchType(rt::bind(this, &AddChallenge::onTap), GestureEvent::TAP_AND_UP);
+    ChallengeScreenTaps::listen({header_, fields_, button_}, rt::bind(this, &AddChallenge::onTap));
     HomeButton::show(header_);
     scroller_.registerSlidingEvents();
 }
@@ -366,9 +365,7 @@ void AddChallenge::addTouchHandlers()
 void AddChallenge::removeTouchHandlers()
 {
     tapsOn_ = false;
-    for (const ClipPtr& part : {header_, fields_, button_})
-        if (part)
-            part->unregisterTouchType(rt::bind(this, &AddChallenge::onTap).key(), GestureEvent::TAP_AND_UP);
+    ChallengeScreenTaps::stopListening({header_, fields_, button_}, rt::bind(this, &AddChallenge::onTap).key());
     scroller_.stop();
 }
 

@@ -15,7 +15,8 @@ void listen(std::initializer_list<ClipPtr> clips, const Clip::TouchCallback& onT
 void stopListening(std::initializer_list<ClipPtr> clips, const rt::CallbackKey& onTap)
 {
     for (const ClipPtr& clip : clips)
-        clip->unregisterTouchType(onTap, GestureEvent::TAP_AND_UP);
+        if (clip)
+            clip->unregisterTouchType(onTap, GestureEvent::TAP_AND_UP);
 }
 
 bool accepts(bool tapsOn, const GestureData& tap)

@@ -10,6 +10,7 @@
 namespace ChallengeScreenTaps {
 
 void listen(std::initializer_list<ClipPtr> clips, const Clip::TouchCallback& onTap);
+// Clips not made yet (a screen destroyed before it was built) are passed over.
 void stopListening(std::initializer_list<ClipPtr> clips, const rt::CallbackKey& onTap);
 
 // Whether the screen takes taps now and the finger stayed put.
