@@ -31,20 +31,21 @@ const QString kInsertLineSql = QStringLiteral(R"(
                              points_total, prix_total)
     VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
 
-// Each action of the seller with its lines, newest first, numbered as the list shows
-// them: the oldest action is position total - 1.
+// Each action of the seller with its lines, newest first (of one second, the one
+// recorded last first), numbered as the list shows them: the oldest action is
+// position total - 1.
 const QString kActionsSql = QStringLiteral(R"(
     SELECT v.vente_token, v.creation_date, v.total_points, v.total_groseilles, v.tl_only,
            l.description, l.quantite, l.pict_token, p.label, v.seller,
            (SELECT COUNT(*) FROM ventes o WHERE o.seller = v.seller) AS total_actions,
            (SELECT COUNT(*) FROM ventes n WHERE n.seller = v.seller
               AND (n.creation_date > v.creation_date
-                   OR (n.creation_date = v.creation_date AND n.vente_token > v.vente_token))) AS position_action
+                   OR (n.creation_date = v.creation_date AND n.rowid > v.rowid))) AS position_action
     FROM ventes v
     JOIN vente_lines l ON l.vente_token = v.vente_token
     JOIN produits p ON p.produit_token = l.produit_token
     WHERE v.seller = ? AND (? = '' OR l.produit_token = ?)
-    ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)");
+    ORDER BY v.creation_date DESC, v.rowid DESC, l.position)");
 
 // The seller's lines of the challenge's products in the actions dated within the
 // challenge, newest first (dates of actions in seconds, of challenges in milliseconds).
@@ -57,7 +58,7 @@ const QString kChallengeActionsSql = QStringLiteral(R"(
     JOIN challenges c ON c.challenge_token = ?
     JOIN challenge_produits cp ON cp.challenge_token = c.challenge_token AND cp.produit_token = l.produit_token
     WHERE v.seller = ? AND v.creation_date * 1000 BETWEEN c.date_debut AND c.date_fin
-    ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)");
+    ORDER BY v.creation_date DESC, v.rowid DESC, l.position)");
 
 // The lines of the product in the actions of the circle, newest first, with a last
 // condition that names the team or the group.
@@ -72,7 +73,7 @@ QString productActionsSql(const char* teamOrGroup)
         JOIN users u ON u.user_token = v.seller
         JOIN teams t ON t.team_token = v.team_token
         WHERE v.circle_token = ? AND l.produit_token = ? AND %1 = ?
-        ORDER BY v.creation_date DESC, v.vente_token DESC, l.position)")
+        ORDER BY v.creation_date DESC, v.rowid DESC, l.position)")
         .arg(QLatin1String(teamOrGroup));
 }
 
