@@ -62,7 +62,7 @@ void Reveal(benchmark::State& state)
     // What the announcement draws over: a dashboard's full-screen backdrop, at rest.
     auto dashboard = std::make_shared<Clip>(rt::BitmapData::create(1080, 1920, false, 0xFF272C28), &runtime.stage());
     dashboard->addToDisplayList(runtime.stage());
-    DashboardPresence::enter(dashboard);
+    DashboardPresence presence(dashboard);
 
     const rt::Record message = rt::Record{{"name", "Hugo"}, {"pict_token", "p1"}, {"type", "points"}, {"period", "s"},
                                           {"user_token", "u1"}, {"users", rt::Record::array({person, person, person})}}
@@ -117,7 +117,6 @@ void Reveal(benchmark::State& state)
     state.counters["worst_frame_cpu_ms"] = worstCpuMs;
     state.counters["results"] = results;
     InterstitielManager::dispose();
-    DashboardPresence::leave(*dashboard);
     dashboard->destroy();
 }
 BENCHMARK(Reveal)->DenseRange(0, 8)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,9 @@
 // destructor's body, or when the constructor throws.
 //
 // A class whose statics act on the last one built holds a `LastBuilt` claim instead:
-// a new T takes over from the one before, which keeps living unclaimed.
+// a new T takes over from the one before, which keeps living unclaimed. One whose
+// statics act on the first one built holds a `FirstHolds` claim: a T built while
+// another is the instance stays unclaimed, and is told so by `holds`.
 //
 // Two kinds of owner, one pointer: a T made by another object (Main makes the store
 // and owns the screen manager) lives as long as its owner keeps it; a T made on first
@@ -48,6 +50,26 @@ public:
         LastBuilt(const LastBuilt&) = delete;
         LastBuilt& operator=(const LastBuilt&) = delete;
 
+        // As Claim::giveUp.
+        void giveUp() { giveBack(self_); }
+
+    private:
+        T* self_;
+    };
+
+    class FirstHolds {
+    public:
+        explicit FirstHolds(T* self) : self_(self)
+        {
+            if (!current_)
+                current_ = self;
+        }
+        ~FirstHolds() { giveUp(); }
+        FirstHolds(const FirstHolds&) = delete;
+        FirstHolds& operator=(const FirstHolds&) = delete;
+
+        // Whether this T is the instance.
+        bool holds() const { return current_ == self_; }
         // As Claim::giveUp.
         void giveUp() { giveBack(self_); }
 

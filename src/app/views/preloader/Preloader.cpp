@@ -8,54 +8,52 @@
 
 namespace {
 
-Preloader* indicator = nullptr;
+using Single = SingleInstance<Preloader>;
 
-// The indicator's own hold on touch: others (an announcement being built) hold theirs.
+// The indicator's own hold on touch, whichever one holds it: others (an announcement
+// being built) hold theirs.
+constexpr char touchHold = 0;
+
 void setTouch(bool on)
 {
     if (on)
-        TouchLock::release(&indicator);
+        TouchLock::release(&touchHold);
     else
-        TouchLock::hold(&indicator);
+        TouchLock::hold(&touchHold);
 }
 
 }  // namespace
 
-Preloader::Preloader(int bgClip) : Screen(indicator ? -1 : bgClip)
+// One built while another holds takes no pool clip, so that it touches nothing.
+Preloader::Preloader(int bgClip) : Screen(Single::existing() ? -1 : bgClip)
 {
-    if (indicator)
+    if (!claim_.holds())
         return;
     const ClipPtr& clip = background();
     if (!clip) {
         rt::log::warn("Preloader::Preloader", "no clip at pool index " + std::to_string(bgClip) + ": no indicator");
+        claim_.giveUp();
         return;
     }
     clip->setFps(FPS);
     clip->setRefPoint({clip->width() / 2, clip->height() / 2});
     centre();
-    indicator = this;
-}
-
-Preloader::~Preloader()
-{
-    if (indicator == this)
-        indicator = nullptr;
 }
 
 Preloader* Preloader::instance()
 {
-    return indicator;
+    return Single::existing();
 }
 
 void Preloader::show()
 {
-    if (indicator)
+    if (Preloader* indicator = Single::existing())
         indicator->show("");
 }
 
 void Preloader::hide()
 {
-    if (indicator)
+    if (Preloader* indicator = Single::existing())
         indicator->hide("");
 }
 
@@ -104,8 +102,7 @@ void Preloader::destroy()
         clip->destroy();
         setBackground(nullptr);
     }
-    if (indicator == this)
-        indicator = nullptr;
+    claim_.giveUp();
     Screen::destroy();
     Garbage::clean();
 }

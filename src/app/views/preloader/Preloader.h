@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
 #include "views/screens/Screen.h"
 
 #include <string>
@@ -14,9 +15,8 @@ public:
     static constexpr double FADE_TIME = 0.3;
 
     // The first construction makes the indicator of pool clip `bgClip`; while an
-    // indicator exists, a construction changes nothing.
+    // indicator exists, a construction changes nothing and makes an inert one.
     explicit Preloader(int bgClip);
-    ~Preloader() override;
 
     // The indicator, or nullptr before its construction and after its destroy.
     static Preloader* instance();
@@ -36,4 +36,6 @@ public:
 
 private:
     void centre();
+
+    SingleInstance<Preloader>::FirstHolds claim_{this};
 };

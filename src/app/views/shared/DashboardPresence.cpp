@@ -1,37 +1,30 @@
 #include "views/shared/DashboardPresence.h"
 
-std::weak_ptr<Clip>& DashboardPresence::current()
-{
-    static std::weak_ptr<Clip> backdrop;
-    return backdrop;
-}
+namespace {
 
-void DashboardPresence::enter(const std::shared_ptr<Clip>& backdrop)
-{
-    current() = backdrop;
-}
+using Single = SingleInstance<DashboardPresence>;
 
-void DashboardPresence::leave(const Clip& backdrop)
-{
-    if (current().lock().get() == &backdrop)
-        current().reset();
-}
+}  // namespace
 
 bool DashboardPresence::atRest()
 {
-    return atRest(current().lock().get());
-}
-
-std::set<const void*>& DashboardPresence::countingKinds()
-{
-    static std::set<const void*> kinds;
-    return kinds;
+    const DashboardPresence* presence = Single::existing();
+    return presence && atRest(presence->backdrop_.lock().get());
 }
 
 void DashboardPresence::setCounting(const void* kind, bool counting)
 {
+    DashboardPresence* presence = Single::existing();
+    if (!presence)
+        return;
     if (counting)
-        countingKinds().insert(kind);
+        presence->countingKinds_.insert(kind);
     else
-        countingKinds().erase(kind);
+        presence->countingKinds_.erase(kind);
+}
+
+bool DashboardPresence::counting()
+{
+    const DashboardPresence* presence = Single::existing();
+    return presence && !presence->countingKinds_.empty();
 }

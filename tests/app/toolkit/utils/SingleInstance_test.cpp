@@ -279,4 +279,29 @@ TEST(LastBuiltClaim, ANewOneTakesOverAndOnlyTheCurrentOnesEndLeavesNone)
     EXPECT_EQ(SingleInstance<Latest>::existing(), third.get());
 }
 
+// A class whose statics act on the first one built, while it holds.
+struct Earliest {
+    SingleInstance<Earliest>::FirstHolds claim{this};
+};
+
+TEST(FirstHoldsClaim, OneBuiltWhileAnotherHoldsStaysOutEvenAfterTheHolderGoes)
+{
+    auto first = std::make_unique<Earliest>();
+    auto second = std::make_unique<Earliest>();
+    EXPECT_TRUE(first->claim.holds());
+    EXPECT_FALSE(second->claim.holds());
+    EXPECT_EQ(SingleInstance<Earliest>::existing(), first.get());
+    second->claim.giveUp();  // one that does not hold gives up nothing
+    EXPECT_EQ(SingleInstance<Earliest>::existing(), first.get());
+    first.reset();
+    EXPECT_EQ(SingleInstance<Earliest>::existing(), nullptr);
+    EXPECT_FALSE(second->claim.holds());
+    auto third = std::make_unique<Earliest>();  // built while none holds
+    EXPECT_TRUE(third->claim.holds());
+    second.reset();
+    EXPECT_EQ(SingleInstance<Earliest>::existing(), third.get());
+    third->claim.giveUp();
+    EXPECT_EQ(SingleInstance<Earliest>::existing(), nullptr);
+}
+
 }  // namespace

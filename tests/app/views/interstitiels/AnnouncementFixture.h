@@ -12,6 +12,7 @@
 #include "views/shared/DashboardPresence.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,12 @@ protected:
         server.setReply(NetworkDataManager::NOTIFICATION_CLOSE, {200, reply(rt::Record::object())});
         server.setReply(NetworkDataManager::IMAGE_SMALL, {200, pngBytes(40, 40)});
         backdrop = std::make_shared<Clip>(rt::BitmapData::create(10, 10), &stage());
-        DashboardPresence::enter(backdrop);
+        presence.emplace(backdrop);
         ServerUpdate::setPause(false);
     }
     void TearDown() override
     {
         InterstitielManager::dispose();
-        DashboardPresence::leave(*backdrop);
         SignedInWidgetsFixture::TearDown();
     }
 
@@ -99,5 +99,6 @@ protected:
 
     CannedHttpServer server;
     std::shared_ptr<Clip> backdrop;
+    std::optional<DashboardPresence> presence;
     std::vector<CallbackData> results;
 };

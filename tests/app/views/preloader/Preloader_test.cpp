@@ -9,12 +9,6 @@ namespace {
 
 class PreloaderTest : public ViewsFixture {
 protected:
-    void TearDown() override
-    {
-        if (Preloader* indicator = Preloader::instance())
-            indicator->destroy();
-        ViewsFixture::TearDown();
-    }
     ClipPtr clip() { return ClipPooler::clip(PRELOADER); }
     double middleY() { return stage().fullScreenHeight() / 2.0; }
 };
@@ -80,7 +74,7 @@ TEST_F(PreloaderTest, HideGivesBackOnlyTheIndicatorsOwnHoldOnTouch)
     EXPECT_TRUE(Gesture::gesture()->active());
 }
 
-TEST_F(PreloaderTest, LaterConstructionsChangeNothing)
+TEST_F(PreloaderTest, LaterConstructionsChangeNothingAndNeverTakeOver)
 {
     Preloader first(PRELOADER);
     clip()->setX(10);
@@ -90,6 +84,19 @@ TEST_F(PreloaderTest, LaterConstructionsChangeNothing)
     second.destroy();  // not the indicator: the pool clip stays
     EXPECT_EQ(Preloader::instance(), &first);
     EXPECT_FALSE(clip()->bmp()->bitmapData()->disposed());
+    Preloader third(PRELOADER);
+    first.destroy();
+    EXPECT_EQ(Preloader::instance(), nullptr);
+}
+
+TEST_F(PreloaderTest, OneWithoutAPoolClipIsNoIndicatorAndTheNextWithOneIs)
+{
+    constexpr int emptyIndex = PRELOADER + 1;
+    ASSERT_EQ(ClipPooler::clip(emptyIndex), nullptr);
+    Preloader none(emptyIndex);
+    EXPECT_EQ(Preloader::instance(), nullptr);
+    Preloader indicator(PRELOADER);
+    EXPECT_EQ(Preloader::instance(), &indicator);
 }
 
 TEST_F(PreloaderTest, DestroyWhileShownLeavesNoClipAndTouchOn)

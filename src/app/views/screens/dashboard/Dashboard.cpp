@@ -35,12 +35,6 @@
 
 namespace {
 
-Dashboard*& currentDashboard()
-{
-    static Dashboard* dashboard = nullptr;
-    return dashboard;
-}
-
 // What shows in the avatar's ring while the user's picture cannot be had.
 constexpr std::uint32_t kPlaceholderAvatar = 0xFFC9CDC8;
 
@@ -62,20 +56,15 @@ rt::Point stagePoint(double x, double y)
 
 Dashboard::Dashboard(int bgClip, ComponentCallback callback) : Screen(bgClip, callback), callback_(std::move(callback))
 {
-    currentDashboard() = this;
     if (background())
-        DashboardPresence::enter(background());
+        presence_.emplace(background());
 }
 
-Dashboard::~Dashboard()
-{
-    if (currentDashboard() == this)
-        currentDashboard() = nullptr;
-}
+Dashboard::~Dashboard() = default;
 
 Dashboard* Dashboard::current()
 {
-    return currentDashboard();
+    return SingleInstance<Dashboard>::existing();
 }
 
 bool Dashboard::atRest() const
@@ -466,12 +455,10 @@ void Dashboard::destroy()
         badge_.reset();
     }
     backdrop_.reset();
-    if (background()) {
+    if (background())
         background()->removeFromDisplayList();
-        DashboardPresence::leave(*background());
-    }
-    if (currentDashboard() == this)
-        currentDashboard() = nullptr;
+    presence_.reset();
+    claim_.giveUp();
     if (periodMenu_) {
         periodMenu_->destroy();
         periodMenu_.reset();

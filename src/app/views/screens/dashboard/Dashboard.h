@@ -4,7 +4,9 @@
 #include "toolkit/blittingAPI/display/Clip.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
 #include "toolkit/net/DynamicLoader.h"
+#include "toolkit/utils/SingleInstance.h"
 #include "views/screens/Screen.h"
+#include "views/shared/DashboardPresence.h"
 
 #include "runtime/base/Geometry.h"
 #include "runtime/core/Record.h"
@@ -12,6 +14,7 @@
 #include "runtime/display/MovieClip.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Badge;
@@ -177,4 +180,7 @@ private:
     rt::BitmapPtr coveredAvatar_;
     bool avatarLoaded_ = false;
     bool arrived_ = false;
+    // The presence of the backdrop; none without one.
+    std::optional<DashboardPresence> presence_;
+    SingleInstance<Dashboard>::LastBuilt claim_{this};
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-Menu* current = nullptr;
+using Single = SingleInstance<Menu>;
 
 // One row of the entries, top first.
 struct MenuEntry {
@@ -94,18 +94,11 @@ Menu::Menu(int bgClip, ComponentCallback callback)
     profile_ = symbolClip(PROFILE_SYMBOL);
     // Every other role gets a clip without pixels: it is never hit.
     settings_ = User::ROLE().value_or("") == "ceo" ? symbolClip(SETTINGS_SYMBOL) : std::make_shared<Clip>(AppStage::stage());
-    current = this;
-}
-
-Menu::~Menu()
-{
-    if (current == this)
-        current = nullptr;
 }
 
 Menu* Menu::menu()
 {
-    return current;
+    return Single::existing();
 }
 
 std::vector<ClipPtr> Menu::parts() const
@@ -117,8 +110,8 @@ std::vector<ClipPtr> Menu::parts() const
 
 void Menu::visible(bool b)
 {
-    if (current)
-        current->setVisible(b);
+    if (Menu* menu = Single::existing())
+        menu->setVisible(b);
 }
 
 void Menu::setVisible(bool b)
@@ -285,7 +278,8 @@ void Menu::closeAfterChoice()
 
 bool Menu::setMenuButtons(int positionY)
 {
-    return current && current->moveHighlight(positionY);
+    Menu* menu = Single::existing();
+    return menu && menu->moveHighlight(positionY);
 }
 
 bool Menu::moveHighlight(int positionY)
@@ -317,7 +311,6 @@ void Menu::destroy()
         panel->removeFromDisplayList();
     for (const ClipPtr& part : parts())
         part->destroy();
-    if (current == this)
-        current = nullptr;
+    claim_.giveUp();
     Screen::destroy();
 }

@@ -2,6 +2,7 @@
 
 #include "interfaces/CallbackData.h"
 #include "toolkit/gestureAPI/data/GestureData.h"
+#include "toolkit/utils/SingleInstance.h"
 #include "views/screens/Screen.h"
 
 #include <string>
@@ -42,7 +43,6 @@ public:
     // `bgClip` is the pool index of the panel (7); the open/close button is pool clip
     // 8. The entries are those of the signed-in user's role. Sends no "ready".
     explicit Menu(int bgClip, ComponentCallback callback = {});
-    ~Menu() override;
 
     // The menu the static operations act on, or nullptr.
     static Menu* menu();
@@ -111,4 +111,5 @@ private:
     rt::Callback<double> onSlide_;
     double closedX_ = 0;
     std::string selected_;
+    SingleInstance<Menu>::LastBuilt claim_{this};
 };

@@ -216,6 +216,19 @@ TEST_F(MenuTest, ADestroyedMenuRunsNothingAndLeavesTheStage)
     menu_.reset();
 }
 
+TEST_F(MenuTest, ASecondMenuTakesOverAndTheFirstOnesEndLeavesItInPlace)
+{
+    signInAs("dc");
+    auto first = std::make_shared<Menu>(FenrowClipPooler::MENU_BG);
+    Menu& second = makeMenu("dc");
+    EXPECT_EQ(Menu::menu(), &second);
+    first->destroy();
+    first.reset();
+    EXPECT_EQ(Menu::menu(), &second);
+    open();  // the statics show the second's button
+    EXPECT_TRUE(isOpen());
+}
+
 // The poll stops while the menu is open; closing it polls 3 s after the close has ended.
 class MenuPollTest : public MenuTest {
 protected:

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,14 +42,13 @@ protected:
         badgeClip->stop();
         ClipPooler::pool()[FenrowClipPooler::MESSAGE_BADGE] = badgeClip;
         backdrop = std::make_shared<Clip>(rt::BitmapData::create(10, 10), &stage());
-        DashboardPresence::enter(backdrop);
+        presence.emplace(backdrop);
     }
     void TearDown() override
     {
         if (badge)
             badge->destroy();
         badge.reset();
-        DashboardPresence::leave(*backdrop);
         SignedInWidgetsFixture::TearDown();
     }
 
@@ -96,6 +96,7 @@ protected:
     CannedHttpServer server;
     LogCapture log;
     ClipPtr backdrop;
+    std::optional<DashboardPresence> presence;
     std::vector<CallbackData> calls;
     rt::Trackable dashboard;
     std::unique_ptr<Badge> badge;
@@ -151,13 +152,13 @@ TEST_F(BadgeTest, CountIsDroppedWhileLockedOrWithNoDashboardAtRest)
     const std::vector<Row> rows{
         {"locked", [this] { badge->lock(); }},
         {"dashboard pushed aside", [this] { backdrop->setX(u(325)); }},
-        {"no dashboard", [this] { DashboardPresence::leave(*backdrop); }},
+        {"no dashboard", [this] { presence.reset(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         make();
         backdrop->setX(0);
-        DashboardPresence::enter(backdrop);
+        presence.emplace(backdrop);
         row.arrange();
         give(count(4));
         step(2000);
@@ -168,7 +169,7 @@ TEST_F(BadgeTest, CountIsDroppedWhileLockedOrWithNoDashboardAtRest)
         // Dropped, not queued: the guard lifted, nothing comes by itself.
         badge->unlock();
         backdrop->setX(0);
-        DashboardPresence::enter(backdrop);
+        presence.emplace(backdrop);
         step(2000);
         EXPECT_FALSE(onStage());
         give(count(4));

@@ -15,6 +15,7 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,13 @@ protected:
         pool[FenrowClipPooler::TOP_LIST_ITEMS] = top;
         pool[FenrowClipPooler::BOTTOM_LIST_ITEMS] = TestPool::rendered("BottomListItemsGraph");
         backdrop = std::make_shared<Clip>(rt::BitmapData::create(10, 10), &stage());
-        DashboardPresence::enter(backdrop);
+        presence.emplace(backdrop);
         badge = std::make_unique<Badge>(recorder(calls));
     }
     void TearDown() override
     {
         badge->destroy();
         badge.reset();
-        DashboardPresence::leave(*backdrop);
         SignedInWidgetsFixture::TearDown();
     }
 
@@ -94,6 +94,7 @@ protected:
 
     CannedHttpServer server;
     ClipPtr backdrop;
+    std::optional<DashboardPresence> presence;
     std::vector<CallbackData> calls;
     rt::Trackable dashboard;
     std::unique_ptr<Badge> badge;
