@@ -260,7 +260,8 @@ protected:
 
 using Rows = ::testing::Types<MainRow, AppStageRow, AppEditionRow, LabelRow, UserRow, ServerUpdateRow, ImageLoaderRow,
                               NotifyRow, TextFieldToolRow, ClipPoolerRow, ClassExtractorRow, AlertBoxRow,
-                              ScreenManagerRow, LocalDataManagerRow, NetworkDataManagerRow, EventManagerRow, GestureRow>;
+                              ScreenManagerRow, LocalDataManagerRow, NetworkDataManagerRow, EventManagerRow,
+                              GestureRow>;
 
 struct RowName {
     template <class R>
