@@ -11,7 +11,7 @@ namespace bench {
 inline constexpr int PHONE_WIDTH = 1080, PHONE_HEIGHT = 1920;
 
 // One runtime on a phone-sized stage for the whole benchmark run, made at the first
-// call and set as the app's stage.
+// call with the app's stage on it.
 inline rt::Runtime& phoneRuntime()
 {
     static std::unique_ptr<rt::Runtime> runtime = [] {
@@ -19,10 +19,9 @@ inline rt::Runtime& phoneRuntime()
         options.appName = "circle-bench";
         options.stageWidth = PHONE_WIDTH;
         options.stageHeight = PHONE_HEIGHT;
-        auto r = std::make_unique<rt::Runtime>(options);
-        AppStage::setStage(&r->stage());
-        return r;
+        return std::make_unique<rt::Runtime>(options);
     }();
+    static AppStage appStage(runtime->stage());  // made after the runtime, so gone before it
     return *runtime;
 }
 

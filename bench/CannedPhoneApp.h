@@ -32,8 +32,8 @@ public:
         options.window = false;
         options.storageDirectory = storage.string();
         runtime_ = std::make_unique<rt::Runtime>(options);
-        AppStage::setStage(&runtime_->stage());
-        AppEdition::overrideRootUrl(server.rootUrl());
+        appStage_ = std::make_unique<AppStage>(runtime_->stage());
+        edition_.overrideRootUrl(server.rootUrl());
         Gesture::init(runtime_->stage(), 1080, 1920);
         Gesture::activate();
         store_ = std::make_unique<LocalDataManager>();
@@ -43,8 +43,6 @@ public:
     {
         store_.reset();
         NetworkDataManager::dispose();
-        AppEdition::overrideRootUrl("");
-        AppStage::setStage(nullptr);
     }
     CannedPhoneApp(const CannedPhoneApp&) = delete;
     CannedPhoneApp& operator=(const CannedPhoneApp&) = delete;
@@ -53,6 +51,8 @@ public:
 
 private:
     std::unique_ptr<rt::Runtime> runtime_;
+    std::unique_ptr<AppStage> appStage_;
+    AppEdition edition_;
     std::unique_ptr<LocalDataManager> store_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/access/AccessScreen.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
@@ -69,7 +70,9 @@ int signIn(const std::string& code, const std::string& rootUrl, const std::strin
     options.stageHeight = kHeight;
     options.storageDirectory = storage;
     rt::Runtime runtime(options);
-    AppEdition::overrideRootUrl(rootUrl);
+    AppEdition edition;
+    edition.overrideRootUrl(rootUrl);
+    AppStage appStage(runtime.stage());
     Main app;
     const auto manager = [] { return ScreenManager::screenManager(); };
     if (!runtime.advanceUntil([&] { return manager() && manager()->accessScreen() && manager()->accessScreen()->codeField(); },

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FenrowClipPooler;
+class Label;
 class LocalDataManager;
 class ScreenManager;
 struct ScreenSpec;
@@ -19,9 +20,10 @@ namespace rt {
 class XmlElement;
 }
 
-// One Main runs the app: it sets the stage up, starts push registration and the
-// gesture recogniser, builds the shared pool, loads the labels and hands over to
-// the screen manager; it follows focus changes, and `reset` rebuilds the views.
+// One Main runs the app on the stage of the AppStage that lives: it sets the stage
+// up, starts push registration and the gesture recogniser, builds the shared pool,
+// loads the labels (it holds the app's Label) and hands over to the screen manager;
+// it follows focus changes, and `reset` rebuilds the views.
 class Main : public rt::Trackable, private AppReset {
 public:
     // A second Main fails with this while one runs.
@@ -54,6 +56,7 @@ private:
     void resetApp(bool logout) override { teardown(logout); }
 
     std::vector<ScreenSpec> screens_;
+    std::unique_ptr<Label> labels_;
     std::unique_ptr<LocalDataManager> localData_;
     std::shared_ptr<FenrowClipPooler> pool_;
     std::shared_ptr<ScreenManager> screenManager_;

@@ -53,7 +53,9 @@ Main::Main() : Main(signedInScreens()) {}
 Main::Main(const std::vector<ScreenSpec>& screens) : screens_(screens)
 {
     localData_ = std::make_unique<LocalDataManager>();
-    AppEdition::setVersion(runtime().services().version());
+    labels_ = std::make_unique<Label>();
+    if (AppEdition* edition = AppEdition::current())
+        edition->setVersion(runtime().services().version());
     start();
 }
 
@@ -75,8 +77,7 @@ void Main::start()
     Notify::initPush();
     Notify::instance().setInFocusNotice(
         rt::Callback<const std::string&>(*this, "Main::notice", [](const std::string& text) { AlertBox::toast(text); }));
-    rt::Stage& stage = runtime().stage();
-    AppStage::setStage(&stage);
+    rt::Stage& stage = AppStage::requireStage("Main");
     stage.setFrameRate(AppStage::MAX_FPS);
     stage.setColor(kBackgroundColour);
     auto& services = runtime().services();
@@ -106,7 +107,7 @@ void Main::makeViews()
         User::init();
     else
         User::setLANGUAGE(*User::LANGUAGE());
-    Label::setLabels(Label::builtInLabels());
+    labels_->setLabels(Label::builtInLabels());
     pool_ = FenrowClipPooler::create(rt::bind(this, &Main::onClipPoolerCallback));
 }
 
@@ -124,7 +125,7 @@ void Main::onClipPoolerCallback(const CallbackData& data)
 
 void Main::onLoadLabelsCompleteHandler(const rt::XmlElement& labels)
 {
-    Label::setLabels(withBuiltInDefaults(labels));
+    labels_->setLabels(withBuiltInDefaults(labels));
     LocalDataManager::setLocalData(LocalDataManager::VERSION, AppEdition::VERSION());
     screenManager_ = ScreenManager::create(rt::bind(this, &Main::onScreenManagerCallback), screens_);
     screenManager_->start();
@@ -143,7 +144,7 @@ void Main::onScreenManagerCallback(const CallbackData&)
 
 void Main::applicationFocusOutHandler(rt::Event&)
 {
-    AppStage::setInFocus(false);
+    AppStage::require("Main").setInFocus(false);
     AppStage::requireStage("Main").setFrameRate(AppStage::MIN_FPS);
     runtime().services().setRunInBackground(true);
     ServerUpdate::setPause(true);
@@ -151,7 +152,7 @@ void Main::applicationFocusOutHandler(rt::Event&)
 
 void Main::applicationFocusInHandler(rt::Event&)
 {
-    AppStage::setInFocus(true);
+    AppStage::require("Main").setInFocus(true);
     // The app's own pause keeps the low rate in the foreground too.
     AppStage::requireStage("Main").setFrameRate(AppStage::pause() ? AppStage::MIN_FPS : AppStage::MAX_FPS);
     runtime().services().setRunInBackground(false);

@@ -3,6 +3,7 @@
 #include "LaunchOptions.h"
 #include "Main.h"
 #include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Callback.h"
@@ -26,9 +27,11 @@ int main(int argc, char** argv)
     options->runtime.appName = AppEdition::TOLVANE;  // one storage folder for every edition
     options->runtime.windowTitle = AppEdition::APPLICATION_NAME;
     rt::Runtime runtime(options->runtime);
+    AppEdition edition;
     if (!options->rootUrl.empty())
-        AppEdition::overrideRootUrl(options->rootUrl);
-    AppEdition::openSigninAtStart(options->signin);
+        edition.overrideRootUrl(options->rootUrl);
+    edition.openSigninAtStart(options->signin);
+    AppStage appStage(runtime.stage());
     rt::log::info("circle", "running against " + AppEdition::ROOT_URL());
     Main app;
     if (options->quitAfterSeconds > 0)

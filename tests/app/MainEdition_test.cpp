@@ -21,12 +21,13 @@ bool standInAddress(const std::string& url)
 
 TEST_F(Editions, TheMainEditionGoesOverHttpsUnlessTheBuildPointsAtTheStandIn)
 {
-    EXPECT_TRUE(AppEdition::CODE_NAME == AppEdition::TOLVANE || AppEdition::CODE_NAME == AppEdition::BRAMELOR) << AppEdition::CODE_NAME;
+    EXPECT_TRUE(AppEdition::CODE_NAME() == AppEdition::TOLVANE || AppEdition::CODE_NAME() == AppEdition::BRAMELOR)
+        << AppEdition::CODE_NAME();
     AppCoreState core{""};  // the main edition at the build's address
     const std::string main = AppEdition::ROOT_URL();
     EXPECT_TRUE(main.starts_with("https://") || standInAddress(main)) << main;
     EXPECT_EQ(main.back(), '/');
-    AppEdition::CODE_NAME = AppEdition::BRAMELOR;
+    core.edition.setCodeName(AppEdition::BRAMELOR);
     EXPECT_TRUE(AppEdition::ROOT_URL().starts_with("http://")) << AppEdition::ROOT_URL();
     EXPECT_EQ(AppEdition::ROOT_URL().back(), '/');
 }

@@ -150,11 +150,11 @@ TEST_F(StartUp, FocusInKeepsTheLowRateWhileTheAppIsPaused)
 {
     launch();
     ASSERT_TRUE(waitForScreenManager());
-    AppStage::setPause(true);
+    appStage->setPause(true);
     runtime().services().setActive(false);
     runtime().services().setActive(true);
     EXPECT_EQ(stage().frameRate(), AppStage::MIN_FPS);
-    AppStage::setPause(false);
+    appStage->setPause(false);
     EXPECT_EQ(stage().frameRate(), AppStage::MAX_FPS);
 }
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-// The app core's class-wide state for one test: a store in the runtime's storage
-// directory, the root address and the main edition whatever the build's, all put
-// back when the test ends. Make it after the runtime.
+// The app core's state for one test: a store in the runtime's storage directory, the
+// edition (the main one at the test's root address, whatever the build's) and the
+// labels, all gone with it. Make it after the runtime.
 class AppCoreState {
 public:
     // A loopback port nobody listens on: a test without a server has its loads refused
@@ -20,21 +20,15 @@ public:
     // An empty `rootUrl` keeps the build's address.
     explicit AppCoreState(const std::string& rootUrl = NO_SERVER)
     {
-        AppEdition::overrideRootUrl(rootUrl);
-        AppEdition::CODE_NAME = AppEdition::TOLVANE;
+        edition.overrideRootUrl(rootUrl);
+        edition.setCodeName(AppEdition::TOLVANE);
     }
-    ~AppCoreState()
-    {
-        NetworkDataManager::dispose();
-        AppEdition::CODE_NAME = AppEdition::TOLVANE;
-        AppEdition::DEBUG = false;
-        AppEdition::overrideRootUrl("");
-        AppEdition::setVersion("");
-        Label::setLabels(rt::XmlElement("labels"));
-    }
+    ~AppCoreState() { NetworkDataManager::dispose(); }
 
     // The authority tests present to write into the model.
     static inline const Namespace appNamespace{"application", AppEdition::APPLICATION_NAMESPACE};
 
+    AppEdition edition;
+    Label labels;
     std::unique_ptr<LocalDataManager> store = std::make_unique<LocalDataManager>();
 };

@@ -5,16 +5,19 @@
 #include "Main.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/AppEdition.h"
+#include "toolkit/system/AppStage.h"
 #include "views/screens/access/AccessScreen.h"
 #include "views/screens/screenManager/ScreenManager.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The whole app against the stand-in server: `launch()` starts Main as the runtime
-// would; `relaunch()` ends it and starts it again on the same storage (a restart).
+// The whole app against the stand-in server: `launch()` starts Main as the app's
+// entry would, on the test's stage and edition; `relaunch()` ends it and starts it
+// again on the same storage (a restart).
 class AppFixture : public ServerRuntimeFixture {
 protected:
     // The phone the screenshots of a new user's run are taken on.
@@ -27,22 +30,22 @@ protected:
     void SetUp() override
     {
         ServerRuntimeFixture::SetUp();
-        AppEdition::CODE_NAME = siblingEdition ? AppEdition::BRAMELOR : AppEdition::TOLVANE;
+        appStage.emplace(stage());
+        edition.setCodeName(siblingEdition ? AppEdition::BRAMELOR : AppEdition::TOLVANE);
     }
     void TearDown() override
     {
         for (const auto& destroy : ownScreens_)
             destroy();
         app_.reset();
-        AppEdition::overrideRootUrl("");
-        AppEdition::CODE_NAME = AppEdition::TOLVANE;
+        appStage.reset();
         ServerRuntimeFixture::TearDown();
     }
 
     // Against the stand-in server, or the server at `url`.
     void launch(const std::string& url = "")
     {
-        AppEdition::overrideRootUrl(url.empty() ? rootUrl() : url);
+        edition.overrideRootUrl(url.empty() ? rootUrl() : url);
         app_ = std::make_unique<Main>();
     }
     void relaunch(const std::string& url = "")
@@ -103,6 +106,8 @@ protected:
         step(1500);
     }
 
+    AppEdition edition;
+    std::optional<AppStage> appStage;
     std::unique_ptr<Main> app_;
 
 private:

@@ -25,7 +25,7 @@ protected:
                 {"poste", "Field sales"}, {"team_token", "team-lille"}, {"circle_token", "circle-demo"},
                 {"periods", "s,m,t,a"}, {"period", "s"}, {"record", "120"}, {"objectif", "300"},
                 {"score", "85"}, {"profile_updated", 1}, {"use_groseilles", 1}, {"current_version", "1.0.0"}};
-        AppEdition::setVersion("1.0.0");
+        core().edition.setVersion("1.0.0");
         auto& pool = ClipPooler::pool();
         auto backdrop = std::make_shared<Clip>(AppStage::stage());
         backdrop->setScaleX(AppStage::scale());

@@ -35,7 +35,7 @@ protected:
             };
             catalogue_.push_back(std::move(spec));
         }
-        AppEdition::overrideRootUrl(rootUrl());
+        edition.overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn(code);
         ASSERT_TRUE(stepUntil(signedIn, 15'000));

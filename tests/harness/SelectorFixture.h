@@ -21,13 +21,13 @@ protected:
     void SetUp() override
     {
         WidgetsFixture::SetUp();
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core().edition.overrideRootUrl(server.rootUrl());
         std::ifstream file(CIRCLE_LABELS_FILE);
         std::stringstream text;
         text << file.rdbuf();
         auto parsed = rt::parseXml(text.str());
         ASSERT_TRUE(parsed.root) << parsed.error;
-        Label::setLabels(std::move(*parsed.root));
+        core().labels.setLabels(std::move(*parsed.root));
         server.setReply("image_small", {404, ""});
     }
     void TearDown() override

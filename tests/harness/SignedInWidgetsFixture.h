@@ -38,7 +38,7 @@ protected:
         text << file.rdbuf();
         auto labels = rt::parseXml(text.str());
         ASSERT_TRUE(labels.root) << labels.error;
-        Label::setLabels(*labels.root);
+        core().labels.setLabels(*labels.root);
         signInAs("dc");
         auto& pool = ClipPooler::pool();
         pool.resize(FenrowClipPooler::SIZE);

@@ -12,6 +12,7 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // The app's stage, touch and a small pool for the shared views: a plain
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        AppStage::setStage(&stage());
+        appStage.emplace(stage());
         Gesture::init(stage(), stage().fullScreenWidth(), stage().fullScreenHeight());
         Gesture::activate();
         pool_ = ClipPooler::create<TestPool>();
@@ -57,7 +58,7 @@ protected:
         AlertBox::destroy();
         ClipPooler::destroy();
         pool_.reset();
-        AppStage::setStage(nullptr);
+        appStage.reset();
         RuntimeFixture::TearDown();
     }
 
@@ -81,6 +82,7 @@ protected:
     int depthOf(const rt::DisplayObject& object) { return stage().getChildIndex(object); }
 
     rt::Trackable owner_;
+    std::optional<AppStage> appStage;
 
 private:
     std::shared_ptr<TestPool> pool_;

@@ -34,7 +34,7 @@ protected:
         labels.appendChild(label("generic-button-cancel", "Annuler", "Annuleren", "Cancel"));
         labels.appendChild(label("calendar-button-valide", "Valider", "Bevestigen", "Validate"));
         labels.appendChild(label("calendar-button-cancel", "Annuler", "Annuleren", "Cancel"));
-        Label::setLabels(std::move(labels));
+        core_->labels.setLabels(std::move(labels));
         LocalDateTime::setClock([this] { return now; });
     }
     void TearDown() override
@@ -43,6 +43,9 @@ protected:
         core_.reset();
         ViewsFixture::TearDown();
     }
+
+    // The test's store, edition and labels.
+    AppCoreState& core() { return *core_; }
 
     void setLanguage(const std::string& language) { User::setDatas({{"user_token", "u-dc-julie"}, {"language", language}}); }
     double scale() const { return AppStage::scale(); }

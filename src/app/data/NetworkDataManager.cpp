@@ -102,15 +102,15 @@ std::string NetworkDataManager::signature(const std::string& action)
 {
     const auto accessToken = LocalDataManager::getLocalData(LocalDataManager::ACCESS_TOKEN);
     const std::string signedText = action + User::USER_TOKEN() + (accessToken ? rt::toText(*accessToken) : "");
-    return AppEdition::CODE_NAME == AppEdition::BRAMELOR ? rt::sha1Hex(signedText) : rt::sha256Hex(signedText);
+    return AppEdition::CODE_NAME() == AppEdition::BRAMELOR ? rt::sha1Hex(signedText) : rt::sha256Hex(signedText);
 }
 
 std::string NetworkDataManager::query(const std::string& mode, const std::string& action, const rt::Record& get_params)
 {
     std::vector<std::pair<std::string, std::string>> fields;
-    if (AppEdition::DEBUG)
+    if (AppEdition::DEBUG())
         fields.emplace_back("debug", "1");
-    fields.emplace_back("as", AppEdition::CODE_NAME);
+    fields.emplace_back("as", AppEdition::CODE_NAME());
     fields.emplace_back("v", AppEdition::VERSION());
     fields.emplace_back("mode", mode);
     fields.emplace_back("action", action);

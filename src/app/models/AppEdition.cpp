@@ -1,15 +1,40 @@
 #include "models/AppEdition.h"
 
-std::string AppEdition::CODE_NAME = CIRCLE_CODE_NAME;
-bool AppEdition::DEBUG = false;
+AppEdition::AppEdition() : codeName_(CIRCLE_CODE_NAME) {}
+
+std::string AppEdition::CODE_NAME()
+{
+    const AppEdition* edition = current();
+    return edition ? edition->codeName_ : CIRCLE_CODE_NAME;
+}
+
+bool AppEdition::DEBUG()
+{
+    const AppEdition* edition = current();
+    return edition && edition->debug_;
+}
 
 std::string AppEdition::ROOT_URL()
 {
-    if (!rootUrlOverride_.empty())
-        return rootUrlOverride_;
-    if (CODE_NAME == TOLVANE)
+    const AppEdition* edition = current();
+    if (edition && !edition->rootUrlOverride_.empty())
+        return edition->rootUrlOverride_;
+    const std::string codeName = CODE_NAME();
+    if (codeName == TOLVANE)
         return CIRCLE_MAIN_ROOT_URL;
-    if (CODE_NAME == BRAMELOR)
+    if (codeName == BRAMELOR)
         return CIRCLE_SIBLING_ROOT_URL;
     return "";
+}
+
+std::string AppEdition::VERSION()
+{
+    const AppEdition* edition = current();
+    return edition ? edition->version_ : std::string();
+}
+
+bool AppEdition::takeSigninAtStart()
+{
+    AppEdition* edition = current();
+    return edition && std::exchange(edition->signinAtStart_, false);
 }

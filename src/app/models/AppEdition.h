@@ -1,11 +1,15 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include <string>
 #include <utility>
 
 // The edition this build serves and its server: the edition's code name and root
 // address, the app's version, the request layer's debug flag, and whether the start-up
-// opens the sign-up wizard.
+// opens the sign-up wizard. One AppEdition at a time holds them, made by the app's
+// entry from the launch options; the statics read that one, and give the build's
+// edition and address, no version and no debug when there is none.
 class AppEdition {
 public:
     static constexpr const char* TOLVANE = "tolvane";        // the main edition
@@ -13,29 +17,43 @@ public:
     static constexpr const char* APPLICATION_NAME = "Tolvane";
     static constexpr const char* APPLICATION_NAMESPACE = "http://www.tolvane.com/app";
 
-    // Everything is class-wide: no instance is ever made.
-    AppEdition() = delete;
+    // A second AppEdition fails with this while one lives.
+    static constexpr const char* SECOND_INSTANCE_ERROR = "AppEdition: the app serves one edition at a time";
+
+    // The build's edition, at its address.
+    AppEdition();
+    AppEdition(const AppEdition&) = delete;
+    AppEdition& operator=(const AppEdition&) = delete;
+
+    // The one that lives, or nullptr.
+    static AppEdition* current() { return SingleInstance<AppEdition>::existing(); }
 
     // The edition, set by the build (CIRCLE_EDITION).
-    static std::string CODE_NAME;
+    static std::string CODE_NAME();
+    void setCodeName(std::string codeName) { codeName_ = std::move(codeName); }
+
     // Adds "debug=1" to every request when true.
-    static bool DEBUG;
+    static bool DEBUG();
+    void setDebug(bool debug) { debug_ = debug; }
 
     // The server root address of the edition (ending with "/"); the empty text for
     // an unknown code name. A run-time override, when set, wins.
     static std::string ROOT_URL();
-    static void overrideRootUrl(std::string url) { rootUrlOverride_ = std::move(url); }
+    void overrideRootUrl(std::string url) { rootUrlOverride_ = std::move(url); }
 
-    static const std::string& VERSION() { return version_; }
-    static void setVersion(std::string version) { version_ = std::move(version); }
+    static std::string VERSION();
+    void setVersion(std::string version) { version_ = std::move(version); }
 
     // Whether the start-up opens the sign-up wizard in place of the access screen; it
     // does so once, and the access screen comes after it and after every logout.
-    static void openSigninAtStart(bool open) { signinAtStart_ = open; }
-    static bool takeSigninAtStart() { return std::exchange(signinAtStart_, false); }
+    void openSigninAtStart(bool open) { signinAtStart_ = open; }
+    static bool takeSigninAtStart();
 
 private:
-    static inline std::string rootUrlOverride_;
-    static inline std::string version_;
-    static inline bool signinAtStart_ = false;
+    std::string codeName_;
+    bool debug_ = false;
+    std::string rootUrlOverride_;
+    std::string version_;
+    bool signinAtStart_ = false;
+    SingleInstance<AppEdition>::Claim claim_{this};
 };

@@ -189,9 +189,17 @@ void Label::computeOptionalLabels(const rt::Record& optionalLabels)
         else
             rt::log::warn(kPatchPlace, "a checksum that is neither text nor number is ignored");
     }
-    if (const rt::Record* entries = rt::fieldOf(optionalLabels, "labels", rt::Shape::Array))
+    Label* owner = current();
+    if (const rt::Record* entries = rt::fieldOf(optionalLabels, "labels", rt::Shape::Array); entries && owner)
         for (const rt::Record& entry : *entries)
-            applyPatchEntry(Label::LABELS(), entry);
+            applyPatchEntry(owner->labels_, entry);
+}
+
+const rt::XmlElement& Label::LABELS()
+{
+    static const rt::XmlElement none("labels");
+    const Label* owner = current();
+    return owner ? owner->labels_ : none;
 }
 
 rt::XmlElement Label::builtInLabels()

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "toolkit/utils/SingleInstance.h"
+
 #include "runtime/core/Callback.h"
 #include "runtime/core/Record.h"
 #include "runtime/xml/XmlElement.h"
 
 #include <string>
+#include <utility>
 
 // The app's texts: lookup by key in the current labels tree (LABELS) in the
 // user's language, with keys nested in texts; the labels file of the server; and
-// the label patches that the server sends in its replies.
+// the label patches that the server sends in its replies. One Label at a time holds
+// the labels tree, made by Main; the lookups read that one, and find nothing when
+// there is none.
 class Label {
 public:
     using LabelsCallback = rt::Callback<const rt::XmlElement&>;
@@ -20,7 +25,15 @@ public:
     static constexpr const char* NESTED_OPEN = "%*%";
     static constexpr const char* NESTED_CLOSE = "%**%";
 
-    Label() = delete;
+    // A second Label fails with this while one lives.
+    static constexpr const char* SECOND_INSTANCE_ERROR = "Label: the app reads one labels tree at a time";
+
+    explicit Label(rt::XmlElement labels = rt::XmlElement("labels")) : labels_(std::move(labels)) {}
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+
+    // The one that lives, or nullptr.
+    static Label* current() { return SingleInstance<Label>::existing(); }
 
     // The text of `label_id` in `lang` (the model's language when empty), its nested
     // keys expanded one level deep ("null" for a nested key without that text); the
@@ -34,8 +47,9 @@ public:
 
     // Applies a label patch ({checksum, labels: [{xml_id, xml_node}]}) to the tree in
     // memory: a checksum that is set (a text or a number) becomes the model's labels
-    // checksum, and each entry's element replaces every element named `xml_id`. An
-    // entry whose `xml_node` does not parse is skipped, so the label it names is kept.
+    // checksum, and each entry's element replaces every element named `xml_id` of the
+    // tree of the Label that lives. An entry whose `xml_node` does not parse is
+    // skipped, so the label it names is kept.
     static void computeOptionalLabels(const rt::Record& optionalLabels);
 
     // The labels the access screen needs before the file has loaded, and where the
@@ -43,10 +57,12 @@ public:
     static rt::XmlElement builtInLabels();
 
     // The current labels tree: the built-in set until the labels file has loaded, then
-    // the file's tree, patched in place by label patches.
-    static rt::XmlElement& LABELS() { return labels_; }
-    static void setLabels(rt::XmlElement labels) { labels_ = std::move(labels); }
+    // the file's tree, patched in place by label patches; an empty tree when no Label
+    // lives.
+    static const rt::XmlElement& LABELS();
+    void setLabels(rt::XmlElement labels) { labels_ = std::move(labels); }
 
 private:
-    static inline rt::XmlElement labels_{"labels"};
+    rt::XmlElement labels_;
+    SingleInstance<Label>::Claim claim_{this};
 };

@@ -51,7 +51,6 @@ protected:
         return reply.value_or(ServerReply{});
     }
 
-private:
     std::unique_ptr<AppCoreState> core_;
 };
 
@@ -61,7 +60,7 @@ TEST_F(CoreAgainstServer, LabelsRefusedByTheCallbackLoadAgain)
     Label::loadLabels(Label::LabelsCallback("labels", [&](const rt::XmlElement& labels) {
         if (++offers == 1)
             throw std::runtime_error("not now");
-        Label::setLabels(labels);
+        core_->labels.setLabels(labels);
     }));
     ASSERT_TRUE(stepUntil([&] { return offers == 2; }, 10'000));
     EXPECT_GE(runtime().getTimer(), 3000);
@@ -75,7 +74,7 @@ protected:
 
 TEST_P(SignedRequest, StoredTokenGetsTheUsersInfosBack)
 {
-    AppEdition::CODE_NAME = GetParam();
+    core_->edition.setCodeName(GetParam());
     signInAsJulie();
     const ServerReply reply = userInfos();
     ASSERT_TRUE(reply.succeeded()) << reply.record.dump();
@@ -104,7 +103,7 @@ TEST_F(CoreWithLateServer, LabelsLoadOnceTheServerIsUpAndTakePatches)
     int loads = 0;
     Label::loadLabels(Label::LabelsCallback("labels", [&](const rt::XmlElement& labels) {
         ++loads;
-        Label::setLabels(labels);
+        core_->labels.setLabels(labels);
     }));
     ASSERT_TRUE(stepUntil([&] { return log.count("trying again in 3 s") >= 2; }, 10'000));
     EXPECT_GE(runtime().getTimer(), 3000);  // the second attempt came after the delay

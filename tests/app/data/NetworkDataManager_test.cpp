@@ -50,8 +50,6 @@ protected:
     }
 
     CannedHttpServer server;
-
-private:
     std::unique_ptr<AppCoreState> core_;
 };
 
@@ -66,8 +64,8 @@ TEST_F(NetworkDataManagerTest, QueryWithNobodySignedInAndNoParameters)
 TEST_F(NetworkDataManagerTest, QueryEncodesEveryValueAndWritesItsTextForm)
 {
     signIn("tok");
-    AppEdition::DEBUG = true;
-    AppEdition::setVersion("1.4.2");
+    core_->edition.setDebug(true);
+    core_->edition.setVersion("1.4.2");
     Model::setInfos(Model::LABELS_CHECKSUM, "c s", AppCoreState::appNamespace);
     const rt::Record params{{"q", "a&b=c+d#e%f"}, {"n", 12}, {"f", 0.5}, {"b", true}, {"z", nullptr}, {"list", {"a", 1}}};
     EXPECT_EQ(NetworkDataManager::query("get", "user_searchuser", params),
@@ -85,7 +83,7 @@ class NetworkDataManagerSignature : public NetworkDataManagerTest, public ::test
 
 TEST_P(NetworkDataManagerSignature, DigestsActionUserTokenAndAccessTokenInLowerCaseHex)
 {
-    AppEdition::CODE_NAME = GetParam().codeName;
+    core_->edition.setCodeName(GetParam().codeName);
     signIn("0123abc");
     EXPECT_EQ(NetworkDataManager::signature("user_infos"), GetParam().digest);
 }
@@ -167,8 +165,8 @@ TEST_F(NetworkDataManagerTest, CallbackParametersFollowAReplyButNotAnIOError)
 
 TEST_F(NetworkDataManagerTest, AddressWithoutAServerGivesTheIOErrorRecord)
 {
-    AppEdition::overrideRootUrl("");
-    AppEdition::CODE_NAME = "unknown-edition";  // no root address at all
+    core_->edition.overrideRootUrl("");
+    core_->edition.setCodeName("unknown-edition");  // no root address at all
     EXPECT_EQ(send("user_infos").record, kIOError);
 }
 

@@ -198,7 +198,7 @@ protected:
     ServerReply send(const std::function<std::string()>& body)
     {
         const ServerInAChild server(body);
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core_->edition.overrideRootUrl(server.rootUrl());
         std::optional<ServerReply> reply;
         NetworkDataManager::request(NetworkDataManager::GET, NetworkDataManager::USER_INFOS,
                                     NetworkDataManager::ReplyCallback("test reply", [&](const ServerReply& r) { reply = r; }),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,12 +31,7 @@ am%**% %*%team%**%]]></en></broken>
 
 class LabelTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Label::setLabels(*rt::parseXml(kLabels).root);
-        Model::setInfos(Model::LANGUAGE, Model::EN, AppCoreState::appNamespace);
-    }
-    void TearDown() override { Label::setLabels(rt::XmlElement("labels")); }
+    void SetUp() override { Model::setInfos(Model::LANGUAGE, Model::EN, AppCoreState::appNamespace); }
 
     // The list is built element by element: a braced single record passed as a
     // record is a copy of it with some compilers and a list of one with others.
@@ -47,6 +43,8 @@ protected:
         return {{"checksum", std::move(checksum)}, {"labels", std::move(labels)}};
     }
     static rt::Record entry(const std::string& id, const std::string& node) { return {{"xml_id", id}, {"xml_node", node}}; }
+
+    std::optional<Label> labels{std::in_place, *rt::parseXml(kLabels).root};
 };
 
 struct Lookup {
@@ -75,10 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LabelTest, BuiltInLabelsServeTheAccessScreen)
 {
-    Label::setLabels(Label::builtInLabels());
+    labels->setLabels(Label::builtInLabels());
     EXPECT_EQ(Label::label("access-btn-txt1", "fr"), "Valider");
     EXPECT_EQ(Label::label("access-txt1", "nl"), "Uw Zarnet ID");
     EXPECT_EQ(Label::label("access-alert-error", "en"), "Wrong access code. Try again.");
+}
+
+TEST_F(LabelTest, TheTreeGoesWithItsOwnerAndAPatchWithNoOwnerReachesNoLaterTree)
+{
+    labels.reset();
+    EXPECT_EQ(Label::label("team", "en"), "");
+    Label::computeOptionalLabels(patch(nullptr, {entry("team", "<team><en>Crew</en></team>")}));
+    EXPECT_EQ(Label::label("team", "en"), "");
+    labels.emplace();
+    EXPECT_EQ(Label::label("team", "en"), "");
+    EXPECT_TRUE(Label::LABELS().children().empty());
 }
 
 TEST_F(LabelTest, PatchReplacesEveryElementOfItsKeyAndSetsTheChecksum)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -16,13 +17,15 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        AppStage::setStage(&stage());
+        appStage.emplace(stage());
     }
     void TearDown() override
     {
-        AppStage::setStage(nullptr);
+        appStage.reset();
         RuntimeFixture::TearDown();
     }
+
+    std::optional<AppStage> appStage;
 };
 
 TEST_F(ScaledTest, DesignUnitsBecomePixels)

@@ -3,21 +3,40 @@
 #include <stdexcept>
 #include <string>
 
-rt::Stage& AppStage::requireStage(const char* place)
+AppStage& AppStage::require(const char* place)
 {
-    if (!stage_)
-        throw std::logic_error(std::string(place) + ": the app has no stage (AppStage::setStage)");
-    return *stage_;
+    AppStage* appStage = current();
+    if (!appStage)
+        throw std::logic_error(std::string(place) + ": the app has no stage (no AppStage lives)");
+    return *appStage;
+}
+
+rt::Stage* AppStage::stage()
+{
+    AppStage* appStage = current();
+    return appStage ? &appStage->stage_ : nullptr;
 }
 
 double AppStage::scale()
 {
-    return stage_ ? stage_->fullScreenWidth() / DESIGN_WIDTH : 1.0;
+    const rt::Stage* s = stage();
+    return s ? s->fullScreenWidth() / DESIGN_WIDTH : 1.0;
+}
+
+bool AppStage::IN_FOCUS()
+{
+    const AppStage* appStage = current();
+    return appStage ? appStage->inFocus_ : true;
+}
+
+bool AppStage::pause()
+{
+    const AppStage* appStage = current();
+    return appStage && appStage->pause_;
 }
 
 void AppStage::setPause(bool paused)
 {
     pause_ = paused;
-    if (stage_)
-        stage_->setFrameRate(paused ? MIN_FPS : MAX_FPS);
+    stage_.setFrameRate(paused ? MIN_FPS : MAX_FPS);
 }

@@ -11,6 +11,8 @@
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "device/Notify.h"
+#include "models/AppEdition.h"
+#include "models/Label.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClassExtractor.h"
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
 #include "toolkit/eventManager/EventManager.h"
@@ -21,9 +23,12 @@
 #include "views/screens/screenManager/ScreenManager.h"
 #include "views/textFieldTool/TextFieldTool.h"
 
+#include "runtime/app/Runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,9 +40,11 @@ using Owner = std::shared_ptr<void>;
 // A row: `make` makes the instance as the app does and gives back whatever owns it,
 // `existing` reads the class's own accessor, `makeAnother` constructs a second one and
 // `letGo` ends the first one's reign as the app does. Rows made on first use that live
-// for the process in the app are let go through the helper.
+// for the process in the app are let go through the helper. Every row but the stage's
+// own runs on the test's AppStage.
 template <class T>
 struct Row {
+    static constexpr bool onTheTestsStage = true;
     static T* existing() { return SingleInstance<T>::existing(); }
     static void makeAnother() { [[maybe_unused]] T another; }
     static void letGo(Owner&) { SingleInstance<T>::dispose(); }
@@ -49,6 +56,33 @@ struct MainRow : Row<Main> {
     static Owner make() { return std::make_shared<Main>(); }
     static Main* existing() { return Main::instance(); }
     static void letGo(Owner& app) { app.reset(); }
+};
+
+// The app's state holders, each made by its owner.
+struct AppStageRow : Row<AppStage> {
+    static constexpr const char* name = "AppStage";
+    static constexpr const char* message = "AppStage: the app draws on one stage at a time";
+    static constexpr bool onTheTestsStage = false;
+    static Owner make() { return std::make_shared<AppStage>(rt::Runtime::current().stage()); }
+    static AppStage* existing() { return AppStage::current(); }
+    static void makeAnother() { AppStage another(rt::Runtime::current().stage()); }
+    static void letGo(Owner& appStage) { appStage.reset(); }
+};
+
+struct AppEditionRow : Row<AppEdition> {
+    static constexpr const char* name = "AppEdition";
+    static constexpr const char* message = "AppEdition: the app serves one edition at a time";
+    static Owner make() { return std::make_shared<AppEdition>(); }
+    static AppEdition* existing() { return AppEdition::current(); }
+    static void letGo(Owner& edition) { edition.reset(); }
+};
+
+struct LabelRow : Row<Label> {
+    static constexpr const char* name = "Label";
+    static constexpr const char* message = "Label: the app reads one labels tree at a time";
+    static Owner make() { return std::make_shared<Label>(); }
+    static Label* existing() { return Label::current(); }
+    static void letGo(Owner& labels) { labels.reset(); }
 };
 
 struct UserRow : Row<User> {
@@ -206,7 +240,8 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        AppStage::setStage(&stage());
+        if (R::onTheTestsStage)
+            appStage.emplace(stage());
     }
     void TearDown() override
     {
@@ -214,17 +249,19 @@ protected:
             R::letGo(next ? next : first);
         first.reset();
         next.reset();
-        AppStage::setStage(nullptr);
+        appStage.reset();
         RuntimeFixture::TearDown();
     }
 
+    std::optional<AppStage> appStage;
     Owner first;
     Owner next;
 };
 
-using Rows = ::testing::Types<MainRow, UserRow, ServerUpdateRow, ImageLoaderRow, NotifyRow, TextFieldToolRow,
-                              ClipPoolerRow, ClassExtractorRow, AlertBoxRow, ScreenManagerRow, LocalDataManagerRow,
-                              NetworkDataManagerRow, EventManagerRow, GestureRow>;
+using Rows = ::testing::Types<MainRow, AppStageRow, AppEditionRow, LabelRow, UserRow, ServerUpdateRow, ImageLoaderRow,
+                              NotifyRow, TextFieldToolRow, ClipPoolerRow, ClassExtractorRow, AlertBoxRow,
+                              ScreenManagerRow, LocalDataManagerRow, NetworkDataManagerRow, EventManagerRow,
+                              GestureRow>;
 
 struct RowName {
     template <class R>

@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core().edition.overrideRootUrl(server.rootUrl());
         User::setDatas({{"user_token", "u-julie"}, {"pict_token", "pict-julie"}, {"role", "dc"}, {"language", "en"},
                         {"periods", "s,m,t,a"}, {"period", "s"}, {"use_group", 1}});
         server.setReply(NetworkDataManager::CHALLENGE_INFOS, {200, reply(challengeInfos())});

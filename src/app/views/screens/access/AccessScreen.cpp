@@ -26,7 +26,7 @@ constexpr std::uint32_t kFieldColour = 0x666666;
 
 bool mainEdition()
 {
-    return AppEdition::CODE_NAME == AppEdition::TOLVANE;
+    return AppEdition::CODE_NAME() == AppEdition::TOLVANE;
 }
 
 // The value that signs requests while the code is being tried.

@@ -140,7 +140,8 @@ void UpdatePhoto::hide(const std::string&)
 {
     callbackData.reset();
     framing_.stop();
-    AppStage::setPause(false);
+    if (AppStage* appStage = AppStage::current())
+        appStage->setPause(false);
     slideOut(DIRECTION_RIGHT);
 }
 

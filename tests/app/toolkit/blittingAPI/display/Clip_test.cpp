@@ -10,6 +10,7 @@
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -24,13 +25,13 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        AppStage::setStage(&stage());
+        appStage.emplace(stage());
         Gesture::init(stage(), stage().stageWidth(), stage().stageHeight());
         Gesture::activate();
     }
     void TearDown() override
     {
-        AppStage::setStage(nullptr);
+        appStage.reset();
         RuntimeFixture::TearDown();
     }
     ClipPtr onStage(rt::BitmapDataPtr data, double x = 0, double y = 0)
@@ -46,6 +47,7 @@ protected:
         return Clip::TouchCallback(owner, tag, [&count](GestureData&) { ++count; });
     }
     rt::Trackable owner;
+    std::optional<AppStage> appStage;
 };
 
 TEST_F(ClipTest, RenderSizes)

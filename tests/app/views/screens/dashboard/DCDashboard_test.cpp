@@ -91,7 +91,7 @@ class ObsoleteNotice : public DCDashboardTest, public testing::WithParamInterfac
 
 TEST_P(ObsoleteNotice, ShowsOnlyMoreThanTwoHoursAfterTheLastAndStoresItsTimeAtOnce)
 {
-    AppEdition::setVersion("1.9.3");
+    core().edition.setVersion("1.9.3");
     user["current_version"] = "1.10.0";
     const std::int64_t nowMs = now.epochMs();
     const std::string before = GetParam().msSinceLastNotice ? std::to_string(nowMs - *GetParam().msSinceLastNotice) : "";

@@ -196,7 +196,7 @@ TEST_F(FonctionListTest, TheBackWorksWhileADeleteIsPendingAndItsLateReplyIsDropp
     {
         CannedHttpServer holding;
         holding.setReply({CannedHttpServer::HOLD, ""});
-        AppEdition::overrideRootUrl(holding.rootUrl());
+        edition.overrideRootUrl(holding.rootUrl());
         tapRow("Magasin", 600);
         ASSERT_TRUE(list->rows().empty());
         tap(u(140), u(50));

@@ -235,7 +235,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core().edition.overrideRootUrl(server.rootUrl());
         server.setReply({200, R"({"type":"response","success":true,"response":{"dc_board":{"score":1}}})"});
     }
     int polls() const { return log.count("server_updated sent"); }

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core().edition.overrideRootUrl(server.rootUrl());
         User::setDatas({{"user_token", "u-julie"}, {"role", "dc"}, {"language", "en"}, {"team_token", "t-lions"}});
         server.setReply("team_leader", {200, reply({{"user", {{"user_token", "u-leader"}}}})});
         server.setReply("image_small", {404, ""});

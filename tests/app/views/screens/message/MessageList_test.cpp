@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core().edition.overrideRootUrl(server.rootUrl());
         server.setReply("team_leader", {200, R"({"type":"error","success":false})"});
         server.setReply("message_delete", {200, kDeleted});
         auto& pool = ClipPooler::pool();

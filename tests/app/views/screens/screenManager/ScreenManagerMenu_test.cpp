@@ -49,7 +49,7 @@ protected:
     {
         AppFixture::SetUp();
         catalogue_ = {spec("dashboard", true), spec("Parametres", false)};
-        AppEdition::overrideRootUrl(rootUrl());
+        edition.overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
         ASSERT_TRUE(stepUntil(allScreensReady, 10000));

@@ -47,7 +47,7 @@ protected:
         AppFixture::SetUp();
         catalogue_ = {spec("dashboard", true, true), spec("Profil", true), spec("Parametres", true),
                       spec("lazy", false, false, false)};
-        AppEdition::overrideRootUrl(rootUrl());
+        edition.overrideRootUrl(rootUrl());
         app_ = std::make_unique<Main>(catalogue_);
         signIn("DemoRep00001");
         ASSERT_TRUE(stepUntil(allScreensReady, 10'000));

@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         SignedInWidgetsFixture::SetUp();
-        AppEdition::overrideRootUrl(server.rootUrl());
+        core().edition.overrideRootUrl(server.rootUrl());
         User::setDatas({{"user_token", "u-julie"}, {"role", "dc"}, {"language", "en"}, {"team_token", "team-lille"},
                         {"circle_token", "circle-demo"}, {"group_token", "group-north"}});
         server.setReply("message_post", {200, kDelivered});

@@ -38,16 +38,11 @@ protected:
         CannedServerApp::SetUp();
         canned.setReply(Label::LABELS_FILE, {200, labelsFile()});
     }
-    void TearDown() override
-    {
-        AppEdition::openSigninAtStart(false);
-        CannedServerApp::TearDown();
-    }
 
     // Starts the app with the wizard's launch option; it stands at rest, taking taps.
     void openWizard(bool canned = false)
     {
-        AppEdition::openSigninAtStart(true);
+        edition.openSigninAtStart(true);
         if (canned)
             launchCanned();
         else

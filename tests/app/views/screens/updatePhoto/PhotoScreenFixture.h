@@ -29,7 +29,7 @@ protected:
         options.dataDirectory = QString::fromStdString(folder("server"));
         server_ = std::make_unique<server::StandInServer>(options);
         ASSERT_NE(server_->start(), 0) << server_->errorString().toStdString();
-        AppEdition::overrideRootUrl(server_->rootUrl().toString().toStdString());
+        core().edition.overrideRootUrl(server_->rootUrl().toString().toStdString());
         user["user_token"] = "u-dc-julie";
         user["pict_token"] = "pict-u-dc-julie";
         User::setDatas(user);
@@ -41,7 +41,6 @@ protected:
         if (screen_)
             screen_->destroy();
         screen_.reset();
-        AppEdition::overrideRootUrl("");
         server_.reset();
         DashboardFixture::TearDown();
     }

@@ -217,7 +217,7 @@ TEST_P(FailedUpload, KeepsThePictureAndTheProfileStatePaintsTheOldAvatarBackAndT
     const std::uint32_t oldAvatar = backdropPixel(320, 475);
     CannedHttpServer canned;
     canned.setReply(GetParam().reply);
-    AppEdition::overrideRootUrl(canned.rootUrl());
+    core().edition.overrideRootUrl(canned.rootUrl());
     UpdatePhoto& screen = shown();
     auto line = std::make_shared<rt::Record>(rt::Record{{"pict_token", "none"}});
     screen.callbackData = line;
@@ -249,7 +249,7 @@ TEST_F(UpdatePhotoUpload, TheUploadIsTheWindowAsAJpegWithWhiteWhereThePictureLef
 {
     CannedHttpServer canned;
     canned.setReply({200, R"({"type":"response","success":true,"response":{"pict_token":"pict-new"}})"});
-    AppEdition::overrideRootUrl(canned.rootUrl());
+    core().edition.overrideRootUrl(canned.rootUrl());
     UpdatePhoto& screen = shown(UpdatePhoto::IMAGE_TYPE_PHOTO);
     openLibraryPicture(screen, 600, 900);
     // Dragged right past the margin and validated while the picture glides back.
