@@ -128,6 +128,7 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
 // The avatar's ring reaches under the counter: the clean copy takes it too.
 void DCDashboard::artPainted(const rt::DisplayObject& picture, rt::Point at)
 {
+    stripShown_.reset();  // the art may have gone over the strip: the next drawing blends whole
     if (!counterUnderlay_)
         return;
     counterShown_.reset();  // the clean copy changed: the next drawing blends whole
@@ -146,8 +147,19 @@ void DCDashboard::rankingUpdated(const FigureBlockReport& report)
         const double bottom = 0.95 * BOTTOM() - btnOneArea_.height;
         stripTop_ = std::trunc(top + (bottom - top) / 2 - height / 2);
     }
-    backdrop->fillRect({0, stripTop_, static_cast<double>(report.bmpData->width()), height}, 0xFFFFFFFF);
-    blend(report.bmpData, {0, stripTop_});
+    // As with the counter, only the part that differs from the last drawing is put
+    // back white and blended again.
+    const rt::Rect changed = stripShown_ ? report.bmpData->differingArea(*stripShown_) : report.bmpData->rect();
+    stripShown_ = report.bmpData->clone();
+    if (changed.isEmpty())
+        return;
+    const rt::Point partAt{changed.x, stripTop_ + changed.y};
+    backdrop->fillRect({partAt.x, partAt.y, changed.width, changed.height}, 0xFFFFFFFF);
+    auto part = rt::BitmapData::create(static_cast<int>(changed.width), static_cast<int>(changed.height));
+    if (part) {
+        part->copyPixels(*report.bmpData, changed, {0, 0});
+        blend(part, partAt);
+    }
 }
 
 void DCDashboard::writeStarsLine(const StarsLine& line)
@@ -304,5 +316,6 @@ void DCDashboard::destroy()
     }
     counterUnderlay_.reset();
     counterShown_.reset();
+    stripShown_.reset();
     Dashboard::destroy();
 }
