@@ -43,6 +43,23 @@ double distance(rt::Point a, rt::Point b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// The part of `drawn` that differs from `shown`, its copy as last blended (all of it
+// when there is none yet), and `shown` brought up to date with that part alone: a
+// clone would share the pixels, and the block's next drawing would copy them all.
+rt::Rect takeChanges(const rt::BitmapData& drawn, rt::BitmapDataPtr& shown)
+{
+    if (!shown || shown->width() != drawn.width() || shown->height() != drawn.height()) {
+        shown = rt::BitmapData::create(drawn.width(), drawn.height());
+        if (shown)
+            shown->copyPixels(drawn, drawn.rect(), {0, 0});
+        return drawn.rect();
+    }
+    const rt::Rect changed = drawn.differingArea(*shown);
+    if (!changed.isEmpty())
+        shown->copyPixels(drawn, changed, {changed.x, changed.y});
+    return changed;
+}
+
 }  // namespace
 
 DCDashboard::DCDashboard(int bgClip, ComponentCallback callback) : Dashboard(bgClip, std::move(callback))
@@ -111,8 +128,7 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
     }
     // A counting step changes a few digits and the gauge's edge: only the part that
     // differs from the last drawing is put back clean and blended again.
-    const rt::Rect changed = counterShown_ ? report.bmpData->differingArea(*counterShown_) : report.bmpData->rect();
-    counterShown_ = report.bmpData->clone();
+    const rt::Rect changed = takeChanges(*report.bmpData, counterShown_);
     if (changed.isEmpty())
         return;
     const rt::Point partAt{at.x + changed.x, at.y + changed.y};
@@ -149,8 +165,7 @@ void DCDashboard::rankingUpdated(const FigureBlockReport& report)
     }
     // As with the counter, only the part that differs from the last drawing is put
     // back white and blended again.
-    const rt::Rect changed = stripShown_ ? report.bmpData->differingArea(*stripShown_) : report.bmpData->rect();
-    stripShown_ = report.bmpData->clone();
+    const rt::Rect changed = takeChanges(*report.bmpData, stripShown_);
     if (changed.isEmpty())
         return;
     const rt::Point partAt{changed.x, stripTop_ + changed.y};
