@@ -7,6 +7,7 @@
 #include "display/RenderMarksAccess.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,14 @@
 namespace rt {
 
 struct BitmapData::Impl {
+    static constexpr int kMaxUncheckedRects = 16;
+
     // Shared with the clones until one of them writes: Qt copies the pixels then.
     QImage image;
-    mutable std::optional<bool> opaque;  // unknown until asked, after each change
+    // Unknown until asked. Once known opaque, a change only marks its area as unchecked:
+    // only that part is looked at again, not the whole buffer after each small change.
+    mutable std::optional<bool> opaque;
+    mutable QRegion uncheckedArea;
     // Each viewer knows its slot here (`Bitmap::viewerSlot_`).
     std::vector<Bitmap*> viewers;
 
@@ -28,16 +34,27 @@ struct BitmapData::Impl {
     // bitmaps that show the buffer draw that part again.
     void changing(const QRect& area)
     {
-        opaque.reset();
         const QRect cut = area.intersected(image.rect());
         if (cut.isEmpty())
             return;
+        if (opaque == true)
+            markUnchecked(cut);
+        else
+            opaque.reset();
         const Rect changed{static_cast<double>(cut.x()), static_cast<double>(cut.y()), static_cast<double>(cut.width()),
                            static_cast<double>(cut.height())};
         for (Bitmap* viewer : viewers)
             detail::RenderMarksAccess::invalidateArea(*viewer, changed);
     }
     void changingAll() { changing(image.rect()); }
+
+    void markUnchecked(const QRect& area)
+    {
+        uncheckedArea += area;
+        // Many small changes (pixel by pixel) would make the region slow to grow.
+        if (uncheckedArea.rectCount() > kMaxUncheckedRects)
+            uncheckedArea = uncheckedArea.boundingRect();
+    }
 };
 
 namespace {
@@ -218,16 +235,27 @@ BitmapDataPtr BitmapDataAccess::wrap(QImage image, bool transparent)
     return BitmapDataPtr(new BitmapData(std::make_unique<BitmapData::Impl>(std::move(image)), transparent));
 }
 
+namespace {
+bool opaqueWithin(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
+        if (!std::all_of(line, line + area.width(), [](QRgb px) { return qAlpha(px) == 255; }))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool BitmapDataAccess::isOpaque(const BitmapData& data)
 {
     const BitmapData::Impl& d = *data.impl_;
-    if (!d.opaque) {
-        bool opaque = !d.image.isNull();
-        for (int y = 0; opaque && y < d.image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(d.image.constScanLine(y));
-            opaque = std::all_of(line, line + d.image.width(), [](QRgb px) { return qAlpha(px) == 255; });
-        }
-        d.opaque = opaque;
+    if (d.image.isNull())
+        return false;
+    if (!d.opaque || !d.uncheckedArea.isEmpty()) {
+        const QRegion toCheck = d.opaque ? d.uncheckedArea : QRegion(d.image.rect());
+        d.opaque = std::all_of(toCheck.begin(), toCheck.end(), [&d](const QRect& area) { return opaqueWithin(d.image, area); });
+        d.uncheckedArea = QRegion();
     }
     return *d.opaque;
 }

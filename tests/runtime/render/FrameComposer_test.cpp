@@ -275,6 +275,54 @@ TEST_F(RetainedFrames, WholeStageUnderAnOpaqueBitmapLooksAsIfAllWereDrawn)
     }
 }
 
+// A cover's opacity is looked at again where its pixels change: once it holds
+// translucent pixels, what lies under them shows through them, and once they are
+// opaque again it covers again.
+TEST_F(RetainedFrames, ACoverThatGainsTranslucentPixelsShowsWhatLiesUnderThem)
+{
+    struct Change {
+        const char* name;
+        std::function<void(rt::BitmapData&)> make;
+    };
+    const Change changes[] = {
+        {"a translucent fill", [](rt::BitmapData& d) { d.fillRect({60, 60, 30, 30}, 0x40FFFFFF); }},
+        {"a copy from a transparent buffer",
+         [](rt::BitmapData& d) { d.copyPixels(*rt::BitmapData::create(40, 40, true, 0), {0, 0, 40, 40}, {150, 120}); }},
+        {"one transparent pixel", [](rt::BitmapData& d) { d.setPixel32(100, 100, 0); }},
+        {"two far apart", [](rt::BitmapData& d) {
+             d.fillRect({0, 0, 10, 10}, 0x80000000);
+             d.fillRect({300, 600, 10, 10}, 0x80000000);
+         }},
+    };
+    stage().setColor(0xFF0000);
+    stage().addChild(bitmapAt(stripes(200, 200, 0xFF, 20), 50, 50));
+    const auto painted = stripes(kStageWidth, kStageHeight, 0xFF, 21);
+    auto cover = bitmapAt(rt::BitmapData::create(kStageWidth, kStageHeight, false), 0, 0);
+    cover->bitmapData()->copyPixels(*painted, painted->rect(), {0, 0});
+    stage().addChild(cover);
+    const auto differenceFromDrawn = [&] {
+        auto drawn = rt::BitmapData::create(kStageWidth, kStageHeight, false, stage().color());
+        drawn->draw(stage());
+        const QImage& frame = composer.frame();
+        int differing = 0;
+        for (int y = 0; y < kStageHeight; ++y)
+            for (int x = 0; x < kStageWidth; ++x)
+                differing += qUnpremultiply(frame.pixel(x, y)) != drawn->getPixel32(x, y);
+        return differing;
+    };
+    composer.compose(stage());
+    for (const Change& c : changes) {
+        c.make(*cover->bitmapData());
+        step(kFrameMs);
+        composer.compose(stage());
+        EXPECT_EQ(differenceFromDrawn(), 0) << c.name;
+        cover->bitmapData()->copyPixels(*painted, painted->rect(), {0, 0});
+        step(kFrameMs);
+        composer.compose(stage());
+        EXPECT_EQ(differenceFromDrawn(), 0) << c.name << ", painted over again";
+    }
+}
+
 // Large areas of whole-pixel bitmaps are composed in bands, on several threads.
 class BandedFrames : public RetainedFrames {
 protected:

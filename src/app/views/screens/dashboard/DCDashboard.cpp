@@ -43,6 +43,23 @@ double distance(rt::Point a, rt::Point b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// The part of `drawn` that differs from `shown`, its copy as last blended (all of it
+// when there is none yet), and `shown` brought up to date with that part alone: a
+// clone would share the pixels, and the block's next drawing would copy them all.
+rt::Rect takeChanges(const rt::BitmapData& drawn, rt::BitmapDataPtr& shown)
+{
+    if (!shown || shown->width() != drawn.width() || shown->height() != drawn.height()) {
+        shown = rt::BitmapData::create(drawn.width(), drawn.height());
+        if (shown)
+            shown->copyPixels(drawn, drawn.rect(), {0, 0});
+        return drawn.rect();
+    }
+    const rt::Rect changed = drawn.differingArea(*shown);
+    if (!changed.isEmpty())
+        shown->copyPixels(drawn, changed, {changed.x, changed.y});
+    return changed;
+}
+
 }  // namespace
 
 DCDashboard::DCDashboard(int bgClip, ComponentCallback callback) : Dashboard(bgClip, std::move(callback))
@@ -111,8 +128,7 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
     }
     // A counting step changes a few digits and the gauge's edge: only the part that
     // differs from the last drawing is put back clean and blended again.
-    const rt::Rect changed = counterShown_ ? report.bmpData->differingArea(*counterShown_) : report.bmpData->rect();
-    counterShown_ = report.bmpData->clone();
+    const rt::Rect changed = takeChanges(*report.bmpData, counterShown_);
     if (changed.isEmpty())
         return;
     const rt::Point partAt{at.x + changed.x, at.y + changed.y};
@@ -128,6 +144,7 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
 // The avatar's ring reaches under the counter: the clean copy takes it too.
 void DCDashboard::artPainted(const rt::DisplayObject& picture, rt::Point at)
 {
+    stripShown_.reset();  // the art may have gone over the strip: the next drawing blends whole
     if (!counterUnderlay_)
         return;
     counterShown_.reset();  // the clean copy changed: the next drawing blends whole
@@ -146,8 +163,18 @@ void DCDashboard::rankingUpdated(const FigureBlockReport& report)
         const double bottom = 0.95 * BOTTOM() - btnOneArea_.height;
         stripTop_ = std::trunc(top + (bottom - top) / 2 - height / 2);
     }
-    backdrop->fillRect({0, stripTop_, static_cast<double>(report.bmpData->width()), height}, 0xFFFFFFFF);
-    blend(report.bmpData, {0, stripTop_});
+    // As with the counter, only the part that differs from the last drawing is put
+    // back white and blended again.
+    const rt::Rect changed = takeChanges(*report.bmpData, stripShown_);
+    if (changed.isEmpty())
+        return;
+    const rt::Point partAt{changed.x, stripTop_ + changed.y};
+    backdrop->fillRect({partAt.x, partAt.y, changed.width, changed.height}, 0xFFFFFFFF);
+    auto part = rt::BitmapData::create(static_cast<int>(changed.width), static_cast<int>(changed.height));
+    if (part) {
+        part->copyPixels(*report.bmpData, changed, {0, 0});
+        blend(part, partAt);
+    }
 }
 
 void DCDashboard::writeStarsLine(const StarsLine& line)
@@ -304,5 +331,6 @@ void DCDashboard::destroy()
     }
     counterUnderlay_.reset();
     counterShown_.reset();
+    stripShown_.reset();
     Dashboard::destroy();
 }

@@ -78,6 +78,8 @@ private:
     rt::BitmapDataPtr counterUnderlay_;
     // The counter as last blended, so that the next drawing blends only what changed.
     rt::BitmapDataPtr counterShown_;
+    // The strip as last blended, for the same reason.
+    rt::BitmapDataPtr stripShown_;
     ClipPtr btnDevis_;
     std::vector<rt::Point> circles_;
     double stripTop_ = 0;
