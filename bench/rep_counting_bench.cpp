@@ -72,7 +72,7 @@ void repDashboardCounting(benchmark::State& state)
     options.stageHeight = bench::PHONE_HEIGHT;
     options.storageDirectory = storage.path().toStdString();
     rt::Runtime runtime(options);
-    AppStage::setStage(&runtime.stage());
+    AppStage appStage(runtime.stage());
     server::StandInServerOptions serverOptions;
     serverOptions.dataDirectory = data.path();
     server::StandInServer server(serverOptions);
@@ -80,7 +80,8 @@ void repDashboardCounting(benchmark::State& state)
         state.SkipWithError("the stand-in server did not start");
         return;
     }
-    AppEdition::overrideRootUrl(server.rootUrl().toString().toStdString());
+    AppEdition edition;
+    edition.overrideRootUrl(server.rootUrl().toString().toStdString());
     if (!signInAsRep(runtime)) {
         state.SkipWithError("the rep's dashboard did not come");
         return;
@@ -102,8 +103,6 @@ void repDashboardCounting(benchmark::State& state)
     }
     state.counters["composed_frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["pixels_per_composed_frame"] = static_cast<double>(pixels) / static_cast<double>(std::max<std::int64_t>(frames, 1));
-    AppEdition::overrideRootUrl("");
-    AppStage::setStage(nullptr);
 }
 BENCHMARK(repDashboardCounting)->Iterations(3)->Unit(benchmark::kMillisecond);
 
