@@ -18,6 +18,7 @@
 #include "runtime/standins/PhotoLibrary.h"
 #include "runtime/standins/PushService.h"
 #include "runtime/standins/Vibration.h"
+#include "runtime/display/SharedPixels.h"
 #include "runtime/symbols/SymbolLibrary.h"
 
 #include <QAbstractEventDispatcher>
@@ -44,6 +45,7 @@ struct EngineState {
     EnterFrameListeners enterFrameListeners;
     TextEntryHost textEntry;
     SymbolLibrary symbols;
+    SharedPixels sharedPixels;
 };
 }  // namespace detail
 
@@ -268,6 +270,11 @@ detail::TextEntryHost& detail::TextEntryHost::instance()
 SymbolLibrary& SymbolLibrary::instance()
 {
     return requireEngine("SymbolLibrary::instance").symbols;
+}
+
+SharedPixels& SharedPixels::instance()
+{
+    return requireEngine("SharedPixels::instance").sharedPixels;
 }
 
 void Runtime::frame()

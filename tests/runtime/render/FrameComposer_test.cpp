@@ -148,6 +148,10 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
     auto shared = stripes(30, 30, 0xFF, 26);
     auto twin = bitmapAt(shared, 10, 200);
     auto otherTwin = bitmapAt(shared, 310, 200);
+    // Two buffers of one pixel buffer, copied for the one drawn into.
+    auto alike = stripes(30, 30, 0xC0, 29);
+    auto alikeLeft = bitmapAt(alike, 60, 600);
+    auto alikeRight = bitmapAt(alike->clone(), 100, 600);
 
     rt::NativeTextField entry;
     entry.setViewPort({20, 180, 200, 36});
@@ -158,7 +162,7 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
         {"first frame", [&] {
              for (const auto& object :
                   std::vector<rt::DisplayObjectPtr>{background, clip, panel, mask, masked, filtered, movie, holder, heldMasked,
-                                                    zoomed, twin, otherTwin})
+                                                    zoomed, twin, otherTwin, alikeLeft, alikeRight})
                  stage().addChild(object);
              entry.assignToStage(true);
          }, Expect::Whole},
@@ -221,6 +225,10 @@ TEST_F(RetainedFrames, MatchTheWholeStageOverAScriptOfChanges)
          }, Expect::Part, 40 * 40},
         {"a pixel of a buffer shown three times larger", [&] { zoomed->bitmapData()->setPixel32(10, 5, 0xFFFFFFFF); }, Expect::Part},
         {"a buffer shown twice", [&] { shared->fillRect({5, 5, 4, 4}, 0xFF0000FF); }, Expect::Part, 2 * 14 * 14},
+        {"a part of one of two buffers sharing pixels", [&] {
+             alikeRight->bitmapData()->fillRect({5, 5, 4, 4}, 0xFF00FF00);
+         }, Expect::Part, 14 * 14},
+        {"a pixel of the other", [&] { alikeLeft->bitmapData()->setPixel32(20, 20, 0xFFFFFFFF); }, Expect::Part, 11 * 11},
         {"draw into a mask's buffer", [&] { heldMask->bitmapData()->fillRect({0, 0, 20, 10}, 0); }, Expect::Part},
         {"draw into the background and move a clip in the same frame", [&] {
              background->bitmapData()->fillRect({10, 600, 10, 10}, 0xFFFFFF00);
@@ -338,6 +346,7 @@ TEST_F(BandedFrames, MatchTheWholeStageWhenChangesRedrawLargeAreas)
     auto group = std::make_shared<rt::Sprite>();
     group->addChild(bitmapAt(stripes(300, 300, 0xD0, 14), 0, 0));
     group->addChild(bitmapAt(stripes(300, 300, 0xFF, 15), 150, 150));
+    auto sheetTwin = bitmapAt(nullptr, 10, 180);
 
     play({
         {"first frame", [&] {
@@ -352,6 +361,12 @@ TEST_F(BandedFrames, MatchTheWholeStageWhenChangesRedrawLargeAreas)
         {"a wide band drawn into the lower sheet", [&] { lower->bitmapData()->fillRect({0, 100, 720, 400}, 0xFF123456); },
          Expect::Part, 724 * 406},
         {"a few pixels of it", [&] { lower->bitmapData()->fillRect({30, 10, 5, 5}, 0xFF654321); }, Expect::Part, 15 * 15},
+        {"a sheet shown over its own clone", [&] {
+             sheetTwin->setBitmapData(sheet->bitmapData()->clone());
+             stage().addChild(sheetTwin);
+         }, Expect::Whole},
+        {"a band of the clone drawn into", [&] { sheetTwin->bitmapData()->fillRect({0, 200, 700, 300}, 0xFF0000FF); },
+         Expect::Part, 708 * 308},
     });
     EXPECT_TRUE(rt::detail::cutsCleanlyThroughout(stage(), {0, 0, 720, 1280}));
 }

@@ -18,10 +18,10 @@ std::shared_ptr<rt::MovieClip> symbol(const char* className)
     return rt::SymbolLibrary::instance().create(className);
 }
 
-// A symbol at the app scale, rendered with every frame and stopped.
-ClipPtr scaledSymbol(const char* className)
+// A symbol at the app scale (or `factor` of it), rendered with every frame and stopped.
+ClipPtr scaledSymbol(const char* className, double factor = 1)
 {
-    const double scale = AppStage::scale() * FenrowClipPooler::reso();
+    const double scale = AppStage::scale() * FenrowClipPooler::reso() * factor;
     auto clip = std::make_shared<Clip>(symbol(className), AppStage::stage(), scale);
     clip->stop();
     return clip;
@@ -114,14 +114,17 @@ void FenrowClipPooler::buildSecondStep()
     addVente->stop();
     addVente->setMc(addVenteSymbol);
     write(ADD_VENTE_BOTTOM, addVente, true);
-    write(OCCULTATION, scaledSymbol("OccultationGraph"), true);
+    // One flat colour, stretched to the screen by whoever shows it: a small buffer
+    // shows the same pixels as a full-screen one.
+    write(OCCULTATION, scaledSymbol("OccultationGraph", DIM_LAYER_FACTOR), true);
     for (int index = END_VENTE_BUTTON; index <= PARAM_CHALLENGE_01_BG; ++index)
         write(index, nullptr, false);
     Garbage::clean();
     for (int index = PARAM_CHALLENGE_02_BG; index <= DETAIL_CHALLENGE_BG; ++index)
         write(index, nullptr, false);
-    write(INTERSTITIEL_CLOSE_CHALLENGE, scaledSymbol("InterstitielCloseChallengeGraph"), true);
-    write(PROFIL_BG, scaledSymbol("ProfilBackgroundGraph"), true);
+    write(INTERSTITIEL_CLOSE_CHALLENGE, nullptr, false);
+    // The profile card draws its own page into this clip when it first loads.
+    write(PROFIL_BG, emptyClip(scale), true);
     Garbage::clean();
     rt::juggler().delayedCall(END_DELAY, rt::bind(this, &FenrowClipPooler::endBuild));
 }

@@ -49,6 +49,8 @@ public:
     static constexpr int SIZE = 32;
     static constexpr double SECOND_STEP_DELAY = 1.0;
     static constexpr double END_DELAY = 0.3;
+    // The dim layer's art is drawn at this part of the app scale.
+    static constexpr double DIM_LAYER_FACTOR = 0.125;
 
     // Builds the pool over `AppStage::stage()` for the caller to keep (Main does) until it
     // reports "destroyed"; fails like ClipPooler while one exists.

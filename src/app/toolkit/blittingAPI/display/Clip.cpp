@@ -8,6 +8,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Guard.h"
+#include "runtime/display/SharedPixels.h"
 #include "runtime/display/TextField.h"
 
 #include <algorithm>
@@ -50,14 +51,14 @@ Clip::Clip(const rt::DisplayObjectPtr& source, rt::Stage* stage, double scale, d
         symbol->gotoAndStop(1);
         for (int n = 1; n <= symbol->totalFrames(); ++n) {
             symbol->gotoAndStop(n);
-            bitmapDatas_.push_back(getBitmapData(*symbol, scale, w, h));
+            bitmapDatas_.push_back(rt::SharedPixels::instance().share(getBitmapData(*symbol, scale, w, h)));
         }
     } else if (auto bitmap = std::dynamic_pointer_cast<rt::Bitmap>(source)) {
         renderedObjectClassName_ = "Bitmap";
         singleBitmapData_ = bitmap->bitmapData();
     } else if (source->asContainer()) {
         renderedObjectClassName_ = "Sprite";
-        singleBitmapData_ = getBitmapData(*source, scale, w, h);
+        singleBitmapData_ = rt::SharedPixels::instance().share(getBitmapData(*source, scale, w, h));
     } else {
         throw std::invalid_argument(UNSUPPORTED_SOURCE_ERROR);
     }

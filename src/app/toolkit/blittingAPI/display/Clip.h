@@ -21,7 +21,9 @@
 // into cached pixel buffers (every frame of a symbol, or one buffer), and stands in
 // the display list only through its own bitmap object `bmp`, which shows one of
 // them. Moving, layering, fading and frame changes never render again; screens
-// that edit a symbol's texts repaint with `forceRender`.
+// that edit a symbol's texts repaint with `forceRender`. Clips whose renders come
+// out alike (one symbol at one scale) share one pixel buffer until one of them is
+// drawn into (`rt::SharedPixels`).
 //
 // A clip answers touch only where its own pixel is under the finger and nothing
 // drawn above covers it (`mouseHit`).

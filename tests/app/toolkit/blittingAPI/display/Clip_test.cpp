@@ -1,3 +1,4 @@
+#include "display/BitmapDataAccess.h"
 #include "harness/RuntimeFixture.h"
 
 #include "toolkit/blittingAPI/display/Clip.h"
@@ -175,6 +176,36 @@ TEST_F(ClipTest, SymbolFramesAndForceRender)
         for (int x = 0; x < before->width() && !differs; x += 2)
             differs = before->getPixel32(x, y) != edited->bmp()->bitmapData()->getPixel32(x, y);
     EXPECT_TRUE(differs);
+}
+
+TEST_F(ClipTest, ClipsOfOneSymbolAtOneScaleShareOneBufferUntilOneIsDrawnInto)
+{
+    const auto pixels = [](const Clip& clip) { return rt::detail::BitmapDataAccess::image(*clip.bitmapDatas().at(0)).constBits(); };
+    auto& library = rt::SymbolLibrary::instance();
+    Clip frames(library.create("TestFramesGraph"), &stage(), 2);
+    Clip sameFrames(library.create("TestFramesGraph"), &stage(), 2);
+    Clip otherScale(library.create("TestFramesGraph"), &stage(), 3);
+    EXPECT_EQ(pixels(frames), pixels(sameFrames));
+    EXPECT_NE(pixels(frames), pixels(otherScale));
+    for (int n = 1; n < frames.totalFrames(); ++n)
+        EXPECT_EQ(rt::detail::BitmapDataAccess::image(*frames.bitmapDatas()[n]).constBits(),
+                  rt::detail::BitmapDataAccess::image(*sameFrames.bitmapDatas()[n]).constBits());
+
+    auto edited = Clip::getClipFromSymbol(library.create("WelcomeGraph"));
+    auto untouched = Clip::getClipFromSymbol(library.create("WelcomeGraph"));
+    ASSERT_EQ(pixels(*edited), pixels(*untouched));
+    const auto before = untouched->bitmapDatas().at(0)->clone();
+    edited->mc()->text("title_txt")->setText("CHANGED");
+    edited->forceRender();
+    EXPECT_NE(pixels(*edited), pixels(*untouched));
+    EXPECT_TRUE(untouched->bitmapDatas().at(0)->differingArea(*before).isEmpty());
+    EXPECT_FALSE(edited->bitmapDatas().at(0)->differingArea(*before).isEmpty());
+
+    // A clip destroyed leaves the pixels it shared to the others.
+    const auto framesBefore = Clip(library.create("TestFramesGraph"), &stage(), 2).bitmapDatas().at(0)->clone();
+    sameFrames.destroy();
+    ASSERT_FALSE(frames.bitmapDatas().at(0)->disposed());
+    EXPECT_TRUE(frames.bitmapDatas().at(0)->differingArea(*framesBefore).isEmpty());
 }
 
 TEST_F(ClipTest, UnsupportedSourceFailsInFrench)
