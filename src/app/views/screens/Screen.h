@@ -29,9 +29,9 @@
 //
 // A concrete screen lists its clips in `parts()`, the parts it builds before a show
 // in `buildPasses()` (or `buildShowPart`), the parts that take its taps with
-// `listenToTaps` in `addTouchHandlers` (what else it starts and stops with the taps
-// there and in `removeTouchHandlers`), overrides `show` and `hide` with `slideIn` and `slideOut`,
-// and calls `scheduleReady()` once built. A screen that moves more than its parts
+// `listenToTaps` in `addTouchHandlers` (what else starts and stops with the taps goes
+// there and in `removeTouchHandlers`), overrides `show` and `hide` with `slideIn` and
+// `slideOut`, and calls `scheduleReady()` once built. A screen that moves more than its parts
 // places them in `slideStep`; one with a slide of its own runs it with `slideTo`.
 class Screen : public rt::EventDispatcher, public rt::Tweenable, public IScreen {
 public:
@@ -183,10 +183,12 @@ protected:
     {
         listenToTaps(std::span<const ClipPtr>(parts.begin(), parts.size()), onTap);
     }
-    // Runs `addTouchHandlers`, then lets the taps through; `showed` does it.
+    // Runs `addTouchHandlers`, then lets the taps through; `showed` does it, and a screen
+    // that was locked for a while calls it again.
     void startTaps();
     // Holds the taps off, removes the registrations of `listenToTaps` and runs
-    // `removeTouchHandlers`; the standard slide-out and `destroy` do it.
+    // `removeTouchHandlers`; the standard slide-out and `destroy` do it, and a screen
+    // that locks itself for a while.
     void stopTaps();
     // Holds the taps off, or lets them through again, leaving the registrations: for a
     // screen shown but still waiting for its data or for a request.

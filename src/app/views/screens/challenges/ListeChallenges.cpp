@@ -299,7 +299,8 @@ void ListeChallenges::tapOnCard(const Clip& card, std::size_t index, const Gestu
     if (inPortraits)
         if (const auto column = portraitColumn(ChallengeRecord::levelOf(challenge), tap.actualTouchPosition.x / scale))
             if (const rt::Record* leader = ChallengeRecord::leaderOf(challenge, *column)) {
-                notifyOwner(CallbackData{CLICK_ITEM_PROFIL, nullptr, {{"user_token", ChallengeRecord::textOf(*leader, "user_token")}}});
+                notifyOwner(CallbackData{CLICK_ITEM_PROFIL, nullptr,
+                                         {{"user_token", ChallengeRecord::textOf(*leader, "user_token")}}});
                 return;
             }
     opened_ = records_[index];

@@ -96,7 +96,8 @@ void ProductList::addTouchHandlers()
 {
     ProductListScreen::addTouchHandlers();
     if (withPeriods())
-        listenToTaps({periodBar_}, Clip::TouchCallback(*this, PERIOD_TAP, [this](GestureData& tap) { onPeriodTap(tap); }));
+        listenToTaps({periodBar_},
+                     Clip::TouchCallback(*this, PERIOD_TAP, [this](GestureData& tap) { onPeriodTap(tap); }));
 }
 
 void ProductList::destroy()
