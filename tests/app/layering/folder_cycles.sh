@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../layering/report_cycles.sh"
 app_dir=${1:?usage: folder_cycles.sh SRC_APP_DIR}
 cd "$app_dir"
 
-unit_of() {  # views/list/RollingList.cpp -> views/list; Main.cpp -> Main
+unit_of() {  # views/list/ListScroller.cpp -> views/list; Main.cpp -> Main
     local path=${1#./}
     case $path in
         */*) echo "${path%/*}" ;;

@@ -1,13 +1,16 @@
 #include "views/screens/Screen.h"
 
 #include "toolkit/blittingAPI/display/clipPooler/ClipPooler.h"
+#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
+#include "views/list/TapTolerance.h"
 #include "views/screens/ScreenEvent.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Log.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -128,7 +131,7 @@ void Screen::hide(const std::string& toName)
 
 void Screen::showed()
 {
-    addTouchHandlers();
+    startTaps();
     dispatchScreenEvent(ScreenEvent::SHOWED);
     setStatus(VISIBLE);
     showed_ = true;
@@ -157,7 +160,7 @@ void Screen::destroy()
     scheduler.killDelayedCallsOf(readiness_);
     if (background_)
         scheduler.killTweensOf(*background_);
-    removeTouchHandlers();
+    stopTaps();
     for (const auto& part : parts())
         if (part)
             part->removeFromDisplayList();
@@ -223,7 +226,7 @@ void Screen::slideOut(Direction to)
 {
     // A show still building its parts, or still waiting to move, stops here.
     rt::juggler().killDelayedCallsTo(showAgainKey());
-    removeTouchHandlers();
+    stopTaps();
     slideTo(offStageX(to), {}, rt::bind(this, &Screen::hidded));
 }
 
@@ -246,10 +249,11 @@ void Screen::scheduleReady()
     }));
 }
 
-void Screen::notifyOwner(const std::string& type) const
+void Screen::notifyOwner(CallbackData data) const
 {
+    data.target = this;
     const ComponentCallback callback = callback_;  // the owner may destroy this screen meanwhile
-    callback(CallbackData{type, this});
+    callback(data);
 }
 
 void Screen::placeParts(double x) const
@@ -257,6 +261,37 @@ void Screen::placeParts(double x) const
     for (const auto& part : parts())
         if (part)
             part->setX(x + restOffset(*part));
+}
+
+// ---- taps
+
+void Screen::listenToTaps(std::span<const ClipPtr> parts, const Clip::TouchCallback& onTap)
+{
+    for (const ClipPtr& part : parts)
+        if (part) {
+            part->registerTouchType(onTap, GestureEvent::TAP_AND_UP);  // refused when already there
+            tapListenings_.push_back({part, onTap.key()});
+        }
+}
+
+void Screen::startTaps()
+{
+    addTouchHandlers();
+    tapsOn_ = true;
+}
+
+void Screen::stopTaps()
+{
+    tapsOn_ = false;
+    for (const TapListening& listening : std::exchange(tapListenings_, {}))
+        if (const ClipPtr part = listening.part.lock())
+            part->unregisterTouchType(listening.onTap, GestureEvent::TAP_AND_UP);
+    removeTouchHandlers();
+}
+
+bool Screen::accepts(const GestureData& tap) const
+{
+    return tapsOn_ && TapTolerance::STANDARD.accepts(tap);
 }
 
 void Screen::dispatchScreenEvent(const char* type)

@@ -11,7 +11,10 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +28,10 @@
 // "ready", "showed" and "hidded" reports to the owner's callback.
 //
 // A concrete screen lists its clips in `parts()`, the parts it builds before a show
-// in `buildPasses()` (or `buildShowPart`), its taps in `addTouchHandlers` and
-// `removeTouchHandlers`, overrides `show` and `hide` with `slideIn` and `slideOut`,
-// and calls `scheduleReady()` once built. A screen that moves more than its parts
+// in `buildPasses()` (or `buildShowPart`), the parts that take its taps with
+// `listenToTaps` in `addTouchHandlers` (what else starts and stops with the taps goes
+// there and in `removeTouchHandlers`), overrides `show` and `hide` with `slideIn` and
+// `slideOut`, and calls `scheduleReady()` once built. A screen that moves more than its parts
 // places them in `slideStep`; one with a slide of its own runs it with `slideTo`.
 class Screen : public rt::EventDispatcher, public rt::Tweenable, public IScreen {
 public:
@@ -95,6 +99,8 @@ public:
     // other direction.
     void hide(const std::string& to = "") override;
     const std::string& status() const override { return status_; }
+    // Whether the screen takes taps now: from `startTaps` to `stopTaps`, unless held off.
+    bool tapsOn() const { return tapsOn_; }
     // The empty text until the screen is built, then "ready".
     const std::string& buildStatus() const { return buildStatus_; }
 
@@ -134,7 +140,8 @@ protected:
     virtual std::optional<double> buildShowPart();
     // Frees the parts that `buildShowPart` built (never pool clips).
     virtual void releaseShowParts() {}
-    // Registers the screen's gesture handlers once it is shown, and removes them.
+    // Registers the screen's gesture handlers once it is shown, and removes them; the
+    // registrations of `listenToTaps` are removed by the base.
     virtual void addTouchHandlers() {}
     virtual void removeTouchHandlers() {}
 
@@ -160,10 +167,34 @@ protected:
     static double offStageX(Direction side);
     // Build status "ready" READY_DELAY from now, and the "ready" report READY_DELAY later.
     void scheduleReady();
-    // Calls the owner back with {type, target: this}.
-    void notifyOwner(const std::string& type) const;
+    // Calls the owner back with {type, target: this}, or with `data` in the screen's name.
+    void notifyOwner(const std::string& type) const { notifyOwner(CallbackData{type}); }
+    void notifyOwner(CallbackData data) const;
     // Places every part at `x` + its offsetX (an unset offset counts as 0).
     void placeParts(double x) const;
+
+    // ---- taps
+
+    // Makes `onTap` take the taps (TAP_AND_UP) on `parts` until `stopTaps`, which removes
+    // it from each of them, even where it was already in place; a part not made yet is
+    // passed over.
+    void listenToTaps(std::span<const ClipPtr> parts, const Clip::TouchCallback& onTap);
+    void listenToTaps(std::initializer_list<ClipPtr> parts, const Clip::TouchCallback& onTap)
+    {
+        listenToTaps(std::span<const ClipPtr>(parts.begin(), parts.size()), onTap);
+    }
+    // Runs `addTouchHandlers`, then lets the taps through; `showed` does it, and a screen
+    // that was locked for a while calls it again.
+    void startTaps();
+    // Holds the taps off, removes the registrations of `listenToTaps` and runs
+    // `removeTouchHandlers`; the standard slide-out and `destroy` do it, and a screen
+    // that locks itself for a while.
+    void stopTaps();
+    // Holds the taps off, or lets them through again, leaving the registrations: for a
+    // screen shown but still waiting for its data or for a request.
+    void setTapsOn(bool on) { tapsOn_ = on; }
+    // True when the screen takes taps now and the finger stayed put.
+    bool accepts(const GestureData& tap) const;
 
     double posX() const { return posX_; }
     // True between `showed` and `hidded`.
@@ -179,6 +210,12 @@ private:
     void dispatchScreenEvent(const char* type);
     rt::CallbackKey showAgainKey() const;
 
+    // A registration of `listenToTaps`, for its exact removal; a part freed since is passed over.
+    struct TapListening {
+        std::weak_ptr<Clip> part;
+        rt::CallbackKey onTap;
+    };
+
     ClipPtr background_;
     // Owns the delayed "ready" steps, apart from the screen's own calls: a hide that
     // cancels what the screen scheduled leaves the build status to come.
@@ -186,6 +223,8 @@ private:
     std::string status_;
     std::string buildStatus_;
     ComponentCallback callback_;
+    std::vector<TapListening> tapListenings_;
     double posX_ = 0;
     bool showed_ = false;
+    bool tapsOn_ = false;
 };

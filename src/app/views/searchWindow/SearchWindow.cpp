@@ -233,14 +233,7 @@ void SearchWindow::releaseRows()
 
 void SearchWindow::addTouchHandlers()
 {
-    if (const ClipPtr& window = background())
-        window->registerTouchType(rt::bind(this, &SearchWindow::onWindowTap), GestureEvent::TAP_AND_UP);
-}
-
-void SearchWindow::removeTouchHandlers()
-{
-    if (const ClipPtr& window = background())
-        window->unregisterTouchType(rt::bind(this, &SearchWindow::onWindowTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({background()}, rt::bind(this, &SearchWindow::onWindowTap));
 }
 
 void SearchWindow::onRowTap(GestureData& gesture)
@@ -289,7 +282,7 @@ void SearchWindow::hide(const std::string&)
     rt::juggler().killTweensOf(*this);
     releaseRows();
     results_.clear();
-    removeTouchHandlers();
+    stopTaps();
     scroller_.stop();
     scroller_.setElements({});
     extent_.reset();

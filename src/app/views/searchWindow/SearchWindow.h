@@ -79,7 +79,6 @@ protected:
     // The window fades rather than slides: posX is its opacity.
     void slideStep() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
 
 private:
     using Single = SingleInstance<SearchWindow>;

@@ -372,4 +372,145 @@ TEST_F(ScreenTest, DirectionsAreReadFromTheCallbacksTextsAndWrittenBack)
     EXPECT_STREQ(Screen::directionName(Direction::None), "");
 }
 
+// A screen whose button, a full-width strip at the top, takes its taps, with a second
+// strip further down that is made only on demand.
+class TapScreen : public Screen {
+public:
+    TapScreen() : Screen(-1) { button_ = strip(0); }
+    void show(const std::string& from = "") override { slideIn(from); }
+    void hide(const std::string& to = "") override { slideOut(to); }
+    std::vector<ClipPtr> parts() const override { return {button_, late_}; }
+    void makeLatePart() { late_ = strip(300); }
+    using Screen::setTapsOn;
+    // The handler as the screen registers it, for a registration made elsewhere.
+    Clip::TouchCallback handler() { return rt::bind(this, &TapScreen::onTap); }
+
+    ClipPtr button_, late_;
+    std::vector<const rt::Trackable*> tapped;
+
+protected:
+    void addTouchHandlers() override { listenToTaps({button_, late_}, handler()); }
+
+private:
+    void onTap(GestureData& tap)
+    {
+        if (accepts(tap))
+            tapped.push_back(tap.target);
+    }
+    static ClipPtr strip(double y)
+    {
+        auto clip = std::make_shared<Clip>(rt::BitmapData::create(640, 200, true, 0xFF3A4444), AppStage::stage());
+        clip->setY(y);
+        return clip;
+    }
+};
+
+class ScreenTapsTest : public ViewsFixture {
+protected:
+    void showAndWait(TapScreen& screen)
+    {
+        screen.show();
+        step(700);
+        ASSERT_TRUE(screen.tapsOn());
+    }
+    // A still tap at once, with no wait before it.
+    void quickTap(double y)
+    {
+        press(600, y);
+        step(20);
+        release(600, y);
+    }
+    static std::size_t handlersOn(const ClipPtr& clip) { return clip->touchCallbackCount(GestureEvent::TAP_AND_UP); }
+};
+
+TEST_F(ScreenTapsTest, ATapReachesTheHandlerOnlyFromTheShowToTheHide)
+{
+    TapScreen screen;
+    screen.button_->addToDisplayList(stage());
+    tap(600, 100);
+    EXPECT_TRUE(screen.tapped.empty()) << "not shown yet";
+    EXPECT_FALSE(screen.tapsOn());
+
+    showAndWait(screen);
+    tap(600, 100);
+    EXPECT_EQ(screen.tapped, std::vector<const rt::Trackable*>{screen.button_.get()});
+
+    screen.hide();
+    EXPECT_FALSE(screen.tapsOn());
+    EXPECT_EQ(handlersOn(screen.button_), 0u) << "removed before the slide";
+    quickTap(100);
+    EXPECT_EQ(screen.tapped.size(), 1u);
+
+    step(600);
+    showAndWait(screen);
+    EXPECT_EQ(handlersOn(screen.button_), 1u) << "registered once again, not twice";
+    tap(600, 100);
+    EXPECT_EQ(screen.tapped.size(), 2u);
+}
+
+TEST_F(ScreenTapsTest, DestroyRemovesTheTaps)
+{
+    TapScreen screen;
+    showAndWait(screen);
+    screen.destroy();
+    EXPECT_FALSE(screen.tapsOn());
+    EXPECT_EQ(handlersOn(screen.button_), 0u);
+    screen.button_->addToDisplayList(stage());
+    tap(600, 100);
+    EXPECT_TRUE(screen.tapped.empty());
+}
+
+TEST_F(ScreenTapsTest, TapsHeldOffAreRefusedWhileTheRegistrationsStay)
+{
+    TapScreen screen;
+    showAndWait(screen);
+    screen.setTapsOn(false);
+    tap(600, 100);
+    EXPECT_TRUE(screen.tapped.empty());
+    EXPECT_EQ(handlersOn(screen.button_), 1u);
+
+    screen.setTapsOn(true);
+    tap(600, 100);
+    EXPECT_EQ(screen.tapped.size(), 1u);
+}
+
+TEST_F(ScreenTapsTest, APartNotMadeYetIsPassedOverAndTakesTapsOnceMade)
+{
+    TapScreen screen;
+    showAndWait(screen);  // the late part is not there
+    tap(600, 100);
+    EXPECT_EQ(screen.tapped.size(), 1u);
+    screen.hide();
+    step(600);
+
+    screen.makeLatePart();
+    showAndWait(screen);
+    tap(600, 400);
+    EXPECT_EQ(screen.tapped.back(), screen.late_.get());
+    screen.hide();
+    EXPECT_EQ(handlersOn(screen.late_), 0u);
+}
+
+// The screen's own handler goes from a part even where it was put before the show;
+// another owner's handler on the same part stays.
+TEST_F(ScreenTapsTest, StoppingRemovesTheScreensOwnHandlerOnly)
+{
+    TapScreen screen;
+    int othersTaps = 0;
+    screen.button_->registerTouchType(screen.handler(), GestureEvent::TAP_AND_UP);
+    screen.button_->registerTouchType(
+        Clip::TouchCallback(owner_, "other", [&othersTaps](GestureData&) { ++othersTaps; }), GestureEvent::TAP_AND_UP);
+    showAndWait(screen);
+    EXPECT_EQ(handlersOn(screen.button_), 2u);
+
+    screen.hide();
+    EXPECT_EQ(handlersOn(screen.button_), 1u);
+    step(600);
+    screen.button_->addToDisplayList(stage());
+    screen.button_->setX(0);
+    tap(600, 100);
+    EXPECT_EQ(othersTaps, 1);
+    EXPECT_TRUE(screen.tapped.empty());
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/AppEdition.h"
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/preloader/Preloader.h"
@@ -99,14 +98,7 @@ void AccessScreen::hide(const std::string&)
 
 void AccessScreen::addTouchHandlers()
 {
-    if (button_)
-        button_->registerTouchType(rt::bind(this, &AccessScreen::onValidate), GestureEvent::TAP_AND_UP);
-}
-
-void AccessScreen::removeTouchHandlers()
-{
-    if (button_)
-        button_->unregisterTouchType(rt::bind(this, &AccessScreen::onValidate).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({button_}, rt::bind(this, &AccessScreen::onValidate));
 }
 
 // The base was given no callback: this screen tells its owner only "data_ok".

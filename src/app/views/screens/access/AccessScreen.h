@@ -36,7 +36,6 @@ public:
 protected:
     std::vector<ClipPtr> parts() const override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
 
 private:

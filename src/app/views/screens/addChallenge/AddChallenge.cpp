@@ -18,7 +18,6 @@
 #include "views/preloader/Preloader.h"
 #include "views/screens/addChallenge/ParticipantRules.h"
 #include "views/screens/challenges/ChallengePage.h"
-#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/selectedViewer/FonctionSelectedViewer.h"
@@ -310,7 +309,7 @@ void AddChallenge::destroy()
     if (posting_ && rt::Runtime::exists())
         Preloader::hide();
     posting_ = false;
-    removeTouchHandlers();
+    stopTaps();
     keepParticipants_ = false;
     releaseShowParts();
     for (ClipPtr* clip : {&header_, &fields_, &button_}) {
@@ -356,22 +355,19 @@ void AddChallenge::redraw()
 
 void AddChallenge::addTouchHandlers()
 {
-    tapsOn_ = true;
-    ChallengeScreenTaps::listen({header_, fields_, button_}, rt::bind(this, &AddChallenge::onTap));
+    listenToTaps({header_, fields_, button_}, rt::bind(this, &AddChallenge::onTap));
     HomeButton::show(header_);
     scroller_.registerSlidingEvents();
 }
 
 void AddChallenge::removeTouchHandlers()
 {
-    tapsOn_ = false;
-    ChallengeScreenTaps::stopListening({header_, fields_, button_}, rt::bind(this, &AddChallenge::onTap).key());
     scroller_.stop();
 }
 
 void AddChallenge::lock()
 {
-    removeTouchHandlers();
+    stopTaps();
     if (panel_)
         panel_->lock();
 }
@@ -380,8 +376,8 @@ void AddChallenge::unlock()
 {
     if (!isShowed() || posting_)
         return;
-    if (!tapsOn_)
-        addTouchHandlers();
+    if (!tapsOn())
+        startTaps();
     if (panel_)
         panel_->unlock();
 }

@@ -91,7 +91,7 @@ public:
     FonctionSelectorList* fonctionPicker() const { return fonctionPicker_.get(); }
     Calendar& calendar() const { return *calendar_; }
     const ListScroller& scroller() const { return scroller_; }
-    bool locked() const { return !tapsOn_; }
+    bool locked() const { return !tapsOn(); }
 
 protected:
     std::vector<ClipPtr> parts() const override;
@@ -150,7 +150,6 @@ private:
     bool showStarted_ = false;  // a show under way, its build restarts included
     bool keepParticipants_ = false;  // the hide under way is to the left
     bool posting_ = false;
-    bool tapsOn_ = false;
 
     static inline bool doDissociateUsers_ = false;
 };

@@ -3,7 +3,6 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "data/User.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
@@ -200,15 +199,10 @@ void ObjectifsChallenge::validate()
 
 void ObjectifsChallenge::addTouchHandlers()
 {
-    for (const ClipPtr& clip : parts())
-        if (clip != background() && clip != panel_)
-            clip->registerTouchType(rt::bind(this, &ObjectifsChallenge::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void ObjectifsChallenge::removeTouchHandlers()
-{
-    for (const ClipPtr& clip : parts())
-        clip->unregisterTouchType(rt::bind(this, &ObjectifsChallenge::onTap).key(), GestureEvent::TAP_AND_UP);
+    const auto onTap = rt::bind(this, &ObjectifsChallenge::onTap);
+    listenToTaps(options_, onTap);
+    listenToTaps(numbers_, onTap);
+    listenToTaps({ok_, header_}, onTap);
 }
 
 void ObjectifsChallenge::onTap(GestureData& tap)
@@ -267,7 +261,7 @@ void ObjectifsChallenge::releaseShowParts()
 
 void ObjectifsChallenge::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     header_->destroy();
     callback_ = {};

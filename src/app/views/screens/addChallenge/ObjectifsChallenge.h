@@ -51,7 +51,6 @@ protected:
     std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
 
 private:

@@ -3,7 +3,6 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "data/User.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
@@ -116,15 +115,9 @@ void SelectChallengeTeamTypeV2::showed()
 
 void SelectChallengeTeamTypeV2::addTouchHandlers()
 {
-    for (const ClipPtr& clip : parts())
-        if (clip != background())
-            clip->registerTouchType(rt::bind(this, &SelectChallengeTeamTypeV2::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void SelectChallengeTeamTypeV2::removeTouchHandlers()
-{
-    for (const ClipPtr& clip : parts())
-        clip->unregisterTouchType(rt::bind(this, &SelectChallengeTeamTypeV2::onTap).key(), GestureEvent::TAP_AND_UP);
+    const auto onTap = rt::bind(this, &SelectChallengeTeamTypeV2::onTap);
+    listenToTaps({header_}, onTap);
+    listenToTaps(buttons_, onTap);
 }
 
 void SelectChallengeTeamTypeV2::onTap(GestureData& tap)
@@ -163,7 +156,7 @@ void SelectChallengeTeamTypeV2::releaseShowParts()
 
 void SelectChallengeTeamTypeV2::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     header_->destroy();
     callback_ = {};

@@ -150,18 +150,14 @@ void SelectProductChallenge::showed()
 void SelectProductChallenge::addTouchHandlers()
 {
     HomeButton::show(header_);
-    header_->registerTouchType(Clip::TouchCallback(*this, kHeaderTap, [this](GestureData& tap) { onHeaderTap(tap); }),
-                               GestureEvent::TAP_AND_UP);
-    band_->registerTouchType(Clip::TouchCallback(*this, kBandTap, [this](GestureData& tap) { onBandTap(tap); }),
-                             GestureEvent::TAP_AND_UP);
+    listenToTaps({header_}, Clip::TouchCallback(*this, kHeaderTap, [this](GestureData& tap) { onHeaderTap(tap); }));
+    listenToTaps({band_}, Clip::TouchCallback(*this, kBandTap, [this](GestureData& tap) { onBandTap(tap); }));
 }
 
 void SelectProductChallenge::removeTouchHandlers()
 {
     if (!header_)
         return;  // destroyed
-    header_->unregisterTouchType({lifeId(), kHeaderTap}, GestureEvent::TAP_AND_UP);
-    band_->unregisterTouchType({lifeId(), kBandTap}, GestureEvent::TAP_AND_UP);
     scroller_.unregisterSlidingEvents();
 }
 
@@ -171,7 +167,7 @@ void SelectProductChallenge::destroy()
         return;
     ++generation_;
     scroller_.stop();
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     for (ClipPtr* clip : {&header_, &band_, &ok_}) {
         (*clip)->removeFromDisplayList();

@@ -6,7 +6,6 @@
 #include "models/Label.h"
 #include "models/Model.h"
 #include "models/UserRecord.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
@@ -170,7 +169,7 @@ void AddVente::moveWith(double x, double)
 
 void AddVente::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     for (const ClipPtr& part : {header_, dateSelector_, quantity_, discount_, photo_, comment_, validate_})
         if (part)
             part->destroy();
@@ -225,15 +224,8 @@ void AddVente::clearLine()
 void AddVente::addTouchHandlers()
 {
     HomeButton::show(header_);
-    for (const ClipPtr& part : {header_, dateSelector_, validate_, photo_, quantity_, discount_, comment_})
-        part->registerTouchType(rt::bind(this, &AddVente::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void AddVente::removeTouchHandlers()
-{
-    for (const ClipPtr& part : {header_, dateSelector_, validate_, photo_, quantity_, discount_, comment_})
-        if (part)
-            part->unregisterTouchType(rt::bind(this, &AddVente::onTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_, dateSelector_, validate_, photo_, quantity_, discount_, comment_},
+                 rt::bind(this, &AddVente::onTap));
 }
 
 void AddVente::onTap(GestureData& gesture)
@@ -359,7 +351,7 @@ void AddVente::validate()
     clearLine();
     dropDown_->reset();
     rt::juggler().delayedCall(TAPS_OFF_DELAY, rt::Callback<>(*this, "AddVente::tapsOff", [this] {
-                                  removeTouchHandlers();
+                                  stopTaps();
                                   rt::juggler().delayedCall(SEND_DELAY, rt::Callback<>(*this, "AddVente::send", [this] { send(); }));
                               }));
 }
@@ -391,7 +383,7 @@ void AddVente::onSent(const ServerReply& reply)
         dropDown_->showPicked(*line_);
         putValidateOn();
         showLine();
-        addTouchHandlers();
+        startTaps();
         AlertBox::toast(Label::label("error-send-data"));
         return;
     }

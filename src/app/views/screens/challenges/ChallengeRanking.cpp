@@ -3,13 +3,11 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "data/User.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
 #include "views/list/TapTolerance.h"
 #include "views/preloader/Preloader.h"
-#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 #include "views/screens/ranking/RankingEntry.h"
@@ -67,7 +65,7 @@ std::string lowerText(const rt::Record& entry, const char* key)
 
 }  // namespace
 
-ChallengeRanking::ChallengeRanking(int, ComponentCallback callback) : Screen(-1, callback), callback_(std::move(callback))
+ChallengeRanking::ChallengeRanking(int, ComponentCallback callback) : Screen(-1, std::move(callback))
 {
     headerSymbol_ = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
     header_ = Clip::getClipFromSymbol(headerSymbol_);
@@ -191,7 +189,7 @@ void ChallengeRanking::putUpNewBar()
         return;
     bar_->clip()->setX(posX());
     bar_->clip()->addToDisplayList(stage());
-    bar_->clip()->registerTouchType(rt::bind(this, &ChallengeRanking::onBarTap), GestureEvent::TAP_AND_UP);
+    listenToTaps({bar_->clip()}, rt::bind(this, &ChallengeRanking::onBarTap));
 }
 
 void ChallengeRanking::placeBar()
@@ -212,7 +210,7 @@ void ChallengeRanking::showed()
         },
         [this](const Clip& row, double designX) {
             if (const CallbackData result = rowResult(row, designX); !result.type.empty())
-                report(result);
+                notifyOwner(result);
         },
         [this] { return posX() == 0 && !hiding_; });
     rebuild();
@@ -336,16 +334,9 @@ void ChallengeRanking::setSliding(bool on)
 
 void ChallengeRanking::addTouchHandlers()
 {
-    header_->registerTouchType(rt::bind(this, &ChallengeRanking::onHeaderTap), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_}, rt::bind(this, &ChallengeRanking::onHeaderTap));
     if (bar_)
-        bar_->clip()->registerTouchType(rt::bind(this, &ChallengeRanking::onBarTap), GestureEvent::TAP_AND_UP);
-}
-
-void ChallengeRanking::removeTouchHandlers()
-{
-    header_->unregisterTouchType(rt::bind(this, &ChallengeRanking::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
-    if (bar_)
-        bar_->clip()->unregisterTouchType(rt::bind(this, &ChallengeRanking::onBarTap).key(), GestureEvent::TAP_AND_UP);
+        listenToTaps({bar_->clip()}, rt::bind(this, &ChallengeRanking::onBarTap));
 }
 
 void ChallengeRanking::onBarTap(GestureData& tap)
@@ -359,7 +350,7 @@ void ChallengeRanking::onHeaderTap(GestureData& tap)
     if (!controlsOn_ || posX() != 0 || !TapTolerance::STANDARD.accepts(tap))
         return;
     if (HeaderBackZone::CORNER.contains(tap, *header_)) {
-        report({CLICK_BACK});
+        notifyOwner(CLICK_BACK);
         return;
     }
     const double x = tap.actualTouchPosition.x - header_->x(), y = tap.actualTouchPosition.y - header_->y();
@@ -398,11 +389,6 @@ CallbackData ChallengeRanking::rowResult(const Clip& row, double designX) const
         return {};
     const bool follows = RankingRowTap::mayOpenActions(RankingRowTap::Viewer::signedIn(), *entry);
     return {follows ? RankingRowTap::CLICK_ITEM_ACTIONS : RankingRowTap::CLICK_ITEM_PROFILE, nullptr, fields};
-}
-
-void ChallengeRanking::report(CallbackData data) const
-{
-    ChallengeScreenTaps::report(callback_, this, std::move(data));
 }
 
 void ChallengeRanking::later(double seconds, std::function<void()> step)
@@ -453,11 +439,10 @@ void ChallengeRanking::releaseShowParts()
 void ChallengeRanking::destroy()
 {
     pending_ = std::make_unique<rt::Trackable>();
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     header_->destroy();
     record_.reset();
-    callback_ = {};
     claim_.giveUp();
     Screen::destroy();
 }

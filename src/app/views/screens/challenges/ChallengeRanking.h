@@ -75,7 +75,6 @@ protected:
     std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
 
 private:
@@ -99,9 +98,7 @@ private:
     // The header's and bar's taps with the list's drags, or the drags alone.
     void setControls(bool on);
     void setSliding(bool on);
-    void report(CallbackData data) const;
 
-    ComponentCallback callback_;
     ChallengeRecord::Shared record_;
     std::shared_ptr<rt::MovieClip> headerSymbol_;
     ClipPtr header_;

@@ -11,10 +11,10 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
 #include "views/largeButton/LargeButton.h"
+#include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/challenges/ChallengePage.h"
-#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 
@@ -73,7 +73,7 @@ std::string paragraph(const std::string& html)
 }  // namespace
 
 DetailChallenge::DetailChallenge(int, ComponentCallback callback)
-    : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::DETAIL_CHALLENGE, this)
+    : Screen(-1, std::move(callback)), scroller_(ScrollRules::DETAIL_CHALLENGE, this)
 {
     auto& symbols = rt::SymbolLibrary::instance();
     header_ = Clip::getClipFromSymbol(symbols.create(HEADER_SYMBOL));
@@ -327,7 +327,6 @@ void DetailChallenge::showed()
 {
     Screen::showed();  // taps of the header and the buttons; "showed"
     HomeButton::show(header_);
-    tapsOn_ = true;
     scroller_.registerSlidingEvents();
 }
 
@@ -340,38 +339,26 @@ double DetailChallenge::startLine() const
 
 void DetailChallenge::addTouchHandlers()
 {
-    ChallengeScreenTaps::listen({header_, rankingButton_, messageButton_, deleteButton_},
-                                rt::bind(this, &DetailChallenge::onTap));
-}
-
-void DetailChallenge::removeTouchHandlers()
-{
-    ChallengeScreenTaps::stopListening({header_, rankingButton_, messageButton_, deleteButton_},
-                                       rt::bind(this, &DetailChallenge::onTap).key());
-}
-
-void DetailChallenge::report(CallbackData data)
-{
-    ChallengeScreenTaps::report(callback_, this, std::move(data));
+    listenToTaps({header_, rankingButton_, messageButton_, deleteButton_}, rt::bind(this, &DetailChallenge::onTap));
 }
 
 void DetailChallenge::onTap(GestureData& tap)
 {
-    if (!ChallengeScreenTaps::accepts(tapsOn_, tap))
+    if (!accepts(tap))
         return;
-    if (ChallengeScreenTaps::onBackZone(tap, *header_)) {
+    if (tap.target == header_.get() && HeaderBackZone::HIT.contains(tap, *header_)) {
         scroller_.unregisterSlidingEvents();
-        report({CLICK_BACK});
+        notifyOwner(CLICK_BACK);
     } else if (tap.target == deleteButton_.get()) {
         if (deleteOffered())
             askDeletion();
     } else if (tap.target == messageButton_.get()) {
         if (managerButtons_ && messageButton_->scaleX() > 0) {
             scroller_.unregisterSlidingEvents();
-            report({CLICK_MESSAGE, nullptr, {{"users", participantsForMessage()}}});
+            notifyOwner(CallbackData{CLICK_MESSAGE, nullptr, {{"users", participantsForMessage()}}});
         }
     } else if (tap.target == rankingButton_.get() && record_) {
-        report({CLICK_CLASSEMENT, nullptr, {{"data", *record_}}});
+        notifyOwner(CallbackData{CLICK_CLASSEMENT, nullptr, {{"data", *record_}}});
     }
 }
 
@@ -404,7 +391,7 @@ void DetailChallenge::deleteChallenge()
     if (!record_ || deleting_)
         return;
     deleting_ = true;
-    tapsOn_ = false;
+    setTapsOn(false);
     scroller_.unregisterSlidingEvents();
     Preloader::show();
     NetworkDataManager::request(NetworkDataManager::DELETE, NetworkDataManager::CHALLENGE_DELETE,
@@ -422,7 +409,7 @@ void DetailChallenge::onDeleted(const ServerReply& reply)
     if (!reply.succeeded()) {
         rt::log::warn("DetailChallenge::onDeleted", "challenge_delete failed: the challenge stays");
         AlertBox::toast(Label::label("challenge-delete-failed"), true);
-        tapsOn_ = true;
+        setTapsOn(true);
         scroller_.registerSlidingEvents();
         return;
     }
@@ -430,7 +417,7 @@ void DetailChallenge::onDeleted(const ServerReply& reply)
                     ComponentCallback(*this, "DetailChallenge::deletedToast", [this](const CallbackData&) {
                         rt::juggler().delayedCall(DELETED_REPORT_DELAY,
                                                   rt::Callback<>(*this, "DetailChallenge::deleted",
-                                                                 [this] { report({CLICK_DELETE}); }));
+                                                                 [this] { notifyOwner(CLICK_DELETE); }));
                     }));
 }
 
@@ -438,7 +425,6 @@ void DetailChallenge::onDeleted(const ServerReply& reply)
 
 void DetailChallenge::hide(const std::string& to)
 {
-    tapsOn_ = false;
     scroller_.stop();
     scroller_.unregisterSlidingEvents();
     slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
@@ -453,7 +439,7 @@ void DetailChallenge::releaseShowParts()
 
 void DetailChallenge::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     scroller_.stop();
     scroller_.unregisterSlidingEvents();
@@ -463,7 +449,6 @@ void DetailChallenge::destroy()
         clip->destroy();
     cells_.clear();
     record_.reset();
-    callback_ = {};
     claim_.giveUp();
     Screen::destroy();
 }

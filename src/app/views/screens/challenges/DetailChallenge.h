@@ -74,7 +74,6 @@ public:
     const std::vector<std::shared_ptr<rt::MovieClip>>& cells() const { return cells_; }
     // Whether the delete button is offered to the viewer for this record.
     bool deleteOffered() const;
-    bool tapsOn() const { return tapsOn_; }
     const ListScroller& scroller() const { return scroller_; }
 
 protected:
@@ -82,7 +81,6 @@ protected:
     std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
 
 private:
@@ -96,7 +94,6 @@ private:
     void requestPortraits();
     void onPortrait(const ImageRequestPtr& request);
     void onTap(GestureData& tap);
-    void report(CallbackData data);
     void askDeletion();
     void deleteChallenge();
     void onDeleted(const ServerReply& reply);
@@ -105,7 +102,6 @@ private:
     // ScrollHost
     double startLine() const override;
 
-    ComponentCallback callback_;
     ChallengeRecord::Shared record_;
     ClipPtr header_;
     std::shared_ptr<rt::MovieClip> partOneSymbol_, partTwoSymbol_, partThreeSymbol_;
@@ -115,7 +111,6 @@ private:
     // Owns the portrait requests of one record: a new record drops the old ones.
     std::unique_ptr<rt::Trackable> portraits_ = std::make_unique<rt::Trackable>();
     bool managerButtons_ = false;
-    bool tapsOn_ = false;
     bool deleting_ = false;
 
     SingleInstance<DetailChallenge>::Claim claim_{this};

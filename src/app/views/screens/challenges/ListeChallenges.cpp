@@ -12,10 +12,10 @@
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/challenges/ChallengeCard.h"
 #include "views/largeButton/LargeButton.h"
+#include "views/list/HeaderBackZone.h"
 #include "views/list/ScrollRules.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/challenges/ChallengePage.h"
-#include "views/screens/challenges/ChallengeScreenTaps.h"
 #include "views/screens/menu/HomeButton.h"
 #include "views/screens/menu/Menu.h"
 
@@ -55,7 +55,7 @@ std::optional<Column> portraitColumn(std::optional<int> level, double designX)
 }  // namespace
 
 ListeChallenges::ListeChallenges(int, ComponentCallback callback)
-    : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::LISTE_CHALLENGES, this)
+    : Screen(-1, std::move(callback)), scroller_(ScrollRules::LISTE_CHALLENGES, this)
 {
     header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
     header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("liste-challenges-title")));
@@ -118,11 +118,11 @@ void ListeChallenges::showed()
     Screen::showed();  // taps of the header, the button and the cards; "showed"
     HomeButton::show(header_);
     if (cards_.empty()) {
+        setTapsOn(false);  // until the list is in
         load();
         return;
     }
     scroller_.doMooveItems();
-    tapsOn_ = true;
     scroller_.registerSlidingEvents();
 }
 
@@ -151,7 +151,7 @@ void ListeChallenges::onReply(const ServerReply& reply)
     const rt::Record* response = reply.response();
     if (!reply.succeeded() || !response) {
         rt::log::warn("ListeChallenges::onReply", "challenge_listv2 failed: no card shown");
-        tapsOn_ = true;
+        setTapsOn(true);
         add_->removeFromDisplayList();
         AlertBox::toast(Label::label("error-load-data"), true);
         return;
@@ -169,7 +169,7 @@ void ListeChallenges::makeItems(const rt::Record& challenges)
         if (challenge.is_object())
             records_.push_back(std::make_shared<rt::Record>(challenge));
     if (records_.empty()) {
-        tapsOn_ = true;  // back, the home corner and the add button
+        setTapsOn(true);  // back, the home corner and the add button
         return;
     }
     for (std::size_t i = 0; i < records_.size(); ++i) {
@@ -191,7 +191,7 @@ void ListeChallenges::makeItems(const rt::Record& challenges)
     rise.onUpdate = rt::Callback<>(*pending_, "ListeChallenges::rise", [this] { scroller_.doMooveItems(); });
     rt::juggler().tween(scroller_, RISE_TIME, {{ListScroller::TOP, 0}}, std::move(rise));
     later(TAPS_DELAY, [this] {
-        tapsOn_ = true;
+        setTapsOn(true);
         later(SCROLL_AFTER_TAPS, [this] { scroller_.registerSlidingEvents(); });
     });
 }
@@ -268,26 +268,16 @@ void ListeChallenges::putBack(Clip& card)
 
 void ListeChallenges::addTouchHandlers()
 {
-    ChallengeScreenTaps::listen({header_, add_}, rt::bind(this, &ListeChallenges::onTap));
-}
-
-void ListeChallenges::removeTouchHandlers()
-{
-    ChallengeScreenTaps::stopListening({header_, add_}, rt::bind(this, &ListeChallenges::onTap).key());
-}
-
-void ListeChallenges::report(CallbackData data)
-{
-    ChallengeScreenTaps::report(callback_, this, std::move(data));
+    listenToTaps({header_, add_}, rt::bind(this, &ListeChallenges::onTap));
 }
 
 void ListeChallenges::onTap(GestureData& tap)
 {
-    if (!ChallengeScreenTaps::accepts(tapsOn_, tap))
+    if (!accepts(tap))
         return;
-    if (ChallengeScreenTaps::onBackZone(tap, *header_)) {
+    if (tap.target == header_.get() && HeaderBackZone::HIT.contains(tap, *header_)) {
         scroller_.unregisterSlidingEvents();
-        report({CLICK_BACK});
+        notifyOwner(CLICK_BACK);
         return;
     }
     for (std::size_t i = 0; i < cards_.size(); ++i)
@@ -297,7 +287,7 @@ void ListeChallenges::onTap(GestureData& tap)
         }
     if (tap.target == add_.get() && isManager()) {
         scroller_.unregisterSlidingEvents();
-        report({CLICK_ADD_CHALLENGE});
+        notifyOwner(CLICK_ADD_CHALLENGE);
     }
 }
 
@@ -309,11 +299,12 @@ void ListeChallenges::tapOnCard(const Clip& card, std::size_t index, const Gestu
     if (inPortraits)
         if (const auto column = portraitColumn(ChallengeRecord::levelOf(challenge), tap.actualTouchPosition.x / scale))
             if (const rt::Record* leader = ChallengeRecord::leaderOf(challenge, *column)) {
-                report({CLICK_ITEM_PROFIL, nullptr, {{"user_token", ChallengeRecord::textOf(*leader, "user_token")}}});
+                notifyOwner(CallbackData{CLICK_ITEM_PROFIL, nullptr,
+                                         {{"user_token", ChallengeRecord::textOf(*leader, "user_token")}}});
                 return;
             }
     opened_ = records_[index];
-    report({CLICK_DETAILS_CHALLENGE, nullptr, {{"challenge_data", challenge}}});
+    notifyOwner(CallbackData{CLICK_DETAILS_CHALLENGE, nullptr, {{"challenge_data", challenge}}});
 }
 
 // ---- hiding
@@ -327,9 +318,8 @@ void ListeChallenges::hide(const std::string& to)
         Preloader::hide();
     }
     // Cards still rising when the screen leaves are found at rest on the way back.
-    if (!cards_.empty() && !tapsOn_)
+    if (!cards_.empty() && !tapsOn())
         scroller_.setTopOfListPosition(0);
-    tapsOn_ = false;
     cancelPending();
     hidingTo_ = to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT;
     slideOut(hidingTo_);
@@ -358,13 +348,12 @@ void ListeChallenges::cancelPending()
 void ListeChallenges::destroy()
 {
     cancelPending();
-    removeTouchHandlers();
+    stopTaps();
     releaseCards();
     releaseShowParts();
     header_->destroy();
     add_->destroy();
     opened_.reset();
-    callback_ = {};
     claim_.giveUp();
     Screen::destroy();
 }

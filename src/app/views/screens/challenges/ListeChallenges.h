@@ -68,7 +68,6 @@ public:
     const ChallengeRecord::Shared& opened() const { return opened_; }
     const ClipPtr& header() const { return header_; }
     const ClipPtr& addButton() const { return add_; }
-    bool tapsOn() const { return tapsOn_; }
     const ListScroller& scroller() const { return scroller_; }
 
 protected:
@@ -76,7 +75,6 @@ protected:
     std::optional<double> buildShowPart() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
 
 private:
@@ -89,7 +87,6 @@ private:
     void releaseCards();
     void onTap(GestureData& tap);
     void tapOnCard(const Clip& card, std::size_t index, const GestureData& tap);
-    void report(CallbackData data);
     void later(double seconds, std::function<void()> step);
     void cancelPending();
     double firstCardTop() const;
@@ -98,7 +95,6 @@ private:
     double startLine() const override;
     void putBack(Clip& card) override;
 
-    ComponentCallback callback_;
     ClipPtr header_;
     ClipPtr add_;
     std::vector<ClipPtr> cards_;
@@ -108,7 +104,6 @@ private:
     // Owns the delayed steps of a load: a hide or a new load cancels them all.
     std::unique_ptr<rt::Trackable> pending_ = std::make_unique<rt::Trackable>();
     std::string hidingTo_;
-    bool tapsOn_ = false;
     bool loading_ = false;
     std::uint64_t loadId_ = 0;
 

@@ -216,7 +216,7 @@ void Menu::hide(const std::string&)
 {
     const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
     callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
-    removeTouchHandlers();
+    stopTaps();
     slideTo(closedX_, panelSlide(0), rt::bind(this, &Menu::hidded));
 }
 
@@ -236,16 +236,9 @@ void Menu::hidded()
 
 void Menu::addTouchHandlers()
 {
-    entries_->registerTouchType(rt::bind(this, &Menu::onEntriesTap), GestureEvent::TAP_AND_UP);
-    profile_->registerTouchType(rt::bind(this, &Menu::onProfileTap), GestureEvent::TAP_AND_UP);
-    settings_->registerTouchType(rt::bind(this, &Menu::onSettingsTap), GestureEvent::TAP_AND_UP);
-}
-
-void Menu::removeTouchHandlers()
-{
-    entries_->unregisterTouchType(rt::bind(this, &Menu::onEntriesTap).key(), GestureEvent::TAP_AND_UP);
-    profile_->unregisterTouchType(rt::bind(this, &Menu::onProfileTap).key(), GestureEvent::TAP_AND_UP);
-    settings_->unregisterTouchType(rt::bind(this, &Menu::onSettingsTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({entries_}, rt::bind(this, &Menu::onEntriesTap));
+    listenToTaps({profile_}, rt::bind(this, &Menu::onProfileTap));
+    listenToTaps({settings_}, rt::bind(this, &Menu::onSettingsTap));
 }
 
 void Menu::onEntriesTap(GestureData& data)
@@ -306,7 +299,7 @@ bool Menu::moveHighlight(int positionY)
 void Menu::destroy()
 {
     setVisible(false);
-    removeTouchHandlers();
+    stopTaps();
     if (const ClipPtr& panel = background())
         panel->removeFromDisplayList();
     for (const ClipPtr& part : parts())

@@ -83,7 +83,6 @@ protected:
     // The clips that come and go with the panel: entries, profile and settings buttons.
     std::vector<ClipPtr> parts() const override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void hidded() override;
     // Places the menu and pushes the screen on display aside by as much of the panel
     // as shows.

@@ -219,7 +219,7 @@ void PctObjectifs::buildRows(const rt::Record& list)
         row->offsetX = units(kRowX);
         row->offsetY = rows_.empty() ? 0 : rows_.back()->offsetY + rows_.back()->height();
         row->setX(posX() + row->offsetX);
-        row->registerTouchType(rt::bind(this, &PctObjectifs::onTap), GestureEvent::TAP_AND_UP);
+        listenToTaps({row}, rt::bind(this, &PctObjectifs::onTap));
         rows_.push_back(std::move(row));
     }
     scroller_.setElements(rows_);
@@ -297,16 +297,10 @@ void PctObjectifs::onPicture(const ImageRequestPtr& request)
 
 void PctObjectifs::addTouchHandlers()
 {
-    for (const ClipPtr& clip : parts())
-        if (clip && clip != background())
-            clip->registerTouchType(rt::bind(this, &PctObjectifs::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void PctObjectifs::removeTouchHandlers()
-{
-    for (const ClipPtr& clip : parts())
-        if (clip)
-            clip->unregisterTouchType(rt::bind(this, &PctObjectifs::onTap).key(), GestureEvent::TAP_AND_UP);
+    const auto onTap = rt::bind(this, &PctObjectifs::onTap);
+    listenToTaps({header_}, onTap);
+    listenToTaps(tabs_, onTap);
+    listenToTaps(rows_, onTap);
 }
 
 void PctObjectifs::onTap(GestureData& tap)
@@ -378,7 +372,7 @@ void PctObjectifs::releaseShowParts()
 
 void PctObjectifs::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     callback_ = {};
     claim_.giveUp();

@@ -1,7 +1,6 @@
 #include "views/screens/objectifs/SelectObjectifType.h"
 
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
@@ -75,16 +74,7 @@ void SelectObjectifType::showed()
 
 void SelectObjectifType::addTouchHandlers()
 {
-    for (const ClipPtr& clip : {header_, general_, fonction_})
-        if (clip)
-            clip->registerTouchType(rt::bind(this, &SelectObjectifType::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void SelectObjectifType::removeTouchHandlers()
-{
-    for (const ClipPtr& clip : {header_, general_, fonction_})
-        if (clip)
-            clip->unregisterTouchType(rt::bind(this, &SelectObjectifType::onTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_, general_, fonction_}, rt::bind(this, &SelectObjectifType::onTap));
 }
 
 void SelectObjectifType::onTap(GestureData& tap)
@@ -121,7 +111,7 @@ void SelectObjectifType::releaseShowParts()
 
 void SelectObjectifType::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     callback_ = {};
     claim_.giveUp();

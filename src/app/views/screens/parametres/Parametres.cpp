@@ -4,7 +4,6 @@
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/list/HeaderBackZone.h"
@@ -125,23 +124,9 @@ void Parametres::releaseShowParts()
 
 void Parametres::addTouchHandlers()
 {
-    if (header_)
-        header_->registerTouchType(rt::bind(this, &Parametres::onHeaderTap), GestureEvent::TAP_AND_UP);
-    if (switchRow_)
-        switchRow_->registerTouchType(rt::bind(this, &Parametres::onSwitchRowTap), GestureEvent::TAP_AND_UP);
-    if (fonctionButton_)
-        fonctionButton_->registerTouchType(rt::bind(this, &Parametres::onFonctionButtonTap), GestureEvent::TAP_AND_UP);
-}
-
-void Parametres::removeTouchHandlers()
-{
-    if (header_)
-        header_->unregisterTouchType(rt::bind(this, &Parametres::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
-    if (switchRow_)
-        switchRow_->unregisterTouchType(rt::bind(this, &Parametres::onSwitchRowTap).key(), GestureEvent::TAP_AND_UP);
-    if (fonctionButton_)
-        fonctionButton_->unregisterTouchType(rt::bind(this, &Parametres::onFonctionButtonTap).key(),
-                                             GestureEvent::TAP_AND_UP);
+    listenToTaps({header_}, rt::bind(this, &Parametres::onHeaderTap));
+    listenToTaps({switchRow_}, rt::bind(this, &Parametres::onSwitchRowTap));
+    listenToTaps({fonctionButton_}, rt::bind(this, &Parametres::onFonctionButtonTap));
 }
 
 void Parametres::showed()
@@ -224,7 +209,7 @@ void Parametres::restore(std::int32_t value)
 
 void Parametres::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     if (header_)
         header_->destroy();

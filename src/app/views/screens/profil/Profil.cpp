@@ -352,30 +352,18 @@ void Profil::hide(const std::string& to)
 
 void Profil::addTouchHandlers()
 {
-    if (header_) {
+    if (header_)
         HomeButton::show(header_);
-        header_->registerTouchType(rt::bind(this, &Profil::onHeaderTap), GestureEvent::TAP_AND_UP);
-    }
-    if (background())
-        background()->registerTouchType(rt::bind(this, &Profil::onPageTap), GestureEvent::TAP_AND_UP);
-    if (messageButton_)
-        messageButton_->registerTouchType(rt::bind(this, &Profil::onMessageTap), GestureEvent::TAP_AND_UP);
-    if (logoutButton_)
-        logoutButton_->registerTouchType(rt::bind(this, &Profil::onLogoutTap), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_}, rt::bind(this, &Profil::onHeaderTap));
+    listenToTaps({background()}, rt::bind(this, &Profil::onPageTap));
+    listenToTaps({messageButton_}, rt::bind(this, &Profil::onMessageTap));
+    listenToTaps({logoutButton_}, rt::bind(this, &Profil::onLogoutTap));
     if (scrolling_)
         scroller_.registerSlidingEvents();
 }
 
 void Profil::removeTouchHandlers()
 {
-    if (header_)
-        header_->unregisterTouchType(rt::bind(this, &Profil::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
-    if (background())
-        background()->unregisterTouchType(rt::bind(this, &Profil::onPageTap).key(), GestureEvent::TAP_AND_UP);
-    if (messageButton_)
-        messageButton_->unregisterTouchType(rt::bind(this, &Profil::onMessageTap).key(), GestureEvent::TAP_AND_UP);
-    if (logoutButton_)
-        logoutButton_->unregisterTouchType(rt::bind(this, &Profil::onLogoutTap).key(), GestureEvent::TAP_AND_UP);
     scroller_.stop();
 }
 
@@ -540,7 +528,7 @@ void Profil::destroy()
         bigPicture_->destroy();
         bigPicture_.reset();
     }
-    removeTouchHandlers();
+    stopTaps();
     Screen::destroy();
     for (ClipPtr* clip : {&messageButton_, &logoutButton_, &header_})
         if (*clip) {

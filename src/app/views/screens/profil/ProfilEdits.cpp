@@ -272,6 +272,6 @@ void Profil::askLogout()
 
 void Profil::logout()
 {
-    removeTouchHandlers();
+    stopTaps();
     AppReset::request(true);
 }

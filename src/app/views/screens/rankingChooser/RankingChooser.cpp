@@ -2,7 +2,6 @@
 
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/list/HeaderBackZone.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/menu/HomeButton.h"
@@ -96,17 +95,9 @@ void RankingChooser::releaseShowParts()
 
 void RankingChooser::addTouchHandlers()
 {
-    header_->registerTouchType(rt::bind(this, &RankingChooser::onTap), GestureEvent::TAP_AND_UP);
-    for (const ClipPtr& button : buttons_)
-        button->registerTouchType(rt::bind(this, &RankingChooser::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void RankingChooser::removeTouchHandlers()
-{
-    const auto key = rt::bind(this, &RankingChooser::onTap).key();
-    header_->unregisterTouchType(key, GestureEvent::TAP_AND_UP);
-    for (const ClipPtr& button : buttons_)
-        button->unregisterTouchType(key, GestureEvent::TAP_AND_UP);
+    const auto onTap = rt::bind(this, &RankingChooser::onTap);
+    listenToTaps({header_}, onTap);
+    listenToTaps(buttons_, onTap);
 }
 
 void RankingChooser::onTap(GestureData& gesture)

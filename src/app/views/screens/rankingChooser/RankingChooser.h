@@ -50,7 +50,6 @@ protected:
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
 
 private:

@@ -4,7 +4,6 @@
 #include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
@@ -132,7 +131,7 @@ void SelectActionsType::moveWith(double x, double)
 
 void SelectActionsType::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     for (const ClipPtr& clip : {header_, add_, export_})
         clip->destroy();
@@ -146,16 +145,7 @@ void SelectActionsType::destroy()
 void SelectActionsType::addTouchHandlers()
 {
     HomeButton::show(header_);
-    for (const ClipPtr& clip : {header_, button1_, button2_, add_, export_})
-        if (clip)
-            clip->registerTouchType(rt::bind(this, &SelectActionsType::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void SelectActionsType::removeTouchHandlers()
-{
-    for (const ClipPtr& clip : {header_, button1_, button2_, add_, export_})
-        if (clip)
-            clip->unregisterTouchType(rt::bind(this, &SelectActionsType::onTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_, button1_, button2_, add_, export_}, rt::bind(this, &SelectActionsType::onTap));
 }
 
 void SelectActionsType::report(const char* type)

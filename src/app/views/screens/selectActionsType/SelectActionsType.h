@@ -41,7 +41,6 @@ protected:
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
 
 private:
     void buildButtons();

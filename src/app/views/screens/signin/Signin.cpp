@@ -6,7 +6,6 @@
 #include "models/AppEdition.h"
 #include "models/Label.h"
 #include "models/Model.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "toolkit/utils/CheckMail.h"
 #include "views/alertBox/AlertBox.h"
@@ -171,7 +170,7 @@ void Signin::show(const std::string&)
 
 void Signin::showed()
 {
-    addTouchHandlers();
+    startTaps();
 }
 
 void Signin::hide(const std::string&)
@@ -195,7 +194,7 @@ void Signin::hidded()
 
 void Signin::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     if (entry_) {
         entry_->assignToStage(false);
         entry_.reset();
@@ -218,19 +217,9 @@ void Signin::destroy()
 
 void Signin::addTouchHandlers()
 {
-    previous_->registerTouchType(rt::bind(this, &Signin::onPrevious), GestureEvent::TAP_AND_UP);
-    next_->registerTouchType(rt::bind(this, &Signin::onNext), GestureEvent::TAP_AND_UP);
-    selector_->registerTouchType(rt::bind(this, &Signin::onLanguage), GestureEvent::TAP_AND_UP);
-}
-
-void Signin::removeTouchHandlers()
-{
-    if (previous_)
-        previous_->unregisterTouchType(rt::bind(this, &Signin::onPrevious).key(), GestureEvent::TAP_AND_UP);
-    if (next_)
-        next_->unregisterTouchType(rt::bind(this, &Signin::onNext).key(), GestureEvent::TAP_AND_UP);
-    if (selector_)
-        selector_->unregisterTouchType(rt::bind(this, &Signin::onLanguage).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({previous_}, rt::bind(this, &Signin::onPrevious));
+    listenToTaps({next_}, rt::bind(this, &Signin::onNext));
+    listenToTaps({selector_}, rt::bind(this, &Signin::onLanguage));
 }
 
 void Signin::onPrevious(GestureData& tap)

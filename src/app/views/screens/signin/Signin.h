@@ -66,7 +66,6 @@ public:
 protected:
     std::vector<ClipPtr> parts() const override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     // The end of the slide-in: taps on; no report.
     void showed() override;
     void hidded() override;

@@ -5,7 +5,6 @@
 #include "models/Label.h"
 #include "data/User.h"
 #include "models/UserRecord.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/inputText/InputText.h"
@@ -281,7 +280,7 @@ void AddProduct::destroy()
 {
     if (!header_)
         return;
-    removeTouchHandlers();
+    stopTaps();
     for (ClipPtr* clip : {&header_, &block_, &button_})
         if (*clip) {
             (*clip)->destroy();
@@ -325,17 +324,13 @@ void AddProduct::refresh()
 
 void AddProduct::addTouchHandlers()
 {
-    for (const ClipPtr& part : {header_, block_, button_})
-        part->registerTouchType(rt::bind(this, &AddProduct::onTap), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_, block_, button_}, rt::bind(this, &AddProduct::onTap));
     HomeButton::show(header_);
     scroller_.registerSlidingEvents();
 }
 
 void AddProduct::removeTouchHandlers()
 {
-    for (const ClipPtr& part : {header_, block_, button_})
-        if (part)
-            part->unregisterTouchType(rt::bind(this, &AddProduct::onTap).key(), GestureEvent::TAP_AND_UP);
     scroller_.stop();
 }
 

@@ -4,7 +4,7 @@
 #include "data/User.h"
 #include "models/UserRecord.h"
 #include "views/inputText/TextCleaning.h"
-#include "views/list/RollingList.h"
+#include "views/rollingList/RollingList.h"
 #include "views/preloader/Preloader.h"
 #include "views/screens/team/MemberFields.h"
 #include "views/screens/team/MemberRecord.h"

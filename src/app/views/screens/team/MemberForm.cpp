@@ -4,7 +4,6 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/calendar/Calendar.h"
@@ -144,7 +143,7 @@ void MemberForm::hidded()
 
 void MemberForm::destroy()
 {
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     header_->destroy();
     button_->destroy();
@@ -195,31 +194,25 @@ void MemberForm::redraw()
 
 void MemberForm::addTouchHandlers()
 {
-    tapsOn_ = true;
-    for (const ClipPtr& part : {header_, body_, button_})
-        part->registerTouchType(rt::bind(this, &MemberForm::onTap), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_, body_, button_}, rt::bind(this, &MemberForm::onTap));
     HomeButton::show(header_);
     scroller_.registerSlidingEvents();
 }
 
 void MemberForm::removeTouchHandlers()
 {
-    tapsOn_ = false;
-    for (const ClipPtr& part : {header_, body_, button_})
-        if (part)
-            part->unregisterTouchType(rt::bind(this, &MemberForm::onTap).key(), GestureEvent::TAP_AND_UP);
     scroller_.stop();
 }
 
 void MemberForm::lockForm()
 {
-    removeTouchHandlers();
+    stopTaps();
 }
 
 void MemberForm::unlockForm()
 {
-    if (!tapsOn_ && isShowed())
-        addTouchHandlers();
+    if (!tapsOn() && isShowed())
+        startTaps();
 }
 
 double MemberForm::startLine() const

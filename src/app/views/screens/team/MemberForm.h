@@ -121,5 +121,4 @@ private:
     ClipPtr header_, body_, button_;
     std::unique_ptr<Calendar> calendar_;
     ListScroller scroller_;
-    bool tapsOn_ = false;
 };

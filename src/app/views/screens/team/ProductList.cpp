@@ -4,7 +4,6 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "models/UserRecord.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/list/TapTolerance.h"
 #include "views/screens/menu/Menu.h"
@@ -97,16 +96,8 @@ void ProductList::addTouchHandlers()
 {
     ProductListScreen::addTouchHandlers();
     if (withPeriods())
-        periodBar_->registerTouchType(
-            Clip::TouchCallback(*this, PERIOD_TAP, [this](GestureData& tap) { onPeriodTap(tap); }), GestureEvent::TAP_AND_UP);
-}
-
-void ProductList::removeTouchHandlers()
-{
-    if (!header_)
-        return;  // destroyed
-    periodBar_->unregisterTouchType({lifeId(), PERIOD_TAP}, GestureEvent::TAP_AND_UP);
-    ProductListScreen::removeTouchHandlers();
+        listenToTaps({periodBar_},
+                     Clip::TouchCallback(*this, PERIOD_TAP, [this](GestureData& tap) { onPeriodTap(tap); }));
 }
 
 void ProductList::destroy()

@@ -72,7 +72,6 @@ public:
 protected:
     std::vector<ClipPtr> parts() const override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void load() override;
     void makeRow(const rt::Record& product) override;
     void layOut() override;

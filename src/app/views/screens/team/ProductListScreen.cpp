@@ -82,15 +82,11 @@ void ProductListScreen::showed()
 void ProductListScreen::addTouchHandlers()
 {
     HomeButton::show(header_);
-    header_->registerTouchType(Clip::TouchCallback(*this, HEADER_TAP, [this](GestureData& tap) { onHeaderTap(tap); }),
-                               GestureEvent::TAP_AND_UP);
+    listenToTaps({header_}, Clip::TouchCallback(*this, HEADER_TAP, [this](GestureData& tap) { onHeaderTap(tap); }));
 }
 
 void ProductListScreen::removeTouchHandlers()
 {
-    header_->unregisterTouchType({lifeId(), HEADER_TAP}, GestureEvent::TAP_AND_UP);
-    for (const Row& row : rows_)
-        row.clip->unregisterTouchType({lifeId(), ROW_TAP}, GestureEvent::TAP_AND_UP);
     scroller_.unregisterSlidingEvents();
     scrollingOn_ = false;
 }
@@ -107,7 +103,7 @@ void ProductListScreen::destroyList(std::initializer_list<ClipPtr*> others)
 {
     ++generation_;
     scroller_.stop();
-    removeTouchHandlers();
+    stopTaps();
     releaseShowParts();
     header_->destroy();
     header_.reset();
@@ -167,8 +163,7 @@ void ProductListScreen::addRow(std::shared_ptr<rt::Record> record, ClipPtr clip)
     clip->setY(BOTTOM() + static_cast<double>(rows_.size()) * clip->height());
     // Under the header and the bands over the list, so that scrolled rows pass beneath them.
     clip->addToDisplayList(stage(), header_->displayListIndex());
-    clip->registerTouchType(Clip::TouchCallback(*this, ROW_TAP, [this](GestureData& tap) { onRowTap(tap); }),
-                            GestureEvent::TAP_AND_UP);
+    listenToTaps({clip}, Clip::TouchCallback(*this, ROW_TAP, [this](GestureData& tap) { onRowTap(tap); }));
     rows_.push_back({std::move(record), std::move(clip)});
 }
 

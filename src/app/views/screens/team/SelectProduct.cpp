@@ -4,7 +4,6 @@
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
 #include "data/User.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/commentsViewer/CommentsViewer.h"
 #include "views/largeButton/LargeButton.h"
@@ -99,16 +98,7 @@ void SelectProduct::addTouchHandlers()
 {
     ProductListScreen::addTouchHandlers();
     if (editable())
-        addButton_->registerTouchType(Clip::TouchCallback(*this, ADD_TAP, [this](GestureData& tap) { onAddTap(tap); }),
-                                      GestureEvent::TAP_AND_UP);
-}
-
-void SelectProduct::removeTouchHandlers()
-{
-    if (!header_)
-        return;  // destroyed
-    addButton_->unregisterTouchType({lifeId(), ADD_TAP}, GestureEvent::TAP_AND_UP);
-    ProductListScreen::removeTouchHandlers();
+        listenToTaps({addButton_}, Clip::TouchCallback(*this, ADD_TAP, [this](GestureData& tap) { onAddTap(tap); }));
 }
 
 void SelectProduct::destroy()

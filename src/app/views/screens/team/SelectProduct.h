@@ -70,7 +70,6 @@ public:
 protected:
     std::vector<ClipPtr> parts() const override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void load() override;
     void makeRow(const rt::Record& product) override;
     // Every row tweens from where it stands to the list top + its place under the band.

@@ -2,7 +2,6 @@
 
 #include "data/ServerUpdate.h"
 #include "models/Label.h"
-#include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/largeButton/LargeButton.h"
@@ -165,22 +164,12 @@ void UpdatePhoto::destroy()
 
 void UpdatePhoto::addTouchHandlers()
 {
-    header_->registerTouchType(rt::bind(this, &UpdatePhoto::onHeaderTap), GestureEvent::TAP_AND_UP);
-    choice_->registerTouchType(rt::bind(this, &UpdatePhoto::onChoiceTap), GestureEvent::TAP_AND_UP);
-    snapshot_->registerTouchType(rt::bind(this, &UpdatePhoto::onSnapshotTap), GestureEvent::TAP_AND_UP);
-    rotation_->registerTouchType(rt::bind(this, &UpdatePhoto::onRotationTap), GestureEvent::TAP_AND_UP);
-    cancel_->registerTouchType(rt::bind(this, &UpdatePhoto::onCancelTap), GestureEvent::TAP_AND_UP);
-    validate_->registerTouchType(rt::bind(this, &UpdatePhoto::onValidateTap), GestureEvent::TAP_AND_UP);
-}
-
-void UpdatePhoto::removeTouchHandlers()
-{
-    header_->unregisterTouchType(rt::bind(this, &UpdatePhoto::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
-    choice_->unregisterTouchType(rt::bind(this, &UpdatePhoto::onChoiceTap).key(), GestureEvent::TAP_AND_UP);
-    snapshot_->unregisterTouchType(rt::bind(this, &UpdatePhoto::onSnapshotTap).key(), GestureEvent::TAP_AND_UP);
-    rotation_->unregisterTouchType(rt::bind(this, &UpdatePhoto::onRotationTap).key(), GestureEvent::TAP_AND_UP);
-    cancel_->unregisterTouchType(rt::bind(this, &UpdatePhoto::onCancelTap).key(), GestureEvent::TAP_AND_UP);
-    validate_->unregisterTouchType(rt::bind(this, &UpdatePhoto::onValidateTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({header_}, rt::bind(this, &UpdatePhoto::onHeaderTap));
+    listenToTaps({choice_}, rt::bind(this, &UpdatePhoto::onChoiceTap));
+    listenToTaps({snapshot_}, rt::bind(this, &UpdatePhoto::onSnapshotTap));
+    listenToTaps({rotation_}, rt::bind(this, &UpdatePhoto::onRotationTap));
+    listenToTaps({cancel_}, rt::bind(this, &UpdatePhoto::onCancelTap));
+    listenToTaps({validate_}, rt::bind(this, &UpdatePhoto::onValidateTap));
 }
 
 void UpdatePhoto::onHeaderTap(GestureData& data)

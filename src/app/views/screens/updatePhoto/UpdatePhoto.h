@@ -80,7 +80,6 @@ protected:
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
     void showed() override;
     void hidded() override;
 

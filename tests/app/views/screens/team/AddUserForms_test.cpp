@@ -9,7 +9,7 @@
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
 #include "views/calendar/Calendar.h"
-#include "views/list/RollingList.h"
+#include "views/rollingList/RollingList.h"
 #include "views/screens/team/AddUserDC.h"
 #include "views/screens/team/AddUserGRP.h"
 #include "views/screens/team/AddUserTL.h"

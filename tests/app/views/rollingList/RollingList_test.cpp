@@ -3,7 +3,7 @@
 #include "harness/SignedInWidgetsFixture.h"
 
 #include "views/alertBox/DimLayer.h"
-#include "views/list/RollingList.h"
+#include "views/rollingList/RollingList.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "views/list/RollingList.h"
+#include "views/rollingList/RollingList.h"
 
 #include "models/UserRecord.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
@@ -118,14 +118,7 @@ void RollingList::buildRows()
 
 void RollingList::addTouchHandlers()
 {
-    if (const ClipPtr layer = DimLayer::clip())
-        layer->registerTouchType(rt::bind(this, &RollingList::onTap), GestureEvent::TAP_AND_UP);
-}
-
-void RollingList::removeTouchHandlers()
-{
-    if (const ClipPtr layer = DimLayer::clip())
-        layer->unregisterTouchType(rt::bind(this, &RollingList::onTap).key(), GestureEvent::TAP_AND_UP);
+    listenToTaps({DimLayer::clip()}, rt::bind(this, &RollingList::onTap));
 }
 
 void RollingList::onTap(GestureData& gesture)
@@ -163,7 +156,7 @@ void RollingList::hide(const std::string&)
     if (const ClipPtr layer = DimLayer::clip())
         rt::juggler().tween(*layer, LAYER_FADE_TIME, {{"alpha", 0}});
     releaseRows();
-    removeTouchHandlers();
+    stopTaps();
     scroller_.stop();
     slideTo(0, {.duration = FADE_OUT_TIME, .ease = rt::kDefaultEase}, rt::bind(this, &RollingList::hidded));
 }
@@ -196,7 +189,7 @@ void RollingList::destroy()
     callback_ = {};
     releaseRows();
     scroller_.stop();
-    removeTouchHandlers();
+    stopTaps();
     if (const ClipPtr& frame = background()) {
         frame->destroy();
         setBackground(nullptr);

@@ -60,7 +60,6 @@ protected:
     // The list fades rather than slides: posX is its frame's opacity.
     void slideStep() override;
     void addTouchHandlers() override;
-    void removeTouchHandlers() override;
 
 private:
     void buildFrame();
