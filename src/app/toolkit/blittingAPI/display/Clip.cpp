@@ -1,5 +1,7 @@
 #include "toolkit/blittingAPI/display/Clip.h"
 
+#include "toolkit/blittingAPI/display/RowArt.h"
+
 #include "toolkit/blittingAPI/destroy/Destroy.h"
 #include "toolkit/blittingAPI/event/ClipEvent.h"
 #include "toolkit/gestureAPI/Gesture.h"
@@ -132,11 +134,11 @@ std::shared_ptr<Clip> Clip::getClipFromSymbol(const std::shared_ptr<rt::MovieCli
     return clip;
 }
 
-void Clip::drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol)
+void Clip::drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol, RowArt* art)
 {
     auto holder = std::make_shared<rt::Sprite>();
     holder->addChild(symbol);
-    row.injectBitmapData(getBitmapData(*holder), 1);
+    row.injectBitmapData(art ? art->paint(*holder, *symbol) : getBitmapData(*holder), 1);
     row.mc_ = symbol;
     row.spr_ = holder;
 }
