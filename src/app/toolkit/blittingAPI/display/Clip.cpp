@@ -7,6 +7,7 @@
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
+#include "toolkit/utils/RecordDrop.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Guard.h"
@@ -82,6 +83,7 @@ Clip::~Clip()
         for (const auto& [type, callbacks] : registeredTouchTypes_)
             if (!callbacks.empty())
                 g->unregisterTouchType(rt::bind(this, &Clip::gestureEventHandler).key(), type);
+    dropRecord(data);
 }
 
 rt::BitmapDataPtr Clip::getBitmapData(rt::DisplayObject& object, double scale, double w, double h)
