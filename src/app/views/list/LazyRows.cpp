@@ -36,7 +36,7 @@ bool LazyRows::isDrawn(const Clip& row) const
 
 void LazyRows::draw(Clip& row, const rt::MovieClipPtr& symbol, bool takesTaps)
 {
-    Clip::drawRowFromSymbol(row, symbol);
+    Clip::drawRowFromSymbol(row, symbol, &art_);
     row.setField<bool>(kDrawn, true);
     if (takesTaps)
         row.registerTouchType(rowTap_, GestureEvent::TAP_AND_UP);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/blittingAPI/display/Clip.h"
+#include "toolkit/blittingAPI/display/RowArt.h"
 
 #include "runtime/core/Record.h"
 #include "runtime/display/BitmapData.h"
@@ -11,7 +12,9 @@
 
 // The rows of a long list, each drawn the first time it comes into view: until then a
 // row shows one transparent buffer of the row's size that every undrawn row shares, so
-// that a list of thousands of rows costs the rows seen.
+// that a list of thousands of rows costs the rows seen. The rows it draws, whatever
+// list they belong to, look the same below their symbol's first text: that art is
+// painted once (RowArt).
 class LazyRows {
 public:
     // What a drawn row runs on a tap.
@@ -38,5 +41,6 @@ public:
 private:
     Clip::TouchCallback rowTap_;
     rt::BitmapDataPtr placeholder_;
+    RowArt art_;
     std::size_t drawn_ = 0;
 };

@@ -1,10 +1,13 @@
 #include "toolkit/blittingAPI/display/Clip.h"
 
+#include "toolkit/blittingAPI/display/RowArt.h"
+
 #include "toolkit/blittingAPI/destroy/Destroy.h"
 #include "toolkit/blittingAPI/event/ClipEvent.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
+#include "toolkit/utils/RecordDrop.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Guard.h"
@@ -81,6 +84,7 @@ Clip::~Clip()
         for (const auto& [type, callbacks] : registeredTouchTypes_)
             if (!callbacks.empty())
                 g->unregisterTouchType(rt::bind(this, &Clip::gestureEventHandler).key(), type);
+    dropRecord(data);
 }
 
 rt::BitmapDataPtr Clip::getBitmapData(rt::DisplayObject& object, double scale, double w, double h)
@@ -133,11 +137,11 @@ std::shared_ptr<Clip> Clip::getClipFromSymbol(const std::shared_ptr<rt::MovieCli
     return clip;
 }
 
-void Clip::drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol)
+void Clip::drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol, RowArt* art)
 {
     auto holder = std::make_shared<rt::Sprite>();
     holder->addChild(symbol);
-    row.injectBitmapData(getBitmapData(*holder), 1);
+    row.injectBitmapData(art ? art->paint(*holder, *symbol) : getBitmapData(*holder), 1);
     row.mc_ = symbol;
     row.spr_ = holder;
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class RowArt;
+
 // The display unit of the app. A clip renders its source once, when it is made,
 // into cached pixel buffers (every frame of a symbol, or one buffer), and stands in
 // the display list only through its own bitmap object `bmp`, which shows one of
@@ -51,7 +53,8 @@ public:
     // A list row from a symbol whose scale and texts the caller has set: the symbol,
     // wrapped, is drawn into the row's one frame and kept as `mc` and `spr`, so that a
     // picture coming later redraws the row. `row` is new or showed a placeholder.
-    static void drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol);
+    // With `art`, the art the list's rows share comes from there.
+    static void drawRowFromSymbol(Clip& row, const std::shared_ptr<rt::MovieClip>& symbol, RowArt* art = nullptr);
     static void centerClip(Clip& clip, double offsetX = 0, double offsetY = 0);
     static std::vector<rt::BitmapDataPtr> getBitmapsDatas(rt::MovieClip& symbol);
 

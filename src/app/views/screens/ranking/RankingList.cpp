@@ -62,10 +62,9 @@ void RankingList::build(rt::Record rankingList, double top)
         return;
     const double height = rowHeight();
     rows_.start(height);
-    byKey_.reserve(rankingList.size());
     ordered_.reserve(rankingList.size());
     std::size_t refused = 0;
-    for (auto& [key, entry] : rankingList.items()) {
+    for (auto& entry : rankingList) {
         const auto position = RankingEntry::numberOf(entry, "position");
         if (!rt::hasShape(entry, rt::Shape::Object) || !position || *position < 1) {
             ++refused;
@@ -73,8 +72,7 @@ void RankingList::build(rt::Record rankingList, double top)
         }
         auto row = rows_.make(std::move(entry), 28 * AppStage::scale(), (*position - 1) * height);
         row->setX(row->offsetX);
-        ordered_.push_back(row);
-        byKey_.emplace(key, std::move(row));
+        ordered_.push_back(std::move(row));
     }
     if (refused)
         rt::log::warn("RankingList::build", std::to_string(refused) + " entries without a position left out");
@@ -95,7 +93,6 @@ void RankingList::clear()
     scroller_.stop();
     scroller_.setElements({});
     rows_.releaseAll(ordered_);
-    byKey_.clear();
     ordered_.clear();
     tapsOn_ = false;
 }

@@ -11,7 +11,6 @@
 #include "runtime/core/Record.h"
 
 #include <functional>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -60,8 +59,6 @@ public:
     // Frees every row and stops the scrolling.
     void clear();
     bool empty() const { return ordered_.empty(); }
-    // The rows under their keys in the reply.
-    const std::unordered_map<std::string, ClipPtr>& rows() const { return byKey_; }
     // The rows top to bottom.
     const std::vector<ClipPtr>& ordered() const { return ordered_; }
     // The row height in stage pixels (the symbol's height at the design scale).
@@ -92,7 +89,6 @@ private:
     InPlace inPlace_;
     ListScroller scroller_;
     LazyRows rows_;
-    std::unordered_map<std::string, ClipPtr> byKey_;
     std::vector<ClipPtr> ordered_;
     bool tapsOn_ = false;
 };
