@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        ImageLoader::dispose();
         core_.reset();
         ServerRuntimeFixture::TearDown();
     }

@@ -30,12 +30,6 @@ protected:
         core().labels.setLabels(std::move(*parsed.root));
         server.setReply("image_small", {404, ""});
     }
-    void TearDown() override
-    {
-        ImageLoader::dispose();
-        WidgetsFixture::TearDown();
-    }
-
     void signIn(const std::string& role, const std::string& token, const std::string& team = "t1",
                 const std::string& group = "g1", int useGroup = 1)
     {

@@ -4,15 +4,10 @@
 
 #include "data/ImageLoader.h"
 #include "data/PictureCache.h"
-#include "data/ServerUpdate.h"
 #include "data/User.h"
 #include "display/clipPooler/FenrowClipPooler.h"
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
-#include "views/screens/menu/HomeButton.h"
-#include "views/userBadge/ActionBadge.h"
-#include "views/userBadge/HeaderBadge.h"
-#include "views/userBadge/UserBadge.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/files/PrivateStorage.h"
@@ -26,8 +21,7 @@
 
 // The widgets of the signed-in app on the phone's stage: a user of a role, the labels
 // of the stand-in server's labels file in English, and the pool with the side menu's
-// panel and button. The widgets made once for the app are let go at the end of each
-// test.
+// panel and button.
 class SignedInWidgetsFixture : public WidgetsFixture {
 protected:
     void SetUp() override
@@ -44,16 +38,6 @@ protected:
         pool.resize(FenrowClipPooler::SIZE);
         pool[FenrowClipPooler::MENU_BG] = TestPool::rendered("MenuGraph");
         pool[FenrowClipPooler::MENU_OPEN_CLOSE_BUTTON] = TestPool::rendered("BtnMenuGraph");
-    }
-    void TearDown() override
-    {
-        UserBadge::dispose();
-        ActionBadge::dispose();
-        HeaderBadge::dispose();
-        HomeButton::dispose();
-        ImageLoader::dispose();
-        ServerUpdate::dispose();
-        WidgetsFixture::TearDown();
     }
 
     // The signed-in user: a member of the demo circle of that role, with its periods.

@@ -248,7 +248,6 @@ protected:
     }
     void TearDown() override
     {
-        ImageLoader::dispose();
         core_.reset();
         RuntimeFixture::TearDown();
     }

@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        ServerUpdate::dispose();
         LocalDateTime::setClock(nullptr);
         core_.reset();
         RuntimeFixture::TearDown();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/utils/InstanceScope.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -18,8 +20,9 @@
 //
 // Two kinds of owner, one pointer: a T made by another object (Main makes the store
 // and owns the screen manager) lives as long as its owner keeps it; a T made on first
-// use (`instance`) is kept here until `dispose` or `release`. Engine state among the
-// latter must be disposed of at the end of the runtime it runs on.
+// use (`instance`) is kept here until `dispose` or `release`, or until the
+// InstanceScope that lived when it was made ends (T's own static `dispose`, when it has
+// one, does the disposing).
 template <class T>
 class SingleInstance {
 public:
@@ -84,8 +87,10 @@ public:
     // constructor is private befriends this class to be made here only.
     static T& instance()
     {
-        if (!current_)
+        if (!current_) {
             made().reset(new T());
+            InstanceScope::adopt(&disposeOfScope);
+        }
         return *current_;
     }
 
@@ -104,6 +109,14 @@ public:
     }
 
 private:
+    static void disposeOfScope()
+    {
+        if constexpr (requires { T::dispose(); })
+            T::dispose();
+        else
+            dispose();
+    }
+
     static void giveBack(const T* self)
     {
         if (current_ == self)

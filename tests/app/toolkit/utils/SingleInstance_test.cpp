@@ -18,6 +18,7 @@
 #include "toolkit/eventManager/EventManager.h"
 #include "toolkit/gestureAPI/Gesture.h"
 #include "toolkit/system/AppStage.h"
+#include "toolkit/utils/InstanceScope.h"
 #include "toolkit/utils/SingleInstance.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/screenManager/ScreenManager.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -339,6 +341,55 @@ TEST(FirstHoldsClaim, OneBuiltWhileAnotherHoldsStaysOutEvenAfterTheHolderGoes)
     EXPECT_EQ(SingleInstance<Earliest>::existing(), third.get());
     third->claim.giveUp();
     EXPECT_EQ(SingleInstance<Earliest>::existing(), nullptr);
+}
+
+// Services made on first use that write down when they end; the second one has its
+// own dispose, which the scope must run rather than drop the instance bare.
+std::vector<std::string>* endings = nullptr;
+
+template <char Name>
+struct Service {
+    Service() : claim(this) {}
+    ~Service() { endings->push_back(std::string(1, Name)); }
+    static constexpr const char* SECOND_INSTANCE_ERROR = "Service: one only";
+    SingleInstance<Service>::Claim claim;
+};
+
+struct ServiceWithOwnDispose {
+    ServiceWithOwnDispose() : claim(this) {}
+    ~ServiceWithOwnDispose() { endings->push_back("own"); }
+    static constexpr const char* SECOND_INSTANCE_ERROR = "ServiceWithOwnDispose: one only";
+    static void dispose()
+    {
+        endings->push_back("own dispose");
+        SingleInstance<ServiceWithOwnDispose>::dispose();
+    }
+    SingleInstance<ServiceWithOwnDispose>::Claim claim;
+};
+
+TEST(InstanceScopeTest, ItEndsWhatWasMadeWhileItLivedLastFirstWithTheirOwnDisposeAndLeavesTheRest)
+{
+    std::vector<std::string> ended;
+    endings = &ended;
+    SingleInstance<Service<'a'>>::instance();  // made before any scope: not its to end
+    {
+        InstanceScope outer;
+        SingleInstance<Service<'b'>>::instance();
+        SingleInstance<ServiceWithOwnDispose>::instance();
+        {
+            InstanceScope inner;
+            SingleInstance<Service<'c'>>::instance();
+        }
+        EXPECT_EQ(ended, (std::vector<std::string>{"c"}));
+        EXPECT_EQ(SingleInstance<Service<'c'>>::existing(), nullptr);
+        SingleInstance<Service<'b'>>::dispose();  // let go by hand, then made again
+        SingleInstance<Service<'b'>>::instance();
+        ended.clear();
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{"b", "own dispose", "own"}));
+    EXPECT_NE(SingleInstance<Service<'a'>>::existing(), nullptr);
+    SingleInstance<Service<'a'>>::dispose();
+    endings = nullptr;
 }
 
 }  // namespace

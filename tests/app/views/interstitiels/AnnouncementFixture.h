@@ -58,11 +58,6 @@ protected:
         presence.emplace(backdrop);
         ServerUpdate::setPause(false);
     }
-    void TearDown() override
-    {
-        InterstitielManager::dispose();
-        SignedInWidgetsFixture::TearDown();
-    }
 
     // Hands the alert to the manager with the test's callback.
     void hand(const rt::Record& given) { InterstitielManager::show(recorder(results), given); }

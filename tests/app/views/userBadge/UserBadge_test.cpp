@@ -3,7 +3,10 @@
 
 #include "harness/SignedInWidgetsFixture.h"
 
+#include "views/userBadge/ActionBadge.h"
 #include "views/userBadge/DropInBadge.h"
+#include "views/userBadge/HeaderBadge.h"
+#include "views/userBadge/UserBadge.h"
 
 
 #include <functional>

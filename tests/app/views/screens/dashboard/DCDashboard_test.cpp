@@ -4,6 +4,7 @@
 #include "harness/DashboardFixture.h"
 
 #include "data/LocalDataManager.h"
+#include "data/ServerUpdate.h"
 #include "models/AppEdition.h"
 #include "views/alertBox/AlertBox.h"
 #include "views/screens/dashboard/DCDashboard.h"

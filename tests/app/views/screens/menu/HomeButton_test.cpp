@@ -2,6 +2,8 @@
 
 #include "harness/SignedInWidgetsFixture.h"
 
+#include "views/screens/menu/HomeButton.h"
+
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/Keys.h"
 #include "runtime/input/NativeTextField.h"

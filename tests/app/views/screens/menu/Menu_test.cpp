@@ -5,6 +5,7 @@
 #include "harness/LogCapture.h"
 #include "harness/SignedInWidgetsFixture.h"
 
+#include "data/ServerUpdate.h"
 #include "models/AppEdition.h"
 #include "views/screens/menu/Menu.h"
 
