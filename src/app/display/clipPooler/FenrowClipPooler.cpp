@@ -93,7 +93,7 @@ void FenrowClipPooler::buildSecondStep()
     write(PRELOADER, scaledSymbol("ZarnetPreloaderGraph"), true);
     write(ALERT_BOX_BG, nullptr, false);
     write(DASHBOARD, emptyClip(scale), false);
-    write(MENU_BG, scaledSymbol("MenuGraph"), true);
+    write(MENU_BG, nullptr, false);  // the menu draws its panel while open
     write(MENU_OPEN_CLOSE_BUTTON, scaledSymbol("BtnMenuGraph"), true);
     Garbage::clean();
     write(MESSAGE_BADGE, emptyClip(1), true);
