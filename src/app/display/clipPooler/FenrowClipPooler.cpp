@@ -104,7 +104,7 @@ void FenrowClipPooler::buildSecondStep()
     Clip::centerClip(*top);
     top->setRefPoint({0, top->height()});
     write(TOP_LIST_ITEMS, top, true);
-    write(BOTTOM_LIST_ITEMS, scaledSymbol("BottomListItemsGraph"), true);
+    write(BOTTOM_LIST_ITEMS, nullptr, false);  // the inbox draws its bottom cap while open
     write(RANKING_BODY, nullptr, false);
     write(RANKING_HEADER, emptyClip(scale), true);
     Garbage::clean();
