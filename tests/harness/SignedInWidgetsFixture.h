@@ -36,7 +36,6 @@ protected:
         signInAs("dc");
         auto& pool = ClipPooler::pool();
         pool.resize(FenrowClipPooler::SIZE);
-        pool[FenrowClipPooler::MENU_BG] = TestPool::rendered("MenuGraph");
         pool[FenrowClipPooler::MENU_OPEN_CLOSE_BUTTON] = TestPool::rendered("BtnMenuGraph");
     }
 

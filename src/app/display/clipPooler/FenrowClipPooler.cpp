@@ -93,7 +93,7 @@ void FenrowClipPooler::buildSecondStep()
     write(PRELOADER, scaledSymbol("ZarnetPreloaderGraph"), true);
     write(ALERT_BOX_BG, nullptr, false);
     write(DASHBOARD, emptyClip(scale), false);
-    write(MENU_BG, scaledSymbol("MenuGraph"), true);
+    write(MENU_BG, nullptr, false);  // the menu draws its panel while open
     write(MENU_OPEN_CLOSE_BUTTON, scaledSymbol("BtnMenuGraph"), true);
     Garbage::clean();
     write(MESSAGE_BADGE, emptyClip(1), true);
@@ -104,7 +104,7 @@ void FenrowClipPooler::buildSecondStep()
     Clip::centerClip(*top);
     top->setRefPoint({0, top->height()});
     write(TOP_LIST_ITEMS, top, true);
-    write(BOTTOM_LIST_ITEMS, scaledSymbol("BottomListItemsGraph"), true);
+    write(BOTTOM_LIST_ITEMS, nullptr, false);  // the inbox draws its bottom cap while open
     write(RANKING_BODY, nullptr, false);
     write(RANKING_HEADER, emptyClip(scale), true);
     Garbage::clean();

@@ -15,10 +15,13 @@
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
 using Single = SingleInstance<Menu>;
+
+constexpr const char* kDrawTag = "Menu::drawWhileWaiting";
 
 // One row of the entries, top first.
 struct MenuEntry {
@@ -64,6 +67,15 @@ ClipPtr symbolClip(const char* className)
     return Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(className));
 }
 
+// The width of the panel's drawing at the app scale, read from its art undrawn.
+double drawnPanelWidth()
+{
+    auto art = rt::SymbolLibrary::instance().create(Menu::PANEL_SYMBOL);
+    art->setScaleX(AppStage::scale());
+    art->setScaleY(AppStage::scale());
+    return static_cast<int>(art->width());
+}
+
 double units(double designUnits)
 {
     return designUnits * AppStage::scale();
@@ -77,19 +89,12 @@ Screen::Slide panelSlide(double delay)
 
 }  // namespace
 
-Menu::Menu(int bgClip, ComponentCallback callback)
-    : Screen(bgClip), callback_(std::move(callback)), button_(ClipPooler::clip(FenrowClipPooler::MENU_OPEN_CLOSE_BUTTON))
+Menu::Menu(ComponentCallback callback)
+    : callback_(std::move(callback)), button_(ClipPooler::clip(FenrowClipPooler::MENU_OPEN_CLOSE_BUTTON)),
+      highlightText_(upperLabel("menu-accueil") + "<br>")
 {
-    closedX_ = background() ? -background()->width() : 0;
+    closedX_ = -drawnPanelWidth();
     setTweenValue("posX", closedX_);
-
-    entries_ = symbolClip(ENTRIES_SYMBOL);
-    std::string list;
-    for (const MenuEntry& entry : entriesOfRole())
-        list += upperLabel(entry.label) + "<br>";
-    entries_->mc()->text("text_txt")->setHtmlText(list);
-    entries_->mc()->clip("btn_mc")->text("text_txt")->setHtmlText(upperLabel("menu-accueil") + "<br>");
-    entries_->forceRender();
 
     profile_ = symbolClip(PROFILE_SYMBOL);
     // Every other role gets a clip without pixels: it is never hit.
@@ -104,6 +109,50 @@ Menu* Menu::menu()
 std::vector<ClipPtr> Menu::parts() const
 {
     return {entries_, profile_, settings_};
+}
+
+std::vector<Screen::BuildPass> Menu::buildPasses()
+{
+    return {{.missing = [this] { return !background(); },
+             .build =
+                 [this] {
+                     auto panel = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(PANEL_SYMBOL),
+                                                         AppStage::stage(), AppStage::scale());
+                     panel->stop();
+                     setBackground(std::move(panel));
+                 },
+             .wait = OPEN_DELAY / 2},
+            {.missing = [this] { return !entries_; }, .build = [this] { drawEntries(); }, .wait = 0}};
+}
+
+void Menu::drawEntries()
+{
+    entries_ = symbolClip(ENTRIES_SYMBOL);
+    std::string list;
+    for (const MenuEntry& entry : entriesOfRole())
+        list += upperLabel(entry.label) + "<br>";
+    entries_->mc()->text("text_txt")->setHtmlText(list);
+    drawHighlight();
+}
+
+void Menu::drawHighlight()
+{
+    const auto highlight = entries_->mc()->clip("btn_mc");
+    highlight->text("text_txt")->setHtmlText(highlightText_);
+    highlight->setY(ROW_HEIGHT * static_cast<double>(highlightRow_));
+    entries_->forceRender();
+}
+
+void Menu::releaseShowParts()
+{
+    if (const ClipPtr panel = background()) {
+        panel->destroy();
+        setBackground(nullptr);
+    }
+    if (entries_) {
+        entries_->destroy();
+        entries_.reset();
+    }
 }
 
 // ---- the open/close button and the swipes
@@ -148,14 +197,16 @@ void Menu::layOut()
         panel->offsetX = 0;
         panel->setY(0);
     }
-    entries_->offsetX = 0;
-    entries_->setY(units(ENTRIES_TOP));
     profile_->offsetX = units(PROFILE_LEFT);
     profile_->setBottom(screenBottom - units(BUTTONS_ABOVE_BOTTOM));
-    // A rep's seven entries do not leave room for the buttons on short screens.
-    if (isRep() && profile_->y() <= entries_->bottom()) {
-        entries_->setY(units(ENTRIES_TOP_SHORT));
-        profile_->setBottom(screenBottom);
+    if (entries_) {
+        entries_->offsetX = 0;
+        entries_->setY(units(ENTRIES_TOP));
+        // A rep's seven entries do not leave room for the buttons on short screens.
+        if (isRep() && profile_->y() <= entries_->bottom()) {
+            entries_->setY(units(ENTRIES_TOP_SHORT));
+            profile_->setBottom(screenBottom);
+        }
     }
     settings_->offsetX = units(SETTINGS_LEFT);
     settings_->setBottom(screenBottom - units(BUTTONS_ABOVE_BOTTOM));
@@ -205,15 +256,31 @@ void Menu::onUnswipe(GestureData&)
 void Menu::show(const std::string&)
 {
     ServerUpdate::setPause(true);
-    if (const ClipPtr& panel = background())
-        panel->addToDisplayList(stage());
-    for (const ClipPtr& part : parts())
-        part->addToDisplayList(stage());
+    drawWhileWaiting();
     slideTo(0, panelSlide(OPEN_DELAY), rt::bind(this, &Menu::showed));
+}
+
+// One part per step, inside the opening's delay: the slide starts when it always did.
+// Each step puts what exists on the stage again in order, so the last one leaves the
+// panel under the entries and the buttons.
+void Menu::drawWhileWaiting()
+{
+    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
+    std::optional<double> wait = buildShowPart();
+    while (wait && *wait <= 0)  // a part built without a wait lets the next one come at once
+        wait = buildShowPart();
+    layOut();
+    background()->addToDisplayList(stage());
+    for (const ClipPtr& part : parts())
+        if (part)
+            part->addToDisplayList(stage());
+    if (wait)
+        rt::juggler().delayedCall(*wait, rt::Callback<>(*this, kDrawTag, [this] { drawWhileWaiting(); }));
 }
 
 void Menu::hide(const std::string&)
 {
+    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
     const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
     callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
     stopTaps();
@@ -283,13 +350,13 @@ bool Menu::moveHighlight(int positionY)
         return false;
     // The row k with 80·k·s < positionY <= 80·(k + 1)·s.
     const auto row = static_cast<std::size_t>(std::ceil(positionY / rowPixels)) - 1;
-    const auto highlight = entries_->mc()->clip("btn_mc");
-    if (highlight->y() == ROW_HEIGHT * static_cast<double>(row))
+    if (row == highlightRow_)
         return false;
     const MenuEntry& entry = entries[row];
-    highlight->text("text_txt")->setHtmlText(upperLabel(entry.highlight) + (entry.highlightBreak ? "<br>" : ""));
-    highlight->setY(ROW_HEIGHT * static_cast<double>(row));
-    entries_->forceRender();
+    highlightRow_ = row;
+    highlightText_ = upperLabel(entry.highlight) + (entry.highlightBreak ? "<br>" : "");
+    if (entries_)
+        drawHighlight();
     selected_ = entry.button;
     return true;
 }
@@ -303,7 +370,11 @@ void Menu::destroy()
     if (const ClipPtr& panel = background())
         panel->removeFromDisplayList();
     for (const ClipPtr& part : parts())
-        part->destroy();
+        if (part)
+            part->removeFromDisplayList();
+    releaseShowParts();
+    profile_->destroy();
+    settings_->destroy();
     claim_.giveUp();
     Screen::destroy();
 }

@@ -5,6 +5,7 @@
 #include "toolkit/utils/SingleInstance.h"
 #include "views/screens/Screen.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 class Menu : public Screen {
 public:
     static constexpr const char* CLICK = "click";
+    static constexpr const char* PANEL_SYMBOL = "MenuGraph";
     static constexpr const char* ENTRIES_SYMBOL = "MenuButtonsGraph";
     static constexpr const char* PROFILE_SYMBOL = "BtnProfileGraph";
     static constexpr const char* SETTINGS_SYMBOL = "BtnParamsGraph";
@@ -40,9 +42,10 @@ public:
     static constexpr double CHOICE_CLOSE_DELAY = 0.2;
     static constexpr double BUTTON_FADE_TIME = 0.1;
 
-    // `bgClip` is the pool index of the panel (7); the open/close button is pool clip
-    // 8. The entries are those of the signed-in user's role. Sends no "ready".
-    explicit Menu(int bgClip, ComponentCallback callback = {});
+    // The open/close button is pool clip 8; the panel and the entries are drawn at
+    // each opening and freed once the menu is closed. The entries are those of the
+    // signed-in user's role. Sends no "ready".
+    explicit Menu(ComponentCallback callback = {});
 
     // The menu the static operations act on, or nullptr.
     static Menu* menu();
@@ -50,12 +53,12 @@ public:
     // close the menu; false takes them away (an open menu stays open).
     static void visible(bool b = true);
     // Moves the highlight to the entry under `positionY` (pixels from the top of the
-    // entries) and makes it the choice the next close reports. False, and nothing
+    // entries), open or closed, and makes it the choice the next close reports. False, and nothing
     // changes, at or above the top, below the role's last entry, on the entry
     // already highlighted, or without a menu.
     static bool setMenuButtons(int positionY);
 
-    // Opens the menu; the direction is not used.
+    // Draws the panel and the entries, then opens the menu; the direction is not used.
     void show(const std::string& from = "") override;
     // Reports the current choice, then closes the menu; the direction is not used.
     void hide(const std::string& to = "") override;
@@ -65,6 +68,8 @@ public:
 
     // The slide position in pixels: minus the panel's width when closed, 0 when open.
     double posX() const { return Screen::posX(); }
+    // The panel's width in pixels, drawn or not.
+    double panelWidth() const { return -closedX_; }
     // The choice the next close reports.
     const std::string& selectedButton() const { return selected_; }
     // The screen manager's handler of the choices.
@@ -73,15 +78,19 @@ public:
     // the owner moves the screen on display aside with it.
     void setOnSlide(rt::Callback<double> onSlide) { onSlide_ = std::move(onSlide); }
 
+    // The panel and the entries: nullptr while the menu is closed.
     const ClipPtr& panel() const { return background(); }
-    const ClipPtr& openCloseButton() const { return button_; }
     const ClipPtr& entries() const { return entries_; }
+    const ClipPtr& openCloseButton() const { return button_; }
     const ClipPtr& profileButton() const { return profile_; }
     const ClipPtr& settingsButton() const { return settings_; }
 
 protected:
     // The clips that come and go with the panel: entries, profile and settings buttons.
     std::vector<ClipPtr> parts() const override;
+    // The panel, then the entries, drawn during the opening's delay.
+    std::vector<BuildPass> buildPasses() override;
+    void releaseShowParts() override;
     void addTouchHandlers() override;
     void hidded() override;
     // Places the menu and pushes the screen on display aside by as much of the panel
@@ -89,6 +98,9 @@ protected:
     void slideStep() override;
 
 private:
+    void drawWhileWaiting();
+    void drawEntries();
+    void drawHighlight();
     void layOut();
     void placeAtPosX() const;
     bool moveHighlight(int positionY);
@@ -110,5 +122,8 @@ private:
     rt::Callback<double> onSlide_;
     double closedX_ = 0;
     std::string selected_;
+    // The highlighted entry, kept while the entries are not drawn.
+    std::size_t highlightRow_ = 0;
+    std::string highlightText_;
     SingleInstance<Menu>::LastBuilt claim_{this};
 };

@@ -54,7 +54,6 @@ MessageList::MessageList(Badge& badge, ComponentCallback callback)
     : badge_(&badge),
       callback_(std::move(callback)),
       topCap_(ClipPooler::clip(FenrowClipPooler::TOP_LIST_ITEMS)),
-      bottomCap_(ClipPooler::clip(FenrowClipPooler::BOTTOM_LIST_ITEMS)),
       scroller_(ScrollRules::MESSAGE_LIST, this)
 {
     scroller_.setTopLimit(REST_TOP * AppStage::scale());
@@ -92,17 +91,22 @@ void MessageList::open(rt::Callback<> opened, rt::Callback<> closed)
     rt::TweenOptions rise;
     rise.ease = rt::Ease::ExpoOut;
     rt::juggler().tween(*background_, RISE_SECONDS, {{"y", 0}}, std::move(rise));
-    for (const ClipPtr& cap : {topCap_, bottomCap_}) {
-        if (!cap)
-            continue;
-        cap->setY(height + (cap == topCap_ ? cap->height() : 0));
-        cap->addToDisplayList(stage);
+    if (topCap_) {
+        topCap_->setY(height + topCap_->height());
+        topCap_->addToDisplayList(stage);
     }
     rt::juggler().delayedCall(LOAD_DELAY, rt::Callback<>(*this, "MessageList::load", [this] { load(); }));
 }
 
 void MessageList::load()
 {
+    // Drawn here rather than in the opening's frame, which draws the background; it
+    // waits below the screen until the rows come, above the top cap as they need.
+    rt::Stage& stage = AppStage::requireStage("MessageList::load");
+    bottomCap_ = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(BOTTOM_CAP_SYMBOL), &stage, AppStage::scale());
+    bottomCap_->stop();
+    bottomCap_->setY(screenHeight());
+    bottomCap_->addToDisplayList(stage);
     loading_ = true;
     Preloader::show();
     const std::uint64_t opening = opening_;
@@ -396,11 +400,11 @@ void MessageList::close()
         Preloader::hide();
     }
     releaseEntries();
-    for (const ClipPtr& cap : {topCap_, bottomCap_})
-        if (cap) {
-            rt::juggler().killTweensOf(*cap);
-            cap->removeFromDisplayList();
-        }
+    releaseBottomCap();
+    if (topCap_) {
+        rt::juggler().killTweensOf(*topCap_);
+        topCap_->removeFromDisplayList();
+    }
     waiting_.clear();
     listComplete_ = false;
     messageOpened_ = false;
@@ -427,6 +431,15 @@ void MessageList::finishClosing()
     state_ = State::Closed;
     scroller_.setTopOfListPosition(REST_TOP * AppStage::scale());
     ServerUpdate::setPause(false);
+}
+
+void MessageList::releaseBottomCap()
+{
+    if (!bottomCap_)
+        return;
+    bottomCap_->removeFromDisplayList();
+    bottomCap_->destroy();  // its restack move ends with it
+    bottomCap_.reset();
 }
 
 void MessageList::releaseEntries()
@@ -461,11 +474,10 @@ void MessageList::destroy()
         background_->destroy();
         background_.reset();
     }
-    for (const ClipPtr& cap : {topCap_, bottomCap_})
-        if (cap)
-            cap->removeFromDisplayList();
+    releaseBottomCap();
+    if (topCap_)
+        topCap_->removeFromDisplayList();
     topCap_.reset();
-    bottomCap_.reset();
     state_ = State::Closed;
     badge_ = nullptr;
     callback_ = {};

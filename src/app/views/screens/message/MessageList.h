@@ -34,6 +34,7 @@ public:
     static constexpr const char* BACKGROUND_SYMBOL = "TransparentScreenGraph";
     static constexpr const char* ROW_SYMBOL = "MessageItemGraph";
     static constexpr const char* OPEN_SYMBOL = "MessageViewGraph";
+    static constexpr const char* BOTTOM_CAP_SYMBOL = "BottomListItemsGraph";
     static constexpr const char* CLICK_REPLY = "click_liste_message_message";
     static constexpr std::size_t MAX_ITEMS = 30;
     // Design units.
@@ -53,7 +54,8 @@ public:
     static constexpr double STEP_AFTER_RESTACK = 0.3;
     static constexpr double CLOSE_AFTER_LAST = 0.2;
 
-    // Takes the pool's caps. `callback` is the dashboard's navigation callback.
+    // Takes the pool's top cap; the bottom cap is drawn at each load and freed at each
+    // close. `callback` is the dashboard's navigation callback.
     MessageList(Badge& badge, ComponentCallback callback);
     ~MessageList() override;
     MessageList(const MessageList&) = delete;
@@ -76,6 +78,8 @@ public:
     std::size_t waiting() const { return waiting_.size(); }
     bool messageOpened() const { return messageOpened_; }
     const ClipPtr& backgroundClip() const { return background_; }
+    // nullptr until the opening's load, and once closing.
+    const ClipPtr& bottomCap() const { return bottomCap_; }
     double listTop() const { return scroller_.topOfListPosition(); }
 
 private:
@@ -99,6 +103,7 @@ private:
     void restack();
     void giveBadgeTheCount();
     void releaseEntries();
+    void releaseBottomCap();
     void finishClosing();
     double stackHeight() const;
 

@@ -184,7 +184,7 @@ void ScreenManager::backToAccess()
 void ScreenManager::makeScreens()
 {
     const std::string role = User::ROLE().value_or("");
-    menu_ = std::make_shared<Menu>(FenrowClipPooler::MENU_BG, widgetCallback("Menu"));
+    menu_ = std::make_shared<Menu>(widgetCallback("Menu"));
     menu_->setOnSlide(rt::Callback<double>(*this, "ScreenManager::menuSlide", [this](double offset) {
         if (current_)
             current_->moveWith(offset);

@@ -20,12 +20,14 @@
 #include "runtime/text/TextCase.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr const char* kSelectUsersTitle = "send-message-select-users-title";
 constexpr const char* kResendTag = "SendMessage::resend";
 constexpr const char* kBackTag = "SendMessage::backAfterSent";
+constexpr const char* kDrawTag = "SendMessage::drawWhileWaiting";
 
 std::string upperLabel(const char* key)
 {
@@ -52,15 +54,8 @@ bool isNonEmptyArray(const rt::Record& value)
 
 SendMessage::SendMessage(int, ComponentCallback callback) : Screen(-1, std::move(callback))
 {
-    auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-    header->text("title_txt")->setText(upperLabel("send-message-title"));
-    header_ = Clip::getClipFromSymbol(header);
-    header_->offsetX = 0;
-    strip_ = std::make_unique<UserSelectedViewer>(rt::bind(this, &SendMessage::onPart), 0, STRIP_Y,
-                                                  upperLabel(kSelectUsersTitle));
     picker_ = std::make_unique<UserSelectorList>(rt::bind(this, &SendMessage::onPart), upperLabel(kSelectUsersTitle),
                                                  Label::label("send-message-select-all-selector-label"));
-    area_ = std::make_unique<MessageArea>(rt::bind(this, &SendMessage::onPart), 0, AREA_Y);
     scheduleReady();
 }
 
@@ -77,19 +72,39 @@ void SendMessage::show(const std::string&)
     ServerUpdate::setPause(true);
     Menu::visible(false);
     picker_->reset();
-    strip_->updateViewer(nullptr);
-
-    buildShowPart();
-    rt::Stage& stage = Screen::stage();
     setTweenValue("posX", offStageX(Direction::Right));
+    drawWhileWaiting();
+    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &SendMessage::onShown));
+}
+
+// One pass per step, while the screen waits beyond the stage's right edge: the slide
+// starts when it always did. Each step puts what exists on the stage again, bottom
+// first, so the last one leaves them in their order.
+void SendMessage::drawWhileWaiting()
+{
+    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
+    std::optional<double> wait = buildShowPart();
+    while (wait && *wait <= 0)  // a part built without a wait lets the next one come at once
+        wait = buildShowPart();
+    putOnStage();
+    if (wait)
+        rt::juggler().delayedCall(*wait, rt::Callback<>(*this, kDrawTag, [this] { drawWhileWaiting(); }));
+}
+
+void SendMessage::putOnStage()
+{
+    rt::Stage& stage = Screen::stage();
     background()->addToDisplayList(stage);
     slideStep();
     const double scale = AppStage::scale();
-    strip_->show(posX(), STRIP_Y * scale);
-    area_->show(posX(), AREA_Y * scale);
-    header_->setY(0);
-    header_->addToDisplayList(stage);
-    slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &SendMessage::onShown));
+    if (strip_)
+        strip_->show(posX(), STRIP_Y * scale);
+    if (area_)
+        area_->show(posX(), AREA_Y * scale);
+    if (header_) {
+        header_->setY(0);
+        header_->addToDisplayList(stage);
+    }
 }
 
 void SendMessage::hide(const std::string&)
@@ -98,13 +113,16 @@ void SendMessage::hide(const std::string&)
     // The back after a delivery belongs to this visit: a composer opened again within
     // BACK_AFTER_SENT must not be thrown out by it.
     rt::juggler().killDelayedCallsTo({lifeId(), kBackTag});
+    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
     if (attempting_) {
         attempting_ = false;
         Preloader::hide();
     }
     setHeaderTaps(false);
-    strip_->hide();
-    area_->hide();
+    if (strip_)
+        strip_->hide();
+    if (area_)
+        area_->hide();
     slideTo(offStageX(Direction::Right), {}, rt::bind(this, &SendMessage::onHidden));
 }
 
@@ -121,6 +139,26 @@ std::vector<Screen::BuildPass> SendMessage::buildPasses()
                      page->setY(0);
                      setBackground(std::move(page));
                  },
+             .wait = 0},
+            {.missing = [this] { return !header_; },
+             .build =
+                 [this] {
+                     auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
+                     header->text("title_txt")->setText(upperLabel("send-message-title"));
+                     header_ = Clip::getClipFromSymbol(header);
+                     header_->offsetX = 0;
+                 },
+             .wait = SLIDE_IN_DELAY / 3},
+            {.missing = [this] { return !strip_; },
+             .build =
+                 [this] {
+                     strip_ = std::make_unique<UserSelectedViewer>(rt::bind(this, &SendMessage::onPart), 0, STRIP_Y,
+                                                                   upperLabel(kSelectUsersTitle));
+                     strip_->updateViewer(nullptr);
+                 },
+             .wait = SLIDE_IN_DELAY / 3},
+            {.missing = [this] { return !area_; },
+             .build = [this] { area_ = std::make_unique<MessageArea>(rt::bind(this, &SendMessage::onPart), 0, AREA_Y); },
              .wait = 0}};
 }
 
@@ -130,17 +168,34 @@ void SendMessage::releaseShowParts()
         page->destroy();
         setBackground(nullptr);
     }
+    if (header_) {
+        header_->unregisterTouchType(rt::bind(this, &SendMessage::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
+        header_->removeFromDisplayList();
+        header_->destroy();
+        header_.reset();
+    }
+    if (strip_) {
+        strip_->destroy();
+        strip_.reset();
+    }
+    if (area_) {
+        area_->destroy();
+        area_.reset();
+    }
 }
 
 void SendMessage::slideStep()
 {
     const double x = posX();
     const double scale = AppStage::scale();
-    header_->setX(x);
+    if (header_)
+        header_->setX(x);
     if (background())
         background()->setX(x);
-    strip_->moveWith(x, STRIP_Y * scale);
-    area_->moveWith(x, AREA_Y * scale);
+    if (strip_)
+        strip_->moveWith(x, STRIP_Y * scale);
+    if (area_)
+        area_->moveWith(x, AREA_Y * scale);
 }
 
 void SendMessage::onShown()
@@ -159,10 +214,8 @@ void SendMessage::onShown()
 
 void SendMessage::onHidden()
 {
-    strip_->hidded();
-    area_->hidded();
     replyToShown_.clear();
-    hidded();  // the header and the background leave the stage, and the background goes
+    hidded();  // every part leaves the stage and goes
 }
 
 void SendMessage::moveWith(double px, double)
@@ -175,6 +228,8 @@ void SendMessage::moveWith(double px, double)
 
 void SendMessage::setHeaderTaps(bool on)
 {
+    if (!header_)
+        return;
     if (on) {
         header_->registerTouchType(rt::bind(this, &SendMessage::onHeaderTap), GestureEvent::TAP_AND_UP);
         HomeButton::show(header_);
@@ -312,22 +367,17 @@ void SendMessage::onDelivered()
 
 void SendMessage::destroy()
 {
-    if (!header_)
-        return;  // destroyed already
+    if (destroyed_)
+        return;
+    destroyed_ = true;
     if (rt::Runtime::exists()) {
         rt::juggler().killTweensOf(*this);
         if (attempting_)
             Preloader::hide();
     }
     attempting_ = false;
-    header_->unregisterTouchType(rt::bind(this, &SendMessage::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
-    header_->removeFromDisplayList();
-    header_->destroy();
-    header_.reset();
     releaseShowParts();
-    strip_->destroy();
     picker_->destroy();
-    area_->destroy();
     usersList_ = rt::Record::array();
     replyTo_.clear();
     replyToShown_.clear();

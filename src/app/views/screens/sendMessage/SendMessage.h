@@ -14,7 +14,8 @@
 
 // The compose screen: recipients picked among the members the user may write to, a
 // text of at most 250 characters, and message_post. It always slides in from the
-// right and out to the right; the text and the recipients go at every hide.
+// right and out to the right; the text and the recipients go at every hide, and so do
+// the header, the strip and the text part, drawn again at the next show.
 //
 // Every message carries a client message id that all its attempts share, so that the
 // server stores it once however many replies were lost. A failed attempt is sent
@@ -61,9 +62,10 @@ public:
     void moveWith(double px, double py = 0) override;
     void destroy() override;
 
+    // The header, the text part and the strip: nullptr while hidden.
     const ClipPtr& header() const { return header_; }
-    MessageArea& area() const { return *area_; }
-    UserSelectedViewer& strip() const { return *strip_; }
+    MessageArea* area() const { return area_.get(); }
+    UserSelectedViewer* strip() const { return strip_.get(); }
     UserSelectorList& picker() const { return *picker_; }
     int sendingTries() const { return sendingTries_; }
     // The client message id of the message under way; empty before the first send.
@@ -71,13 +73,16 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override { return {background(), header_}; }
-    // The background, built at each show.
+    // The background and the header, then the strip, then the text part, built at each
+    // show within the slide's delay.
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     // The header, the background, the strip and the text at posX.
     void slideStep() override;
 
 private:
+    void drawWhileWaiting();
+    void putOnStage();
     void onShown();
     void onHidden();
     void setHeaderTaps(bool on);
@@ -102,4 +107,5 @@ private:
     std::string clientMessageId_;
     int sendingTries_ = 0;
     bool attempting_ = false;
+    bool destroyed_ = false;
 };

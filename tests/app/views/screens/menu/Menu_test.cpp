@@ -30,7 +30,7 @@ protected:
         signInAs(role);
         if (menu_)
             menu_->destroy();
-        menu_ = std::make_shared<Menu>(FenrowClipPooler::MENU_BG, recorder(clicks));
+        menu_ = std::make_shared<Menu>(recorder(clicks));
         return *menu_;
     }
     // Shows the open/close button as a dashboard does, taps it and waits for the slide.
@@ -55,7 +55,7 @@ protected:
         return reported;
     }
     bool isOpen() const { return menu_->posX() == 0; }
-    bool isClosed() const { return menu_->posX() == -menu_->panel()->width(); }
+    bool isClosed() const { return menu_->posX() == -menu_->panelWidth(); }
     const rt::MovieClip& highlight() const { return *menu_->entries()->mc()->clip("btn_mc"); }
 
     std::shared_ptr<Menu> menu_;
@@ -63,6 +63,7 @@ protected:
 };
 
 // positionY is in pixels from the top of the entries; a row is 80 units, 135 pixels here.
+// The highlight is set on the closed menu and read once it is open.
 TEST_F(MenuTest, SetMenuButtonsTakesTheRowWhoseBandHoldsThePosition)
 {
     struct Row {
@@ -83,6 +84,7 @@ TEST_F(MenuTest, SetMenuButtonsTakesTheRowWhoseBandHoldsThePosition)
         Menu& menu = makeMenu(row.role);
         EXPECT_EQ(Menu::setMenuButtons(row.positionY), row.moves);
         EXPECT_EQ(menu.selectedButton(), row.chosen);
+        open();
         EXPECT_EQ(highlight().y(), row.moves ? 80 * ((row.positionY - 1) / 135) : 0);
     }
 }
@@ -90,6 +92,7 @@ TEST_F(MenuTest, SetMenuButtonsTakesTheRowWhoseBandHoldsThePosition)
 TEST_F(MenuTest, HighlightRepeatsTheRowsTextAndStaysUntilMoved)
 {
     makeMenu("dc");
+    open();
     EXPECT_EQ(highlight().text("text_txt")->text(), "HOME\n");
     EXPECT_TRUE(Menu::setMenuButtons(300));
     EXPECT_EQ(highlight().text("text_txt")->text(), "RANKINGS");
@@ -105,6 +108,35 @@ TEST_F(MenuTest, HighlightRepeatsTheRowsTextAndStaysUntilMoved)
     menu_->destroy();
     menu_.reset();
     EXPECT_FALSE(Menu::setMenuButtons(300)) << "no menu";
+}
+
+// The panel and the entries exist only while the menu is open or moving; an opening
+// draws them within its delay, as they were left.
+TEST_F(MenuTest, ThePanelAndTheEntriesAreFreedWhenClosedAndDrawnAgainAsTheyWere)
+{
+    makeMenu("dc");
+    EXPECT_EQ(menu_->panel(), nullptr);
+    EXPECT_EQ(menu_->entries(), nullptr);
+    showAppBackground();
+    Menu::visible(true);
+    ASSERT_TRUE(Menu::setMenuButtons(300));
+    tapCentre(*menu_->openCloseButton());
+    step(300);
+    EXPECT_TRUE(isOpen()) << "drawing the parts delays no opening";
+    ASSERT_NE(menu_->panel(), nullptr);
+    EXPECT_EQ(menu_->panel()->width(), menu_->panelWidth());
+    EXPECT_EQ(highlight().text("text_txt")->text(), "RANKINGS");
+    const rt::BitmapDataPtr first = runtime().renderStage()->clone();
+
+    tapCentre(*menu_->openCloseButton());
+    step(300);
+    ASSERT_TRUE(isClosed());
+    EXPECT_EQ(menu_->panel(), nullptr);
+    EXPECT_EQ(menu_->entries(), nullptr);
+
+    open();
+    ASSERT_TRUE(isOpen());
+    EXPECT_TRUE(runtime().renderStage()->differingArea(*first).isEmpty()) << "the menu opened again looks the same";
 }
 
 TEST_F(MenuTest, AChoiceClosesTheMenuAfterADelayAndIsReadWhenTheCloseStarts)
@@ -220,7 +252,7 @@ TEST_F(MenuTest, ADestroyedMenuRunsNothingAndLeavesTheStage)
 TEST_F(MenuTest, ASecondMenuTakesOverAndTheFirstOnesEndLeavesItInPlace)
 {
     signInAs("dc");
-    auto first = std::make_shared<Menu>(FenrowClipPooler::MENU_BG);
+    auto first = std::make_shared<Menu>();
     Menu& second = makeMenu("dc");
     EXPECT_EQ(Menu::menu(), &second);
     first->destroy();

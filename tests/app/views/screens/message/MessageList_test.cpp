@@ -52,7 +52,6 @@ protected:
         auto top = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create("TopListItemsGraph"));
         top->setRefPoint({0, top->height()});
         pool[FenrowClipPooler::TOP_LIST_ITEMS] = top;
-        pool[FenrowClipPooler::BOTTOM_LIST_ITEMS] = TestPool::rendered("BottomListItemsGraph");
         backdrop = std::make_shared<Clip>(rt::BitmapData::create(10, 10), &stage());
         presence.emplace(backdrop);
         badge = std::make_unique<Badge>(recorder(calls));
@@ -257,6 +256,23 @@ TEST_F(MessageListTest, SecondBadgeTapClosesAndTheBadgeReturnsToItsPlace)
     tapBadge();
     ASSERT_TRUE(stepUntil([&] { return inbox()->state() == MessageList::State::Listing; }, 2000));
     EXPECT_EQ(server.seenOn("message_list"), 2u);
+}
+
+TEST_F(MessageListTest, TheBottomCapIsFreedAtEachCloseAndDrawnAgainUnderTheRowsAtTheNextOpening)
+{
+    openWith(2, 5);
+    ASSERT_NE(inbox()->bottomCap(), nullptr);
+    EXPECT_DOUBLE_EQ(inbox()->bottomCap()->y(), entries().back()->y() + entries().back()->height());
+    const rt::BitmapDataPtr first = runtime().renderStage()->clone();
+    tapBadge();
+    EXPECT_EQ(inbox()->bottomCap(), nullptr);
+    step(1000);
+
+    tapBadge();
+    ASSERT_TRUE(stepUntil([&] { return inbox()->state() == MessageList::State::Listing; }, 2000));
+    step(1000);
+    ASSERT_NE(inbox()->bottomCap(), nullptr);
+    EXPECT_TRUE(runtime().renderStage()->differingArea(*first).isEmpty()) << "opened again, it looks the same";
 }
 
 TEST_F(MessageListTest, FailedOrEmptyLoadClosesTheInboxAndTheBadgeGoesBackByItsCount)

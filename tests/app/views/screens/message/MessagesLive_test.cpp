@@ -52,9 +52,9 @@ TEST_F(MessagesLive, InesWritesToEmmaWhoSeesItCountedAndListedFirst)
             ComponentCallback(owner, "reports", [&](const CallbackData& data) { reports.push_back(data); }));
         compose->setUsersList(rt::Record::array({{{"user_token", "u-dc-emma"}, {"pict_token", ""}}}));
         compose->show(Screen::DIRECTION_RIGHT);
-        ASSERT_TRUE(stepUntil([&] { return compose->area().field() && compose->area().field()->hasFocus(); }, 2000));
+        ASSERT_TRUE(stepUntil([&] { return compose->area() && compose->area()->field() && compose->area()->field()->hasFocus(); }, 2000));
         runtime().typeText("Réunion d'équipe\nlundi 9 h");
-        tapClip(*compose->area().button());
+        tapClip(*compose->area()->button());
         ASSERT_TRUE(stepUntil([&] { return !reports.empty() && reports.back().type == SendMessage::CLICK_BACK; }, 10'000));
         compose->destroy();
     }

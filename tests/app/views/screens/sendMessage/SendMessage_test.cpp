@@ -103,10 +103,10 @@ protected:
             n += call.type == type;
         return n;
     }
-    rt::NativeTextField* field() const { return screen->area().field(); }
+    rt::NativeTextField* field() const { return screen->area() ? screen->area()->field() : nullptr; }
     void tapSend()
     {
-        const Clip& button = *screen->area().button();
+        const Clip& button = *screen->area()->button();
         tap(button.x() + button.width() / 2, button.y() + button.height() / 2);
     }
     std::string shownText() { return TextFieldTool::textField().text(); }
@@ -134,7 +134,7 @@ protected:
 TEST_F(SendMessageTest, OpensWithAnEmptyStripAndAFocusedFieldOfTheMessageLook)
 {
     showWith();
-    EXPECT_TRUE(screen->strip().liste().empty());
+    EXPECT_TRUE(screen->strip()->liste().empty());
     ASSERT_NE(field(), nullptr);
     EXPECT_TRUE(field()->onStage());
     EXPECT_TRUE(field()->hasFocus());
@@ -147,8 +147,8 @@ TEST_F(SendMessageTest, OpensWithAnEmptyStripAndAFocusedFieldOfTheMessageLook)
     EXPECT_DOUBLE_EQ(field()->fontSize(), u(28));
     EXPECT_EQ(field()->maxChars(), 250);
     EXPECT_EQ(field()->viewPort(), (rt::Rect{u(45), u(185), u(565), u(200)}));
-    EXPECT_DOUBLE_EQ(screen->area().areaClip()->y(), u(120));
-    EXPECT_DOUBLE_EQ(screen->strip().y(), std::floor(u(410)));
+    EXPECT_DOUBLE_EQ(screen->area()->areaClip()->y(), u(120));
+    EXPECT_DOUBLE_EQ(screen->strip()->y(), std::floor(u(410)));
     EXPECT_EQ(screen->header()->mc()->text("title_txt")->text(), "NEW MESSAGE");
 }
 
@@ -182,7 +182,7 @@ TEST_F(SendMessageTest, TextStopsAt250CharactersWithoutSplittingACharacter)
 TEST_F(SendMessageTest, PresetRecipientsAreShownOnceAndLeavingEmptiesTextAndStrip)
 {
     showWith(rt::Record::array({kEmma, kEmma}));
-    ASSERT_EQ(screen->strip().liste().size(), 2u) << "the strip shows the list as given";
+    ASSERT_EQ(screen->strip()->liste().size(), 2u) << "the strip shows the list as given";
     EXPECT_EQ(screen->picker().selectedUsers().records().size(), 1u) << "the selection is keyed by user_token";
     EXPECT_TRUE(screen->usersList().empty());
     runtime().typeText("Hello");
@@ -192,9 +192,27 @@ TEST_F(SendMessageTest, PresetRecipientsAreShownOnceAndLeavingEmptiesTextAndStri
     EXPECT_EQ(count("hidded"), 1);
     EXPECT_EQ(field(), nullptr);
     showWith();
-    EXPECT_TRUE(screen->strip().liste().empty());
+    EXPECT_TRUE(screen->strip()->liste().empty());
     EXPECT_EQ(field()->text(), "");
     EXPECT_TRUE(screen->picker().selectedUsers().records().empty());
+}
+
+TEST_F(SendMessageTest, HeaderStripAndTextPartAreFreedOnceHiddenAndDrawnAgainAsTheyWere)
+{
+    EXPECT_EQ(screen->header(), nullptr) << "nothing is drawn before the first show";
+    showWith();
+    ASSERT_NE(screen->header(), nullptr);
+    ASSERT_NE(screen->strip(), nullptr);
+    ASSERT_NE(screen->area(), nullptr);
+    const rt::BitmapDataPtr first = runtime().renderStage()->clone();
+
+    screen->hide();
+    step(1000);
+    EXPECT_EQ(screen->header(), nullptr);
+    EXPECT_EQ(screen->strip(), nullptr);
+    EXPECT_EQ(screen->area(), nullptr);
+    showWith();
+    EXPECT_TRUE(runtime().renderStage()->differingArea(*first).isEmpty()) << "shown again, it looks the same";
 }
 
 TEST_F(SendMessageTest, DeliveredMessageCarriesCleanBodyRecipientsAndIdThenGoesBackThreeSecondsLater)
@@ -300,7 +318,7 @@ TEST_F(SendMessageTest, ReplyDeletesTheOriginalOnlyOnceDelivered)
     step(1000);
     EXPECT_EQ(server.seenOn("message_delete"), 0u);
     EXPECT_EQ(field()->text(), "Thanks");
-    EXPECT_EQ(screen->strip().liste().size(), 1u);
+    EXPECT_EQ(screen->strip()->liste().size(), 1u);
 
     server.setReply("message_post", {200, kDelivered});
     tapSend();
@@ -338,7 +356,7 @@ TEST_F(SendMessageTest, PlusButtonOpensThePickerForTheRoleAndOkKeepsThePresetRec
     cachePicture("u-emma", 0xFF6B705C);
     showWith(rt::Record::array({kEmma}));
     runtime().typeText("Kept");
-    const UserSelectedViewer& strip = screen->strip();
+    const UserSelectedViewer& strip = *screen->strip();
     tap(strip.x() + u(strip.plusButtonX() + 43), strip.y() + u(83 + 43));
     step(1000);
     ASSERT_TRUE(screen->picker().isOpen());
@@ -374,7 +392,7 @@ TEST_F(SendMessageTest, InFrenchAndDutchTheFramesTitleIsDarkOnTheLightPage)
         ASSERT_TRUE(stepUntil([this] { return count("ready") == 1; }, 1000));
         showWith(rt::Record::array({kEmma}));
         runtime().typeText("Bonjour");
-        const auto field = screen->area().areaClip()->mc()->text("title_txt");
+        const auto field = screen->area()->areaClip()->mc()->text("title_txt");
         EXPECT_EQ(field->text(), title);
         EXPECT_EQ(field->textColor(), 0x3A4444u);
         saveStage(std::string("composer-") + language);
