@@ -88,8 +88,9 @@ void FenrowClipPooler::buildSecondStep()
 {
     const double scale = AppStage::scale() * reso();
     write(NO_NETWORK, nullptr, false);
-    write(ACCESS_BG_SCREEN, accessBackground(), true);
-    write(VALIDE_ACCESS_BUTTON, accessButton(), true);
+    // Made for an access screen that shows (makeAccessClips): a signed-in start never shows one.
+    write(ACCESS_BG_SCREEN, nullptr, false);
+    write(VALIDE_ACCESS_BUTTON, nullptr, false);
     write(PRELOADER, scaledSymbol("ZarnetPreloaderGraph"), true);
     write(ALERT_BOX_BG, nullptr, false);
     write(DASHBOARD, emptyClip(scale), false);
@@ -139,14 +140,15 @@ ClipPtr FenrowClipPooler::accessButton()
     return editableSymbol("ValiderAccessButton", rt::upperCase(Label::label("access-btn-txt1", "fr")));
 }
 
-void FenrowClipPooler::renewAccessClips()
+void FenrowClipPooler::makeAccessClips()
 {
     FenrowClipPooler* self = instance();
     if (!self || static_cast<int>(pool().size()) < SIZE)
         return;
     for (const auto& [index, clip] :
          {std::pair{ACCESS_BG_SCREEN, accessBackground()}, std::pair{VALIDE_ACCESS_BUTTON, accessButton()}}) {
-        std::replace(self->removalList_.begin(), self->removalList_.end(), ClipPooler::clip(index), clip);
+        std::erase(self->removalList_, ClipPooler::clip(index));
+        self->removalList_.push_back(clip);
         pool()[index] = clip;
     }
 }

@@ -63,11 +63,11 @@ public:
     static void destroy();
     // The same teardown at once and without a report: for the end of the runtime.
     static void dispose();
-    // Puts new clips in the access screen's entries (2 and 3), as the build makes
-    // them, for an access screen shown again after the first one destroyed its
-    // clips; the teardown destroys them like the others. Nothing before the pool
-    // is complete.
-    static void renewAccessClips();
+    // Puts new clips in the access screen's entries (2 and 3), for an access screen
+    // about to show: the build leaves them empty, as a signed-in start never shows
+    // one. The teardown destroys them like the others. Nothing before the pool is
+    // complete.
+    static void makeAccessClips();
     // The drawing resolution factor of the pool's clips; always 1.
     static double reso() { return 1.0; }
 

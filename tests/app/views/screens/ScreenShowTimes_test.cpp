@@ -75,8 +75,8 @@ TEST_F(ScreenShowTimes, EachScreenShowsAfterItsOwnBuildStepsAndTheSlide)
              return percentages;
          },
          900, 900},
-        // Background and numbered buttons, 0.1 s each.
-        {"sales hub", [](ComponentCallback c) { return made<SelectActionsType>(-1, std::move(c)); }, 800, 800},
+        // Background, header with the add and export buttons, numbered buttons, 0.1 s each.
+        {"sales hub", [](ComponentCallback c) { return made<SelectActionsType>(-1, std::move(c)); }, 900, 900},
         // The background is built within the show.
         {"action list",
          [](ComponentCallback c) {

@@ -89,6 +89,7 @@ void ScreenManager::connectedHandler(const NetworkDataManagerEvent& event)
 
 void ScreenManager::showAccess()
 {
+    FenrowClipPooler::makeAccessClips();
     access_ = std::make_shared<AccessScreen>(FenrowClipPooler::ACCESS_BG_SCREEN,
                                              rt::bind(this, &ScreenManager::accessCallbackHandler));
     access_->show(Screen::DIRECTION_RIGHT);
@@ -174,8 +175,6 @@ void ScreenManager::userInfosReadyHandler(const ServerReply& reply)
 void ScreenManager::backToAccess()
 {
     rt::log::warn("ScreenManager::userInfosReadyHandler", "the user record holds no known role");
-    // The access screen of a sign-in destroyed the pool's access clips as it went.
-    FenrowClipPooler::renewAccessClips();
     showAccess();
     // After the screen's clips, so that the toast stands above them.
     AlertBox::toast(Label::label("access-alert-role"));

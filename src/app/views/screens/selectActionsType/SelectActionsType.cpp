@@ -35,17 +35,6 @@ std::string role()
 
 SelectActionsType::SelectActionsType(int, ComponentCallback callback) : Screen(-1, callback), callback_(std::move(callback))
 {
-    const double scale = AppStage::scale();
-    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
-    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("ventes-title")));
-    header_->forceRender();
-    header_->offsetX = 0;
-    add_ = LargeButton::make(rt::upperCase(Label::label("select-actions-type-add-action")));
-    add_->offsetX = 0;
-    add_->setY(kAddTop * scale);
-    export_ = LargeButton::make(rt::upperCase(Label::label("select-actions-type-export")));
-    export_->offsetX = 0;
-    export_->setBottom(BOTTOM() - kExportAboveBottom * scale);
     scheduleReady();
 }
 
@@ -62,7 +51,7 @@ std::vector<ClipPtr> SelectActionsType::parts() const
     for (const ClipPtr& clip : {background(), header_, button1_, button2_, export_})
         if (clip)
             clips.push_back(clip);
-    if (!isRep())
+    if (add_ && !isRep())
         clips.push_back(add_);
     return clips;
 }
@@ -77,11 +66,28 @@ ClipPtr SelectActionsType::makeSelector(const char* symbol, const std::string& n
     return clip;
 }
 
-// The background first, then both numbered buttons, placed about the screen's middle.
+// The background first, then the header with the add and export buttons, then both
+// numbered buttons, placed about the screen's middle.
 std::vector<Screen::BuildPass> SelectActionsType::buildPasses()
 {
     return {{[this] { return !background(); }, [this] { setBackground(makePlainBackground(stage())); }, SHORT_BUILD_STEP_DELAY},
+            {[this] { return !header_; }, [this] { buildHeaderAndActions(); }, SHORT_BUILD_STEP_DELAY},
             {[this] { return !button1_; }, [this] { buildButtons(); }, SHORT_BUILD_STEP_DELAY}};
+}
+
+void SelectActionsType::buildHeaderAndActions()
+{
+    const double scale = AppStage::scale();
+    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
+    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("ventes-title")));
+    header_->forceRender();
+    header_->offsetX = 0;
+    add_ = LargeButton::make(rt::upperCase(Label::label("select-actions-type-add-action")));
+    add_->offsetX = 0;
+    add_->setY(kAddTop * scale);
+    export_ = LargeButton::make(rt::upperCase(Label::label("select-actions-type-export")));
+    export_->offsetX = 0;
+    export_->setBottom(BOTTOM() - kExportAboveBottom * scale);
 }
 
 void SelectActionsType::buildButtons()
@@ -96,7 +102,7 @@ void SelectActionsType::buildButtons()
 
 void SelectActionsType::releaseShowParts()
 {
-    for (ClipPtr* clip : {&button1_, &button2_}) {
+    for (ClipPtr* clip : {&header_, &add_, &export_, &button1_, &button2_}) {
         if (*clip)
             (*clip)->destroy();
         clip->reset();
@@ -133,8 +139,6 @@ void SelectActionsType::destroy()
 {
     stopTaps();
     releaseShowParts();
-    for (const ClipPtr& clip : {header_, add_, export_})
-        clip->destroy();
     callback_ = {};
     previousScreen = nullptr;
     Screen::destroy();

@@ -30,6 +30,7 @@ public:
     void moveWith(double x, double y = 0) override;
     void destroy() override;
 
+    // The parts exist while the screen is shown: built before the show, freed at the hide.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& button1() const { return button1_; }
     const ClipPtr& button2() const { return button2_; }
@@ -43,6 +44,7 @@ protected:
     void addTouchHandlers() override;
 
 private:
+    void buildHeaderAndActions();
     void buildButtons();
     ClipPtr makeSelector(const char* symbol, const std::string& number, const std::string& text) const;
     void onTap(GestureData& gesture);

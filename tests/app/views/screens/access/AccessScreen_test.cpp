@@ -152,7 +152,8 @@ TEST_F(SignInOnAnotherServer, AnUnknownRoleAfterASignInGivesAWorkingAccessScreen
     EXPECT_EQ(User::ROLE().value_or(""), "dc");
 }
 
-TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
+// A signed-in start holds none of the access screen's pixels; a logout makes them again.
+TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreenAndItsClipsUntilALogout)
 {
     launch();
     signIn("DemoRep00001");
@@ -166,6 +167,17 @@ TEST_F(SignIn, RestartWithAStoredTokenSkipsTheAccessScreen)
     step(150);                                            // the user's infos leave 0.7 s after start
     ASSERT_TRUE(stepUntil([] { return User::FIRSTNAME().value_or("") != "Before"; }, 10'000));
     EXPECT_TRUE(stepUntil(signedIn, 10'000));
+    EXPECT_EQ(ClipPooler::clip(FenrowClipPooler::ACCESS_BG_SCREEN), nullptr);
+    EXPECT_EQ(ClipPooler::clip(FenrowClipPooler::VALIDE_ACCESS_BUTTON), nullptr);
+
+    Main::reset(true);
+    ASSERT_TRUE(waitForAccessField());
+    for (const int index : {FenrowClipPooler::ACCESS_BG_SCREEN, FenrowClipPooler::VALIDE_ACCESS_BUTTON}) {
+        const ClipPtr clip = ClipPooler::clip(index);
+        ASSERT_NE(clip, nullptr) << index;
+        EXPECT_NE(clip->bmp()->bitmapData(), nullptr) << index;
+        EXPECT_NE(clip->bmp()->stage(), nullptr) << index;
+    }
 }
 
 }  // namespace
