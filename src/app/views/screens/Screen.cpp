@@ -189,6 +189,11 @@ rt::CallbackKey Screen::showAgainKey() const
     return {lifeId(), "Screen::showAgain"};
 }
 
+rt::CallbackKey Screen::buildWhileWaitingKey() const
+{
+    return {lifeId(), "Screen::buildWhileWaiting"};
+}
+
 std::optional<double> Screen::buildShowPart()
 {
     for (const BuildPass& pass : buildPasses())
@@ -197,6 +202,22 @@ std::optional<double> Screen::buildShowPart()
             return pass.wait;
         }
     return std::nullopt;
+}
+
+void Screen::buildWhileWaiting()
+{
+    stopBuildingWhileWaiting();
+    std::optional<double> wait = buildShowPart();
+    while (wait && *wait <= 0)
+        wait = buildShowPart();
+    stackBuiltParts();
+    if (wait)
+        rt::juggler().delayedCall(*wait, rt::Callback<>(*this, buildWhileWaitingKey().tag, [this] { buildWhileWaiting(); }));
+}
+
+void Screen::stopBuildingWhileWaiting()
+{
+    rt::juggler().killDelayedCallsTo(buildWhileWaitingKey());
 }
 
 double Screen::offStageX(Direction side)

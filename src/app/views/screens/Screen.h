@@ -127,6 +127,13 @@ protected:
     // showing, dispatches "ScreenEvent_hidded", sets "hidded", then reports "hidded".
     virtual void hidded();
 
+    // Builds the parts that exist only while shown during a slide's delay, one pass
+    // per step (a pass without a wait lets the next one come at once), each step
+    // followed by `stackBuiltParts`, so that the slide starts when it always did.
+    // `stopBuildingWhileWaiting` drops the passes still to come.
+    void buildWhileWaiting();
+    void stopBuildingWhileWaiting();
+
     // ---- hooks of the screen protocol
 
     // The clips that slide with the screen, bottom first.
@@ -140,6 +147,9 @@ protected:
     virtual std::optional<double> buildShowPart();
     // Frees the parts that `buildShowPart` built (never pool clips).
     virtual void releaseShowParts() {}
+    // Puts what exists of the screen on the stage again, in its order, after each step
+    // of `buildWhileWaiting`.
+    virtual void stackBuiltParts() {}
     // Registers the screen's gesture handlers once it is shown, and removes them; the
     // registrations of `listenToTaps` are removed by the base.
     virtual void addTouchHandlers() {}
@@ -209,6 +219,7 @@ private:
     void setStatus(const char* status) { status_ = status; }
     void dispatchScreenEvent(const char* type);
     rt::CallbackKey showAgainKey() const;
+    rt::CallbackKey buildWhileWaitingKey() const;
 
     // A registration of `listenToTaps`, for its exact removal; a part freed since is passed over.
     struct TapListening {

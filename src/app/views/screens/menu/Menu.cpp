@@ -21,8 +21,6 @@ namespace {
 
 using Single = SingleInstance<Menu>;
 
-constexpr const char* kDrawTag = "Menu::drawWhileWaiting";
-
 // One row of the entries, top first.
 struct MenuEntry {
     const char* button;        // what a close after choosing it reports
@@ -256,31 +254,24 @@ void Menu::onUnswipe(GestureData&)
 void Menu::show(const std::string&)
 {
     ServerUpdate::setPause(true);
-    drawWhileWaiting();
+    buildWhileWaiting();
     slideTo(0, panelSlide(OPEN_DELAY), rt::bind(this, &Menu::showed));
 }
 
-// One part per step, inside the opening's delay: the slide starts when it always did.
-// Each step puts what exists on the stage again in order, so the last one leaves the
-// panel under the entries and the buttons.
-void Menu::drawWhileWaiting()
+// Each step of the drawing inside the opening's delay puts what exists on the stage
+// again in order, so the last one leaves the panel under the entries and the buttons.
+void Menu::stackBuiltParts()
 {
-    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
-    std::optional<double> wait = buildShowPart();
-    while (wait && *wait <= 0)  // a part built without a wait lets the next one come at once
-        wait = buildShowPart();
     layOut();
     background()->addToDisplayList(stage());
     for (const ClipPtr& part : parts())
         if (part)
             part->addToDisplayList(stage());
-    if (wait)
-        rt::juggler().delayedCall(*wait, rt::Callback<>(*this, kDrawTag, [this] { drawWhileWaiting(); }));
 }
 
 void Menu::hide(const std::string&)
 {
-    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
+    stopBuildingWhileWaiting();
     const ComponentCallback callback = callback_;  // the owner may replace it meanwhile
     callback(CallbackData{CLICK, this, rt::Record{{"button", selected_}}});
     stopTaps();

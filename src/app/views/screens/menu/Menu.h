@@ -96,9 +96,9 @@ protected:
     // Places the menu and pushes the screen on display aside by as much of the panel
     // as shows.
     void slideStep() override;
+    void stackBuiltParts() override;
 
 private:
-    void drawWhileWaiting();
     void drawEntries();
     void drawHighlight();
     void layOut();

@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kSelectUsersTitle = "send-message-select-users-title";
 constexpr const char* kResendTag = "SendMessage::resend";
 constexpr const char* kBackTag = "SendMessage::backAfterSent";
-constexpr const char* kDrawTag = "SendMessage::drawWhileWaiting";
 
 std::string upperLabel(const char* key)
 {
@@ -73,25 +72,13 @@ void SendMessage::show(const std::string&)
     Menu::visible(false);
     picker_->reset();
     setTweenValue("posX", offStageX(Direction::Right));
-    drawWhileWaiting();
+    buildWhileWaiting();
     slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &SendMessage::onShown));
 }
 
-// One pass per step, while the screen waits beyond the stage's right edge: the slide
-// starts when it always did. Each step puts what exists on the stage again, bottom
-// first, so the last one leaves them in their order.
-void SendMessage::drawWhileWaiting()
-{
-    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
-    std::optional<double> wait = buildShowPart();
-    while (wait && *wait <= 0)  // a part built without a wait lets the next one come at once
-        wait = buildShowPart();
-    putOnStage();
-    if (wait)
-        rt::juggler().delayedCall(*wait, rt::Callback<>(*this, kDrawTag, [this] { drawWhileWaiting(); }));
-}
-
-void SendMessage::putOnStage()
+// Each step of the drawing while the screen waits beyond the stage's right edge puts
+// what exists on the stage again, bottom first, so the last one leaves them in order.
+void SendMessage::stackBuiltParts()
 {
     rt::Stage& stage = Screen::stage();
     background()->addToDisplayList(stage);
@@ -113,7 +100,7 @@ void SendMessage::hide(const std::string&)
     // The back after a delivery belongs to this visit: a composer opened again within
     // BACK_AFTER_SENT must not be thrown out by it.
     rt::juggler().killDelayedCallsTo({lifeId(), kBackTag});
-    rt::juggler().killDelayedCallsTo({lifeId(), kDrawTag});
+    stopBuildingWhileWaiting();
     if (attempting_) {
         attempting_ = false;
         Preloader::hide();

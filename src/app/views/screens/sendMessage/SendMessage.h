@@ -79,10 +79,9 @@ protected:
     void releaseShowParts() override;
     // The header, the background, the strip and the text at posX.
     void slideStep() override;
+    void stackBuiltParts() override;
 
 private:
-    void drawWhileWaiting();
-    void putOnStage();
     void onShown();
     void onHidden();
     void setHeaderTaps(bool on);
