@@ -158,7 +158,6 @@ void DetailChallenge::setData(ChallengeRecord::Shared challenge)
                                   rt::Callback<>(*portraits_, "DetailChallenge::portraits", [this] { requestPortraits(); }));
 }
 
-
 // A manager's button whose tap would not act takes neither room nor taps.
 void DetailChallenge::sizeButtons()
 {

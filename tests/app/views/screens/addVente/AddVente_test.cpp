@@ -298,8 +298,8 @@ TEST_F(AddVenteTest, TheFormAndTheBoxAreFreedAtTheHideAndDrawnAlikeWithTheLineAt
     enter(form->quantityButton(), "12");
     step(500);
     const auto drawn = [this] {
-        return std::vector<ClipPtr>{form->header(),     form->dateSelector(),  form->quantityButton(),
-                                    form->discountButton(), form->photoButton(), form->commentField(),
+        return std::vector<ClipPtr>{form->header(),         form->dateSelector(), form->quantityButton(),
+                                    form->discountButton(), form->photoButton(),  form->commentField(),
                                     form->validateButton(), form->dropDown().box()};
     };
     std::vector<rt::BitmapDataPtr> before;

@@ -154,9 +154,9 @@ TEST_F(ChallengeDetail, TheDetailAndTheRankingFreeTheirDrawnPartsAtTheHideAndDra
     showList();
     openDetail("ch-lille-winter");
     const auto detailParts = [this] {
-        return std::vector<ClipPtr>{detail->header(),        detail->partOne(),   detail->rankingButton(),
-                                    detail->partTwo(),       detail->partThree(), detail->messageButton(),
-                                    detail->separator(),     detail->deleteButton()};
+        return std::vector<ClipPtr>{detail->header(),    detail->partOne(),       detail->rankingButton(),
+                                    detail->partTwo(),   detail->partThree(),     detail->messageButton(),
+                                    detail->separator(), detail->deleteButton()};
     };
     const auto copies = [](const std::vector<ClipPtr>& parts) {
         std::vector<rt::BitmapDataPtr> buffers;
