@@ -1,6 +1,7 @@
 #include "runtime/standins/Camera.h"
 
 #include "runtime/image/ImageCodec.h"
+#include "harness/SamePixels.h"
 #include "harness/TestApplication.h"
 
 #include <QFile>
@@ -15,15 +16,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-bool samePixels(const rt::BitmapData& a, const rt::BitmapData& b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.getPixel32(x, y) != b.getPixel32(x, y))
-                return false;
-    return a.width() == b.width() && a.height() == b.height();
-}
 
 class CameraTest : public testing::Test {
 protected:

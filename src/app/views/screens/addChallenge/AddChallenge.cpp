@@ -25,6 +25,7 @@
 #include "views/userSelector/UserSelectorList.h"
 
 #include "runtime/app/Runtime.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
@@ -100,21 +101,17 @@ std::string dateText(const std::optional<std::int64_t>& ms)
 AddChallenge::AddChallenge(int, ComponentCallback callback)
     : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::ADD_CHALLENGE, this)
 {
-    const double scale = AppStage::scale();
     auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
     header->text("title_txt")->setText(upperLabel("add-challenge-title"));
     header_ = Clip::getClipFromSymbol(header);
     header_->offsetX = 0;
     header_->setY(0);
     header_->forceRender();
-    fields_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(FIELDS_SYMBOL));
-    fields_->offsetX = 0;
-    fields_->offsetY = HEADER_HEIGHT * scale;
+    fieldsSymbol_ = rt::SymbolLibrary::instance().create(FIELDS_SYMBOL);
     button_ = LargeButton::make(upperLabel("challenge-valide-button"));
     button_->mc()->clip(LargeButton::BODY)->setAlpha(0.8);
     button_->forceRender();
     button_->offsetX = 0;
-    button_->offsetY = fields_->offsetY + fields_->height() + BUTTON_GAP * scale;
     calendar_ = std::make_unique<Calendar>(rt::bind(this, &AddChallenge::onCalendar));
     redraw();
     scheduleReady();
@@ -129,9 +126,9 @@ AddChallenge::~AddChallenge()
 std::vector<ClipPtr> AddChallenge::parts() const
 {
     std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    clips.push_back(fields_);
+    for (const ClipPtr& clip : {background(), fields_})
+        if (clip)
+            clips.push_back(clip);
     clips.push_back(button_);
     clips.push_back(header_);
     return clips;
@@ -174,9 +171,9 @@ void AddChallenge::show(const std::string& from)
         showStarted_ = true;
         if (side != Direction::Left)
             startNewChallenge();
-        scroller_.setElements({fields_, button_}, button_);
         scroller_.setTopLimit(0);
-        scroller_.rest();
+        if (fields_)
+            restFields();
     }
     slideIn(side);
     if (!header_->displayListParent())
@@ -198,9 +195,22 @@ void AddChallenge::startNewChallenge()
     freeParticipants();
 }
 
+// The fields block, taller than the screen, is built with the background's step.
 std::vector<Screen::BuildPass> AddChallenge::buildPasses()
 {
-    return {{.missing = [this] { return !background(); },
+    return {{.missing = [this] { return !fields_; },
+             .build =
+                 [this] {
+                     if (rt::DisplayObjectContainer* holder = fieldsSymbol_->parent())
+                         holder->removeChild(*fieldsSymbol_);  // the wrapper of the last block
+                     fields_ = Clip::getClipFromSymbol(fieldsSymbol_);
+                     fields_->offsetX = 0;
+                     fields_->offsetY = units(HEADER_HEIGHT);
+                     button_->offsetY = fields_->offsetY + fields_->height() + units(BUTTON_GAP);
+                     restFields();
+                 },
+             .wait = 0},
+            {.missing = [this] { return !background(); },
              .build =
                  [this] {
                      ClipPtr page = ChallengePage::background(BACKGROUND_SYMBOL);
@@ -223,6 +233,12 @@ std::vector<Screen::BuildPass> AddChallenge::buildPasses()
                      panelKind_ = teamType;
                  },
              .wait = SHORT_BUILD_STEP_DELAY}};
+}
+
+void AddChallenge::restFields()
+{
+    scroller_.setElements({fields_, button_}, button_);
+    scroller_.rest();
 }
 
 void AddChallenge::slideStep()
@@ -268,6 +284,10 @@ void AddChallenge::hide(const std::string& to)
 
 void AddChallenge::releaseShowParts()
 {
+    if (fields_)
+        fields_->destroy();
+    fields_.reset();
+    scroller_.setElements({});
     if (const ClipPtr page = background()) {
         page->destroy();
         setBackground(nullptr);
@@ -312,7 +332,7 @@ void AddChallenge::destroy()
     stopTaps();
     keepParticipants_ = false;
     releaseShowParts();
-    for (ClipPtr* clip : {&header_, &fields_, &button_}) {
+    for (ClipPtr* clip : {&header_, &button_}) {
         (*clip)->removeFromDisplayList();
         (*clip)->destroy();
         clip->reset();
@@ -337,7 +357,7 @@ std::string AddChallenge::objectiveSummary() const
 
 void AddChallenge::redraw()
 {
-    rt::MovieClip& block = *fields_->mc();
+    rt::MovieClip& block = *fieldsSymbol_;
     block.text("title_txt")->setText(upperLabel("params-challenge-title"));
     block.text("title_value_txt")->setText(title_);
     block.text("objectifs_txt")->setText(upperLabel("params-challenge-objectifs"));
@@ -348,7 +368,8 @@ void AddChallenge::redraw()
     block.text("date_fin_value_txt")->setText(dateText(dateFin_));
     block.text("infos_txt")->setText(upperLabel("challenge-fieldsset-infoscomp-title"));
     block.text("infos_value_txt")->setText(infos_.empty() ? Label::label("challenge-fieldsset-infoscomp-value") : infos_);
-    fields_->forceRender();
+    if (fields_)
+        fields_->forceRender();
 }
 
 // ---- taps

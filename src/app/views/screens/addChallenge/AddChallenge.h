@@ -84,6 +84,7 @@ public:
 
     // What tests may look at.
     const ClipPtr& header() const { return header_; }
+    // While shown; nullptr otherwise.
     const ClipPtr& fields() const { return fields_; }
     const ClipPtr& validateButton() const { return button_; }
     SelectedViewer* panel() const { return panel_.get(); }
@@ -106,6 +107,8 @@ private:
     bool byFonction() const { return teamType == "par_fonction"; }
     void startNewChallenge();
     void redraw();
+    // The scroller moves the fields block and the button, from the list top.
+    void restFields();
     std::string objectiveSummary() const;
     void placePanel(double x);
 
@@ -141,6 +144,7 @@ private:
     std::string title_, infos_;
     std::optional<std::int64_t> dateDebut_, dateFin_;
     ClipPtr header_, fields_, button_;
+    std::shared_ptr<rt::MovieClip> fieldsSymbol_;
     std::unique_ptr<SelectedViewer> panel_;
     std::string panelKind_;  // the kind the panel was made for
     std::unique_ptr<UserSelectorList> userPicker_;

@@ -43,11 +43,24 @@ std::string textOf(const rt::Record& record, const char* key)
 
 AddVente::AddVente(int bgClip, ComponentCallback callback) : Screen(bgClip, callback), callback_(std::move(callback))
 {
-    const double scale = AppStage::scale();
     if (const ClipPtr& bottom = background()) {
         bottom->offsetX = 0;
         bottom->setBottom(BOTTOM());
     }
+    dropDown_ = std::make_unique<DropDownList>(rt::bind(this, &AddVente::onDropDown));
+    calendar_ = std::make_unique<Calendar>(rt::bind(this, &AddVente::onCalendar));
+    clearLine();
+    scheduleReady();
+}
+
+AddVente::~AddVente() = default;
+
+// The form's parts, drawn as the date and the line in progress have them.
+void AddVente::buildForm()
+{
+    const double scale = AppStage::scale();
+    body_ = symbolClip(BODY_SYMBOL);
+    body_->setY(kBodyY * scale);
     header_ = symbolClip(HEADER_SYMBOL);
     setText(header_, "title_txt", rt::upperCase(Label::label("add-vente-title")));
     dateSelector_ = symbolClip(DATE_SYMBOL);
@@ -70,13 +83,9 @@ AddVente::AddVente(int bgClip, ComponentCallback callback) : Screen(bgClip, call
     validate_ = LargeButton::make(rt::upperCase(Label::label("btn-add-valider")));
     validate_->offsetX = 0;
     validate_->setY(kValidateY * scale);
-    dropDown_ = std::make_unique<DropDownList>(rt::bind(this, &AddVente::onDropDown));
-    calendar_ = std::make_unique<Calendar>(rt::bind(this, &AddVente::onCalendar));
-    clearLine();
-    scheduleReady();
+    showDate();
+    showLine();
 }
-
-AddVente::~AddVente() = default;
 
 ClipPtr AddVente::symbolClip(const char* symbol) const
 {
@@ -103,19 +112,15 @@ std::vector<ClipPtr> AddVente::parts() const
 
 std::vector<Screen::BuildPass> AddVente::buildPasses()
 {
-    return {{[this] { return !body_; },
-             [this] {
-                 body_ = symbolClip(BODY_SYMBOL);
-                 body_->setY(kBodyY * AppStage::scale());
-             },
-             0}};
+    return {{[this] { return !body_; }, [this] { buildForm(); }, 0}};
 }
 
 void AddVente::releaseShowParts()
 {
-    if (body_) {
-        body_->destroy();
-        body_.reset();
+    for (ClipPtr* part : {&body_, &header_, &dateSelector_, &quantity_, &discount_, &photo_, &comment_, &validate_}) {
+        if (*part)
+            (*part)->destroy();
+        part->reset();
     }
 }
 
@@ -170,9 +175,6 @@ void AddVente::moveWith(double x, double)
 void AddVente::destroy()
 {
     stopTaps();
-    for (const ClipPtr& part : {header_, dateSelector_, quantity_, discount_, photo_, comment_, validate_})
-        if (part)
-            part->destroy();
     releaseShowParts();
     dropDown_->destroy();
     calendar_->destroy();
@@ -187,12 +189,16 @@ void AddVente::destroy()
 
 void AddVente::showDate()
 {
+    if (!body_)
+        return;  // hidden: the next show draws it
     setText(dateSelector_, "date_value_txt", Calendar::dateString(actionDate_));
 }
 
 // The buttons and the comment as the line in progress has them, or dimmed without one.
 void AddVente::showLine()
 {
+    if (!body_)
+        return;  // hidden: the next show draws it
     const rt::Record none = rt::Record::object();
     const rt::Record& line = line_ ? *line_ : none;
     setText(quantity_, "value_txt", line_ ? textOf(line, ActionLine::QUANTITY) : "0");
@@ -216,7 +222,8 @@ void AddVente::clearLine()
 {
     line_.reset();
     showLine();
-    validate_->removeFromDisplayList();
+    if (validate_)
+        validate_->removeFromDisplayList();
 }
 
 // ---- taps
@@ -294,7 +301,8 @@ void AddVente::onCalendar(const CallbackData& data)
 void AddVente::onDropDown(const CallbackData& data)
 {
     if (data.type == DropDownList::LIST_BUILD) {
-        header_->addToDisplayList(stage());
+        if (header_)
+            header_->addToDisplayList(stage());
     } else if (data.type == DropDownList::CLICK_ITEM) {
         const rt::Record* product = rt::fieldOf(data.fields, "item_data", rt::Shape::Object);
         if (product)

@@ -63,6 +63,7 @@ public:
     const std::shared_ptr<rt::Record>& lineInProgress() const { return line_; }
     const LocalDateTime& actionDate() const { return actionDate_; }
 
+    // The form's parts, while shown; nullptr otherwise.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& dateSelector() const { return dateSelector_; }
     const ClipPtr& quantityButton() const { return quantity_; }
@@ -77,7 +78,7 @@ public:
 
 protected:
     std::vector<ClipPtr> parts() const override;
-    // The body, the size of most of the screen, exists only while shown.
+    // The form, its body the size of most of the screen, exists only while shown.
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     void addTouchHandlers() override;
@@ -85,6 +86,7 @@ protected:
     void hidded() override;
 
 private:
+    void buildForm();
     ClipPtr symbolClip(const char* symbol) const;
     void setText(const ClipPtr& part, const char* field, const std::string& text) const;
     void showDate();

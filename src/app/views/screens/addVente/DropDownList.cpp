@@ -45,10 +45,6 @@ DropDownList::DropDownList(ComponentCallback callback)
     boxSymbol_ = rt::SymbolLibrary::instance().create(BOX_SYMBOL);
     boxSymbol_->text("title_txt")->setText(rt::upperCase(Label::label("add-vente-select-product")));
     boxSymbol_->text("selected_product_txt")->setText(NO_PRODUCT);
-    box_ = Clip::getClipFromSymbol(boxSymbol_);
-    box_->forceRender();
-    box_->offsetX = 0;
-    box_->setY(REST_Y * AppStage::scale());
 }
 
 DropDownList::~DropDownList() = default;
@@ -65,7 +61,8 @@ void DropDownList::setBoxText(const std::string& text)
     if (!boxSymbol_)
         return;
     boxSymbol_->text("selected_product_txt")->setText(text);
-    box_->forceRender();
+    if (box_)
+        box_->forceRender();
 }
 
 void DropDownList::reset()
@@ -78,10 +75,18 @@ void DropDownList::showPicked(const rt::Record& product)
     setBoxText(rt::upperCase(textOf(product, "label")));
 }
 
+// The box is drawn at each show from its symbol, which keeps the text.
 void DropDownList::show()
 {
-    if (!box_)
-        return;
+    if (!boxSymbol_)
+        return;  // destroyed
+    if (!box_) {
+        if (rt::DisplayObjectContainer* holder = boxSymbol_->parent())
+            holder->removeChild(*boxSymbol_);  // the wrapper of the last box
+        box_ = Clip::getClipFromSymbol(boxSymbol_);
+        box_->offsetX = 0;
+        box_->setY(REST_Y * AppStage::scale());
+    }
     box_->setX(stage().fullScreenWidth());
     box_->addToDisplayList(stage());
     box_->registerTouchType(rt::bind(this, &DropDownList::onBoxTap), GestureEvent::TAP_AND_UP);
@@ -90,10 +95,9 @@ void DropDownList::show()
 void DropDownList::hide()
 {
     rt::juggler().killDelayedCallsOf(*this);
-    if (box_) {
-        box_->unregisterTouchType(rt::bind(this, &DropDownList::onBoxTap).key(), GestureEvent::TAP_AND_UP);
-        box_->removeFromDisplayList();
-    }
+    if (box_)
+        box_->destroy();
+    box_.reset();
     scroller_.stop();
     for (const ClipPtr& row : rows_) {
         rt::juggler().killTweensOf(*row);
@@ -117,9 +121,6 @@ void DropDownList::moveWith(double x)
 void DropDownList::destroy()
 {
     hide();
-    if (box_)
-        box_->destroy();
-    box_.reset();
     boxSymbol_.reset();
     rowSymbol_.reset();
     rowHolder_.reset();

@@ -53,14 +53,15 @@ public:
     void showPicked(const rt::Record& product);
     // Puts the box just off the stage's right edge, with its tap.
     void show();
-    // Takes the box off the stage, destroys the rows and forgets the catalogue; the
-    // box keeps its text.
+    // Frees the box and the rows and forgets the catalogue; the box keeps its text for
+    // the next show.
     void hide();
     // The box to x + its rest x (0), every row to x.
     void moveWith(double x);
     void destroy();
 
     bool listOpened() const { return opened_; }
+    // While shown; nullptr otherwise.
     const ClipPtr& box() const { return box_; }
     const std::vector<ClipPtr>& rows() const { return rows_; }
     std::string boxText() const;

@@ -15,6 +15,7 @@
 #include "views/userBadge/ActionBadge.h"
 
 #include "runtime/app/Runtime.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/symbols/SymbolLibrary.h"
 #include "runtime/text/TextCase.h"
@@ -68,8 +69,6 @@ std::string lowerText(const rt::Record& entry, const char* key)
 ChallengeRanking::ChallengeRanking(int, ComponentCallback callback) : Screen(-1, std::move(callback))
 {
     headerSymbol_ = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-    header_ = Clip::getClipFromSymbol(headerSymbol_);
-    header_->offsetX = 0;
     scheduleReady();
 }
 
@@ -78,9 +77,9 @@ ChallengeRanking::~ChallengeRanking() = default;
 std::vector<ClipPtr> ChallengeRanking::parts() const
 {
     std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    clips.push_back(header_);
+    for (const ClipPtr& clip : {background(), header_})
+        if (clip)
+            clips.push_back(clip);
     if (bar_ && tab_ == Tab::Reps)
         clips.push_back(bar_->clip());
     return clips;
@@ -142,6 +141,16 @@ void ChallengeRanking::chooseTab()
     }
 }
 
+// The header, as tall as a third of the screen, exists only while shown: the show
+// draws it from the symbol as filled.
+void ChallengeRanking::makeHeader()
+{
+    if (rt::DisplayObjectContainer* holder = headerSymbol_->parent())
+        holder->removeChild(*headerSymbol_);  // the wrapper of the last header's clip
+    header_ = Clip::getClipFromSymbol(headerSymbol_);
+    header_->offsetX = 0;
+}
+
 void ChallengeRanking::fillHeader()
 {
     headerSymbol_->text("title_txt")->setText(rt::upperCase(Label::label("challenge-classements")));
@@ -157,7 +166,10 @@ void ChallengeRanking::paintTabs()
 {
     for (const Tab tab : kTabs)
         headerSymbol_->text(captionFieldOf(tab))->setTextColor(tab == tab_ ? TAB_ON : TAB_OFF);
-    header_->forceRender();
+    if (header_)
+        header_->forceRender();
+    else
+        makeHeader();
 }
 
 void ChallengeRanking::makeBar()
@@ -273,6 +285,8 @@ std::vector<rt::Record*> ChallengeRanking::windowAround(const std::string& userT
 
 void ChallengeRanking::buildRows()
 {
+    if (!header_)
+        return;  // hidden meanwhile
     header_->addToDisplayList(stage(), lowerDisplayListIndex() + 1);
     if (bar_ && tab_ == Tab::Reps)
         bar_->clip()->addToDisplayList(stage());
@@ -433,6 +447,9 @@ void ChallengeRanking::releaseShowParts()
     if (const ClipPtr& bg = background())
         bg->destroy();
     setBackground(nullptr);
+    if (header_)
+        header_->destroy();
+    header_.reset();
     ServerUpdate::setPause(false);
 }
 
@@ -441,7 +458,6 @@ void ChallengeRanking::destroy()
     pending_ = std::make_unique<rt::Trackable>();
     stopTaps();
     releaseShowParts();
-    header_->destroy();
     record_.reset();
     claim_.giveUp();
     Screen::destroy();

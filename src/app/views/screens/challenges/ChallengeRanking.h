@@ -67,6 +67,7 @@ public:
     const RankingList* list() const { return list_.get(); }
     const RankingSearchBar* bar() const { return bar_.get(); }
     const RankingSearchState& search() const { return search_; }
+    // While shown; nullptr otherwise.
     const ClipPtr& header() const { return header_; }
     bool controlsOn() const { return controlsOn_; }
 
@@ -78,6 +79,7 @@ protected:
     void showed() override;
 
 private:
+    void makeHeader();
     void fillHeader();
     void chooseTab();
     void paintTabs();

@@ -76,22 +76,27 @@ DetailChallenge::DetailChallenge(int, ComponentCallback callback)
     : Screen(-1, std::move(callback)), scroller_(ScrollRules::DETAIL_CHALLENGE, this)
 {
     auto& symbols = rt::SymbolLibrary::instance();
-    header_ = Clip::getClipFromSymbol(symbols.create(HEADER_SYMBOL));
-    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("liste-challenges-title")));
-    header_->forceRender();
-
+    headerSymbol_ = symbols.create(HEADER_SYMBOL);
+    headerSymbol_->text("title_txt")->setText(rt::upperCase(Label::label("liste-challenges-title")));
     const auto parts = symbols.create(PARTS_SYMBOL);
     partOneSymbol_ = takePart(*parts, "detailPartOneTl_mc");
     partTwoSymbol_ = takePart(*parts, "detailPartTwo_mc");
     partThreeSymbol_ = takePart(*parts, "detailPartThree_mc");
-    separator_ = Clip::getClipFromSymbol(takePart(*parts, "separator_mc"));
+    separatorSymbol_ = takePart(*parts, "separator_mc");
+    const std::string r = role();
+    managerButtons_ = r == "tl" || r == "grp" || r == "ceo";
+    scheduleReady();
+}
+
+// The header and the blocks are drawn from their symbols as the record filled them.
+void DetailChallenge::buildBlocks()
+{
+    redraw(header_, headerSymbol_);
     redraw(partOne_, partOneSymbol_);
     redraw(partTwo_, partTwoSymbol_);
     redraw(partThree_, partThreeSymbol_);
+    redraw(separator_, separatorSymbol_);
     rankingButton_ = labelledButton(RANKING_BUTTON_SYMBOL, rt::upperCase(Label::label("challenge-classement-complet")));
-
-    const std::string r = role();
-    managerButtons_ = r == "tl" || r == "grp" || r == "ceo";
     if (managerButtons_) {
         messageButton_ = LargeButton::make(rt::upperCase(Label::label("profil-send-message-button")));
         messageButton_->mc()->clip(LargeButton::BODY)->setAlpha(0.85);
@@ -101,11 +106,12 @@ DetailChallenge::DetailChallenge(int, ComponentCallback callback)
         messageButton_ = std::make_shared<Clip>(AppStage::stage());  // no button, and no room for one
         deleteButton_ = std::make_shared<Clip>(AppStage::stage());
     }
+    sizeButtons();
     for (const ClipPtr& clip : blocks())
         clip->offsetX = 0;
     header_->offsetX = 0;
     scroller_.setElements(blocks(), deleteButton_);
-    scheduleReady();
+    layout();
 }
 
 DetailChallenge::~DetailChallenge() = default;
@@ -120,6 +126,8 @@ std::vector<ClipPtr> DetailChallenge::parts() const
     std::vector<ClipPtr> clips;
     if (background())
         clips.push_back(background());
+    if (!header_)
+        return clips;  // the blocks are not built yet
     for (const ClipPtr& block : blocks())
         clips.push_back(block);
     clips.push_back(header_);
@@ -134,17 +142,13 @@ void DetailChallenge::setData(ChallengeRecord::Shared challenge)
     portraits_ = std::make_unique<rt::Trackable>();  // the last record's portraits go into nothing
     const rt::Record& shown = record_ ? *record_ : rt::Record::object();
     const RankingRowTap::Viewer viewer = RankingRowTap::Viewer::signedIn();
-    if (managerButtons_) {
-        // A button whose tap would not act takes neither room nor taps.
-        const double message = ChallengeRecord::mayMessage(shown, viewer) ? 1 : 0;
-        messageButton_->setScaleX(message);
-        messageButton_->setScaleY(message);
-        const double remove = ChallengeRecord::mayDelete(shown, viewer) ? 1 : 0;
-        deleteButton_->setScaleX(remove);
-        deleteButton_->setScaleY(remove);
+    messageOffered_ = managerButtons_ && ChallengeRecord::mayMessage(shown, viewer);
+    deleteOffered_ = managerButtons_ && ChallengeRecord::mayDelete(shown, viewer);
+    headerSymbol_->text("title_txt")->setText(rt::upperCase(ChallengeRecord::textOf(shown, "title")));
+    if (header_) {  // shown: drawn again at once
+        header_->forceRender();
+        sizeButtons();
     }
-    header_->mc()->text("title_txt")->setText(rt::upperCase(ChallengeRecord::textOf(shown, "title")));
-    header_->forceRender();
     fillPartOne();
     fillPartTwo();
     fillPartThree();
@@ -154,9 +158,17 @@ void DetailChallenge::setData(ChallengeRecord::Shared challenge)
                                   rt::Callback<>(*portraits_, "DetailChallenge::portraits", [this] { requestPortraits(); }));
 }
 
-bool DetailChallenge::deleteOffered() const
+// A manager's button whose tap would not act takes neither room nor taps.
+void DetailChallenge::sizeButtons()
 {
-    return managerButtons_ && deleteButton_->scaleX() > 0;
+    if (!managerButtons_)
+        return;
+    const double message = messageOffered_ ? 1 : 0;
+    messageButton_->setScaleX(message);
+    messageButton_->setScaleY(message);
+    const double remove = deleteOffered_ ? 1 : 0;
+    deleteButton_->setScaleX(remove);
+    deleteButton_->setScaleY(remove);
 }
 
 void DetailChallenge::fillPartOne()
@@ -186,7 +198,7 @@ void DetailChallenge::fillPartOne()
     partOneSymbol_->text("team_type_txt")->setText(*kind ? Label::label(kind) : std::string());
     partOneSymbol_->text("subtitle_txt")->setText(rt::upperCase(ChallengeRecord::textOf(challenge, "title")));
     partOneSymbol_->text("participants_txt")->setText(rt::upperCase(Label::label("challenges-label-users")));
-    redraw(partOne_, partOneSymbol_);
+    repaint(partOne_, partOneSymbol_);
 }
 
 void DetailChallenge::fillPartTwo()
@@ -197,7 +209,7 @@ void DetailChallenge::fillPartTwo()
     for (const rt::Record* product : rt::recordsOf(challenge, "produits"))
         products += (products.empty() ? "" : ", ") + ChallengeRecord::textOf(*product, "produit_label");
     partTwoSymbol_->text("actionsValue_txt")->setText(products);
-    redraw(partTwo_, partTwoSymbol_);
+    repaint(partTwo_, partTwoSymbol_);
 }
 
 void DetailChallenge::fillPartThree()
@@ -215,7 +227,13 @@ void DetailChallenge::fillPartThree()
         dates += paragraph(Label::label("challenge-label-termine"));
     partThreeSymbol_->text("deadlineValue_txt")->setHtmlText(dates);
     partThreeSymbol_->text("infosValue_txt")->setText(ChallengeRecord::textOf(challenge, "infos"));
-    redraw(partThree_, partThreeSymbol_);
+    repaint(partThree_, partThreeSymbol_);
+}
+
+void DetailChallenge::repaint(ClipPtr& part, const std::shared_ptr<rt::MovieClip>& symbol)
+{
+    if (part)
+        redraw(part, symbol);
 }
 
 void DetailChallenge::redraw(ClipPtr& part, const std::shared_ptr<rt::MovieClip>& symbol)
@@ -299,7 +317,7 @@ void DetailChallenge::onPortrait(const ImageRequestPtr& request)
         return;
     holder->removeChildren();
     holder->addChild(round);
-    redraw(partOne_, partOneSymbol_);
+    repaint(partOne_, partOneSymbol_);
 }
 
 // ---- showing
@@ -316,11 +334,15 @@ void DetailChallenge::show(const std::string& from)
 
 std::optional<double> DetailChallenge::buildShowPart()
 {
-    if (background())
+    if (!background()) {
+        setBackground(ChallengePage::background(BACKGROUND_SYMBOL));
+        // With the slide's own wait, the detail starts moving 0.4 s after the call.
+        return SLIDE_IN_WAIT - SLIDE_IN_DELAY;
+    }
+    if (header_)
         return std::nullopt;
-    setBackground(ChallengePage::background(BACKGROUND_SYMBOL));
-    // With the slide's own wait, the detail starts moving 0.4 s after the call.
-    return SLIDE_IN_WAIT - SLIDE_IN_DELAY;
+    buildBlocks();
+    return 0;
 }
 
 void DetailChallenge::showed()
@@ -332,7 +354,7 @@ void DetailChallenge::showed()
 
 double DetailChallenge::startLine() const
 {
-    return header_->y() + header_->height();
+    return header_ ? header_->y() + header_->height() : 0;
 }
 
 // ---- taps
@@ -353,7 +375,7 @@ void DetailChallenge::onTap(GestureData& tap)
         if (deleteOffered())
             askDeletion();
     } else if (tap.target == messageButton_.get()) {
-        if (managerButtons_ && messageButton_->scaleX() > 0) {
+        if (messageOffered_) {
             scroller_.unregisterSlidingEvents();
             notifyOwner(CallbackData{CLICK_MESSAGE, nullptr, {{"users", participantsForMessage()}}});
         }
@@ -432,6 +454,13 @@ void DetailChallenge::hide(const std::string& to)
 
 void DetailChallenge::releaseShowParts()
 {
+    scroller_.setElements({});
+    for (ClipPtr* clip : {&header_, &partOne_, &rankingButton_, &partTwo_, &partThree_, &messageButton_, &separator_,
+                          &deleteButton_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
     if (const ClipPtr& bg = background())
         bg->destroy();
     setBackground(nullptr);
@@ -444,9 +473,6 @@ void DetailChallenge::destroy()
     scroller_.stop();
     scroller_.unregisterSlidingEvents();
     portraits_ = std::make_unique<rt::Trackable>();
-    for (const ClipPtr& clip : {header_, partOne_, rankingButton_, partTwo_, partThree_, messageButton_, separator_,
-                                deleteButton_})
-        clip->destroy();
     cells_.clear();
     record_.reset();
     claim_.giveUp();

@@ -58,10 +58,12 @@ public:
     // Opens at the top of the detail, its slide 0.4 s after the call; "left" enters
     // from the left, anything else from the right.
     void show(const std::string& from = "") override;
-    // The blocks and the record stay for the next show.
+    // The record stays for the next show, which draws the header and the blocks again.
     void hide(const std::string& to = "") override;
     void destroy() override;
 
+    // The header and the blocks, while shown (from the end of the background's wait);
+    // nullptr otherwise.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& partOne() const { return partOne_; }
     const ClipPtr& partTwo() const { return partTwo_; }
@@ -73,7 +75,7 @@ public:
     // The grid's cells, best first.
     const std::vector<std::shared_ptr<rt::MovieClip>>& cells() const { return cells_; }
     // Whether the delete button is offered to the viewer for this record.
-    bool deleteOffered() const;
+    bool deleteOffered() const { return deleteOffered_; }
     const ListScroller& scroller() const { return scroller_; }
 
 protected:
@@ -85,11 +87,15 @@ protected:
 
 private:
     std::vector<ClipPtr> blocks() const;
+    void buildBlocks();
+    void sizeButtons();
     void fillPartOne();
     void fillPartTwo();
     void fillPartThree();
     // A part's clip made anew from its symbol, at the size its content has now.
     void redraw(ClipPtr& part, const std::shared_ptr<rt::MovieClip>& symbol);
+    // The same for a part that exists: a hidden detail draws nothing.
+    void repaint(ClipPtr& part, const std::shared_ptr<rt::MovieClip>& symbol);
     void layout();
     void requestPortraits();
     void onPortrait(const ImageRequestPtr& request);
@@ -104,13 +110,15 @@ private:
 
     ChallengeRecord::Shared record_;
     ClipPtr header_;
-    std::shared_ptr<rt::MovieClip> partOneSymbol_, partTwoSymbol_, partThreeSymbol_;
+    std::shared_ptr<rt::MovieClip> headerSymbol_, partOneSymbol_, partTwoSymbol_, partThreeSymbol_, separatorSymbol_;
     ClipPtr partOne_, rankingButton_, partTwo_, partThree_, messageButton_, separator_, deleteButton_;
     std::vector<std::shared_ptr<rt::MovieClip>> cells_;
     ListScroller scroller_;
     // Owns the portrait requests of one record: a new record drops the old ones.
     std::unique_ptr<rt::Trackable> portraits_ = std::make_unique<rt::Trackable>();
     bool managerButtons_ = false;
+    bool messageOffered_ = false;
+    bool deleteOffered_ = false;
     bool deleting_ = false;
 
     SingleInstance<DetailChallenge>::Claim claim_{this};

@@ -63,17 +63,6 @@ int maskFrameOf(const std::string& imageType)
 UpdatePhoto::UpdatePhoto(int, ComponentCallback callback)
     : Screen(-1, std::move(callback)), camera_(rt::Runtime::current().camera())
 {
-    auto headerArt = symbol(HEADER_SYMBOL);
-    headerArt->text("title_txt")->setText(rt::upperCase(Label::label("profil-change-avatar")));
-    header_ = Clip::getClipFromSymbol(headerArt);
-    choice_ = Clip::getClipFromSymbol(symbol(CHOICE_SYMBOL));
-    snapshot_ = framedClip(SNAPSHOT_SYMBOL);
-    rotation_ = Clip::getClipFromSymbol(symbol(ROTATION_SYMBOL));
-    // Drawn as buttons over the picture: the accent validate, the grey cancel.
-    validate_ = LargeButton::make(rt::upperCase(Label::label("generic-button-valide")));
-    cancel_ = LargeButton::make(rt::upperCase(Label::label("generic-button-cancel")), true, LargeButton::Look::Secondary);
-    for (const ClipPtr& part : {header_, choice_})
-        part->offsetX = 0;
     scheduleReady();
 }
 
@@ -87,14 +76,13 @@ void UpdatePhoto::setImageType(const std::string& type)
 std::vector<ClipPtr> UpdatePhoto::parts() const
 {
     std::vector<ClipPtr> clips;
-    if (background())
-        clips.push_back(background());
-    clips.push_back(header_);
-    clips.push_back(choice_);
+    for (const ClipPtr& clip : {background(), header_, choice_})
+        if (clip)
+            clips.push_back(clip);
     return clips;
 }
 
-// The background is built within the show, which goes on at once.
+// The background, the header and the choice are built within the show, which goes on at once.
 std::vector<Screen::BuildPass> UpdatePhoto::buildPasses()
 {
     return {{[this] { return !background(); },
@@ -104,13 +92,31 @@ std::vector<Screen::BuildPass> UpdatePhoto::buildPasses()
                  bg->setScaleX(stretch);
                  bg->setScaleY(stretch);
                  bg->offsetX = 0;
+                 bg->setY(TOP());
                  setBackground(bg);
+             },
+             0},
+            {[this] { return !header_; },
+             [this] {
+                 auto headerArt = symbol(HEADER_SYMBOL);
+                 headerArt->text("title_txt")->setText(rt::upperCase(Label::label("profil-change-avatar")));
+                 header_ = Clip::getClipFromSymbol(headerArt);
+                 choice_ = Clip::getClipFromSymbol(symbol(CHOICE_SYMBOL));
+                 for (const ClipPtr& part : {header_, choice_})
+                     part->offsetX = 0;
+                 header_->setY(TOP());
+                 choice_->setY(BOTTOM() * kChoiceTop);
              },
              0}};
 }
 
 void UpdatePhoto::releaseShowParts()
 {
+    for (ClipPtr* clip : {&header_, &choice_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
     if (background())
         background()->destroy();
     setBackground(nullptr);
@@ -122,10 +128,6 @@ void UpdatePhoto::show(const std::string&)
 {
     ServerUpdate::setPause(true);
     Menu::visible(false);
-    header_->setY(TOP());
-    choice_->setY(BOTTOM() * kChoiceTop);
-    if (background())
-        background()->setY(TOP());
     slideIn(DIRECTION_RIGHT);
 }
 
@@ -154,8 +156,6 @@ void UpdatePhoto::hidded()
 void UpdatePhoto::destroy()
 {
     releaseCapture();
-    for (const ClipPtr& clip : {header_, choice_, snapshot_, rotation_, validate_, cancel_})
-        clip->destroy();
     releaseShowParts();
     Screen::destroy();
 }
@@ -166,6 +166,11 @@ void UpdatePhoto::addTouchHandlers()
 {
     listenToTaps({header_}, rt::bind(this, &UpdatePhoto::onHeaderTap));
     listenToTaps({choice_}, rt::bind(this, &UpdatePhoto::onChoiceTap));
+    listenToCaptureTaps();
+}
+
+void UpdatePhoto::listenToCaptureTaps()
+{
     listenToTaps({snapshot_}, rt::bind(this, &UpdatePhoto::onSnapshotTap));
     listenToTaps({rotation_}, rt::bind(this, &UpdatePhoto::onRotationTap));
     listenToTaps({cancel_}, rt::bind(this, &UpdatePhoto::onCancelTap));
@@ -251,7 +256,8 @@ void UpdatePhoto::openCam()
         AlertBox::toast(kNoCamera);
         return;
     }
-    choice_->removeFromDisplayList();
+    if (choice_)
+        choice_->removeFromDisplayList();
     if (const std::string name = CameraPreview::pickCamera(imageType_, names); !name.empty())
         camera.select(name);
     switch (camera.permission()) {
@@ -298,14 +304,12 @@ void UpdatePhoto::openLibrary()
     }
     if (!library.isSupported()) {
         source_ = FROM_NOTHING;
-        header_->addToDisplayList(stage());
-        choice_->addToDisplayList(stage());
+        showChoice(true);
         AlertBox::toast(kNoBrowsing);
         return;
     }
     source_ = FROM_GALLERY;
-    choice_->removeFromDisplayList();
-    header_->removeFromDisplayList();
+    showChoice(false);
     library.browse(rt::bind(this, &UpdatePhoto::onLibraryPick));
 }
 
@@ -373,13 +377,10 @@ void UpdatePhoto::displayImage(const rt::BitmapDataPtr& picture)
     image_->setX((RIGHT() - image_->width()) / 2);
     image_->setY(u(PhotoFraming::WINDOW_CENTRE) - image_->height() / 2);
 
-    header_->removeFromDisplayList();
+    if (header_)
+        header_->removeFromDisplayList();
     image_->addToDisplayList(stage());
-    // The mask covers the whole screen: it is made for each picture and freed with it.
-    if (!mask_) {
-        mask_ = framedClip(MASK_SYMBOL);
-        mask_->stopAtFrame(maskFrameOf(imageType_));
-    }
+    makeCaptureParts();
     mask_->addToDisplayList(stage());
     cancel_->setBottom(BOTTOM() - u(kButtonMargin));
     cancel_->addToDisplayList(stage());
@@ -388,6 +389,23 @@ void UpdatePhoto::displayImage(const rt::BitmapDataPtr& picture)
     else if (source_ == FROM_CAM)
         placeCameraButtons();
     framing_.start(image_);
+}
+
+// The mask covers the whole screen and the buttons serve only the picture: they are
+// made for each picture and freed with it.
+void UpdatePhoto::makeCaptureParts()
+{
+    if (mask_)
+        return;
+    mask_ = framedClip(MASK_SYMBOL);
+    mask_->stopAtFrame(maskFrameOf(imageType_));
+    snapshot_ = framedClip(SNAPSHOT_SYMBOL);
+    rotation_ = Clip::getClipFromSymbol(symbol(ROTATION_SYMBOL));
+    // Drawn as buttons over the picture: the accent validate, the grey cancel.
+    validate_ = LargeButton::make(rt::upperCase(Label::label("generic-button-valide")));
+    cancel_ = LargeButton::make(rt::upperCase(Label::label("generic-button-cancel")), true, LargeButton::Look::Secondary);
+    if (tapsOn())
+        listenToCaptureTaps();
 }
 
 void UpdatePhoto::putValidateAboveCancel()
@@ -421,14 +439,12 @@ void UpdatePhoto::releaseCapture()
         image_->destroy();
     image_.reset();
     framing_.stop();
-    for (const ClipPtr& clip : {cancel_, validate_, rotation_, snapshot_})
-        clip->removeFromDisplayList();
-    if (mask_) {
-        mask_->destroy();
-        mask_.reset();
+    for (ClipPtr* clip : {&mask_, &cancel_, &validate_, &rotation_, &snapshot_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
     }
     snapshotPressed_ = false;
-    snapshot_->stopAtFrame(1);
     camera_.release();
     libraryLoader_.reset();
     source_ = FROM_NOTHING;
@@ -437,6 +453,16 @@ void UpdatePhoto::releaseCapture()
 void UpdatePhoto::browseCanceled()
 {
     releaseCapture();
-    header_->addToDisplayList(stage());
-    choice_->addToDisplayList(stage());
+    showChoice(true);
+}
+
+// A late answer after the hide finds no header nor choice: there is nothing to show.
+void UpdatePhoto::showChoice(bool on)
+{
+    for (const ClipPtr& clip : {header_, choice_}) {
+        if (clip && on)
+            clip->addToDisplayList(stage());
+        else if (clip)
+            clip->removeFromDisplayList();
+    }
 }

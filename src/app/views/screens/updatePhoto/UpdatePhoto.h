@@ -64,10 +64,11 @@ public:
 
     // For tests and the screen manager's look at the screen.
     const std::string& source() const { return source_; }
+    // While shown; nullptr otherwise.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& choice() const { return choice_; }
     const ClipPtr& image() const { return image_; }
-    // While a picture is in the window; nullptr otherwise.
+    // The mask and the buttons, while a picture is in the window; nullptr otherwise.
     const ClipPtr& mask() const { return mask_; }
     const ClipPtr& snapshotButton() const { return snapshot_; }
     const ClipPtr& rotationButton() const { return rotation_; }
@@ -104,9 +105,13 @@ private:
     void backSoon();
 
     void displayImage(const rt::BitmapDataPtr& picture);
+    void makeCaptureParts();
+    void listenToCaptureTaps();
     void placeCameraButtons();
     void putValidateAboveCancel();
     void browseCanceled();
+    // Puts the header and the choice on the stage, or takes them off.
+    void showChoice(bool on);
     // Takes the picture, the mask and every button away and lets the camera go.
     void releaseCapture();
 

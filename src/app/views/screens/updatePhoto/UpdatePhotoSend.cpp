@@ -33,7 +33,8 @@ void UpdatePhoto::takeSnapshot()
     if (!image_)
         return;
     for (const ClipPtr& clip : {header_, mask_, snapshot_, cancel_, validate_, rotation_})
-        clip->removeFromDisplayList();
+        if (clip)
+            clip->removeFromDisplayList();
     camera_.stopRefresh();  // the picture is cut as it stands now
     rt::juggler().killTweensOf(*image_);
     const double s = AppStage::scale();
@@ -78,9 +79,9 @@ void UpdatePhoto::cleanScreen()
     std::string().swap(encoded_);
     output_.reset();
     releaseCapture();
-    header_->removeFromDisplayList();
-    if (background())
-        background()->removeFromDisplayList();
+    for (const ClipPtr& clip : {header_, background()})
+        if (clip)
+            clip->removeFromDisplayList();
 }
 
 std::optional<std::string> UpdatePhoto::postedToken(const ServerReply& reply)

@@ -2,6 +2,7 @@
 // the calendar fill it, a trip to the wizard's steps keeps it, and validate posts it to
 // the stand-in server, which may refuse it.
 
+#include "harness/SamePixels.h"
 #include "harness/SignedInAppFixture.h"
 
 #include "models/Label.h"
@@ -169,6 +170,28 @@ TEST_F(AddChallengeTest, ATripToTheStepsKeepsEverythingAndANewChallengeStartsEmp
     EXPECT_TRUE(form_->panel()->liste().empty());
     EXPECT_TRUE(form_->selectedProducts.empty());
     EXPECT_EQ(form_->context(), "");
+}
+
+// The fields block, taller than the screen, is freed at the hide and drawn alike, with
+// the challenge kept, at the next show; its taps still reach the fields.
+TEST_F(AddChallengeTest, TheFieldsBlockIsFreedAtTheHideAndDrawnAlikeAtTheNextShow)
+{
+    open();
+    fill(rt::Record::array({kJulie}));
+    const rt::BitmapDataPtr before = form_->fields()->bitmapDatas().front()->clone();  // the hide disposes the buffer
+    const double buttonOffset = form_->validateButton()->offsetY;
+    hideForm(Screen::DIRECTION_LEFT);
+    EXPECT_EQ(form_->fields(), nullptr);
+
+    showForm(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(form_->fields());
+    EXPECT_NE(form_->fields()->displayListParent(), nullptr);
+    EXPECT_TRUE(samePixels(*form_->fields()->bitmapDatas().front(), *before));
+    EXPECT_EQ(form_->validateButton()->offsetY, buttonOffset);
+    tapBlock(300, 90);
+    typeAndValidate(" bis");  // the entry opens on the title
+    step(400);
+    EXPECT_EQ(value("title_value_txt"), "Sprint de mars bis");
 }
 
 TEST_F(AddChallengeTest, AFailedCheckShowsItsToastAndAskingNothing)

@@ -4,6 +4,7 @@
 // open and with the form filled.
 
 #include "harness/LogCapture.h"
+#include "harness/SamePixels.h"
 #include "harness/SignedInAppFixture.h"
 
 #include "models/Label.h"
@@ -286,6 +287,42 @@ TEST_F(AddVenteTest, TheCalendarGivesMidnightForThePresetDayAndTheCurrentTimeFor
     step(500);
     EXPECT_EQ(form->actionDate(), (LocalDateTime{2026, 3, 5, 14, 25, 30}));
     EXPECT_EQ(valueOf(form->dateSelector(), "date_value_txt"), Calendar::dateString(LocalDateTime{2026, 3, 5}));
+}
+
+// The form's parts and the product box are freed at the hide (the photo screen's way
+// out, to the left, which keeps the line) and drawn alike at the next show.
+TEST_F(AddVenteTest, TheFormAndTheBoxAreFreedAtTheHideAndDrawnAlikeWithTheLineAtTheNextShow)
+{
+    openForm("DemoRep00003");
+    pickRow(kPremium);
+    enter(form->quantityButton(), "12");
+    step(500);
+    const auto drawn = [this] {
+        return std::vector<ClipPtr>{form->header(),         form->dateSelector(), form->quantityButton(),
+                                    form->discountButton(), form->photoButton(),  form->commentField(),
+                                    form->validateButton(), form->dropDown().box()};
+    };
+    std::vector<rt::BitmapDataPtr> before;
+    for (const ClipPtr& part : drawn())
+        before.push_back(part->bitmapDatas().front()->clone());  // the hide disposes the buffers themselves
+
+    form->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return reported(reports, Screen::HIDDED); }, 3000));
+    for (const ClipPtr& part : drawn())
+        EXPECT_EQ(part, nullptr);
+
+    form->show(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return form->tapsOn() && !form->dropDown().rows().empty(); }, 5000));
+    step(500);
+    const std::vector<ClipPtr> again = drawn();
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        ASSERT_TRUE(again[i]) << "part " << i;
+        EXPECT_NE(again[i]->displayListParent(), nullptr) << "part " << i;
+        EXPECT_TRUE(samePixels(*again[i]->bitmapDatas().front(), *before[i])) << "part " << i;
+    }
+    EXPECT_EQ(valueOf(form->quantityButton(), "value_txt"), "12");
+    EXPECT_TRUE(form->validateShown());
+    openDropDown();  // the new box takes the taps
 }
 
 }  // namespace

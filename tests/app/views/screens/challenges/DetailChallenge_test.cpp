@@ -3,6 +3,7 @@
 
 #include "ChallengeScreensFixture.h"
 
+#include "harness/SamePixels.h"
 #include "models/Label.h"
 
 #include "runtime/display/TextField.h"
@@ -143,6 +144,57 @@ TEST_F(ChallengeDetail, InDutchTheDetailAndTheRankingSpeakDutch)
     openRanking();
     EXPECT_EQ(ranking->tab(), ChallengeRanking::Tab::GroupManagers);
     saveStage("ChallengeRanking-groups-nl");
+}
+
+// The detail's header, blocks and buttons and the ranking's header are freed at the
+// hide and drawn again, alike, at the next show of the same challenge.
+TEST_F(ChallengeDetail, TheDetailAndTheRankingFreeTheirDrawnPartsAtTheHideAndDrawThemAlikeAtTheNextShow)
+{
+    signInAndMakeScreens("DemoLead0001");
+    showList();
+    openDetail("ch-lille-winter");
+    const auto detailParts = [this] {
+        return std::vector<ClipPtr>{detail->header(),    detail->partOne(),       detail->rankingButton(),
+                                    detail->partTwo(),   detail->partThree(),     detail->messageButton(),
+                                    detail->separator(), detail->deleteButton()};
+    };
+    const auto copies = [](const std::vector<ClipPtr>& parts) {
+        std::vector<rt::BitmapDataPtr> buffers;
+        for (const ClipPtr& part : parts)
+            buffers.push_back(part->bitmapDatas().front()->clone());  // the hide disposes the buffers themselves
+        return buffers;
+    };
+    const auto expectAlike = [](const std::vector<ClipPtr>& parts, const std::vector<rt::BitmapDataPtr>& before) {
+        ASSERT_EQ(parts.size(), before.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            ASSERT_TRUE(parts[i]) << "part " << i;
+            EXPECT_NE(parts[i]->displayListParent(), nullptr) << "part " << i;
+            EXPECT_TRUE(samePixels(*parts[i]->bitmapDatas().front(), *before[i])) << "part " << i;
+        }
+    };
+    EXPECT_GT(detail->deleteButton()->height(), 0);
+    const std::vector<rt::BitmapDataPtr> detailBefore = copies(detailParts());
+    const std::vector<double> offsets{detail->partOne()->offsetY, detail->separator()->offsetY};
+
+    openRanking();
+    for (const ClipPtr& part : detailParts())
+        EXPECT_EQ(part, nullptr);
+    const std::vector<rt::BitmapDataPtr> rankingBefore = copies({ranking->header()});
+
+    ranking->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return ranking->status() == Screen::HIDDED; }, 3000));
+    EXPECT_EQ(ranking->header(), nullptr);
+    detail->show(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return detail->tapsOn(); }, 3000));
+    step(1500);
+    expectAlike(detailParts(), detailBefore);
+    EXPECT_EQ((std::vector<double>{detail->partOne()->offsetY, detail->separator()->offsetY}), offsets);
+    reports.clear();
+    tapOn(*detail->rankingButton());
+    EXPECT_TRUE(reported(DetailChallenge::CLICK_CLASSEMENT)) << "the new button takes the taps";
+
+    openRanking();
+    expectAlike({ranking->header()}, rankingBefore);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "PhotoScreenFixture.h"
 
 #include "harness/PictureBytes.h"
+#include "harness/SamePixels.h"
 
 #include "views/alertBox/AlertBox.h"
 
@@ -26,23 +27,59 @@ TEST_F(UpdatePhotoCapture, ReadyComesTwoTenthsOfASecondAfterConstruction)
     EXPECT_EQ(screen_->buildStatus(), "ready");
 }
 
-// The full-screen mask exists only while a picture is in the window, in the frame of
-// the image type (also when the type changes meanwhile).
-TEST_F(UpdatePhotoCapture, TheMaskComesWithEachPictureInTheFrameOfItsImageTypeAndGoesWithIt)
+// The full-screen mask and the buttons exist only while a picture is in the window,
+// the mask in the frame of the image type (also when the type changes meanwhile).
+TEST_F(UpdatePhotoCapture, TheMaskAndTheButtonsComeWithEachPictureAndGoWithIt)
 {
     UpdatePhoto& screen = shown();
-    EXPECT_EQ(screen.mask(), nullptr);
+    const auto captureParts = [&] {
+        return std::vector<ClipPtr>{screen.mask(), screen.snapshotButton(), screen.rotationButton(),
+                                    screen.validateButton(), screen.cancelButton()};
+    };
+    for (const ClipPtr& part : captureParts())
+        EXPECT_EQ(part, nullptr);
     openLibraryPicture(screen, 400, 400);
+    for (const ClipPtr& part : captureParts())
+        EXPECT_NE(part, nullptr);
     ASSERT_TRUE(onStage(screen.mask()));
     EXPECT_EQ(screen.mask()->currentFrame(), 1) << "the avatar frame";
     screen.setImageType(UpdatePhoto::IMAGE_TYPE_PHOTO);
     EXPECT_EQ(screen.mask()->currentFrame(), 2);
     tapOn(screen.cancelButton());
-    EXPECT_EQ(screen.mask(), nullptr);
+    for (const ClipPtr& part : captureParts())
+        EXPECT_EQ(part, nullptr);
 
     openLibraryPicture(screen, 400, 400);
     ASSERT_TRUE(onStage(screen.mask()));
     EXPECT_EQ(screen.mask()->currentFrame(), 2) << "the photo frame";
+    tapOn(screen.cancelButton());
+    EXPECT_EQ(screen.mask(), nullptr) << "the buttons of the second picture take taps too";
+}
+
+// What the screen draws is freed at the hide and built again, alike, at the next show.
+TEST_F(UpdatePhotoCapture, TheHeaderChoiceAndBackgroundAreFreedAtTheHideAndBackAtTheNextShow)
+{
+    UpdatePhoto& screen = shown();
+    // Copies: the hide disposes the buffers themselves.
+    const std::vector<rt::BitmapDataPtr> first{screen.header()->bitmapDatas().front()->clone(),
+                                               screen.choice()->bitmapDatas().front()->clone()};
+    screen.hide();
+    ASSERT_TRUE(stepUntil([this] { return has("hidded"); }, 2000));
+    EXPECT_EQ(screen.header(), nullptr);
+    EXPECT_EQ(screen.choice(), nullptr);
+    EXPECT_EQ(screen.lowerDisplayListIndex(), -1) << "no background";
+
+    calls.clear();
+    screen.show();
+    ASSERT_TRUE(stepUntil([this] { return has("showed"); }, 2000));
+    ASSERT_TRUE(onStage(screen.header()));
+    ASSERT_TRUE(onStage(screen.choice()));
+    EXPECT_GE(screen.lowerDisplayListIndex(), 0);
+    EXPECT_NEAR(screen.choice()->y(), stage().stageHeight() * 0.33, 1);
+    EXPECT_TRUE(samePixels(*screen.header()->bitmapDatas().front(), *first[0])) << "the same title";
+    EXPECT_TRUE(samePixels(*screen.choice()->bitmapDatas().front(), *first[1]));
+    tapOn(screen.header(), 0.05, 0.5);
+    EXPECT_EQ(count(UpdatePhoto::CLICK_BACK), 1u) << "the new header takes the taps";
 }
 
 TEST_F(UpdatePhotoCapture, ShowsAndHidesByTheRightWhateverTheDirectionAsked)
