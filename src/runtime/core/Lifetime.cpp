@@ -10,10 +10,7 @@ std::uint64_t nextLifeId()
     return ++counter;
 }
 
-Trackable::Trackable() : id_(nextLifeId())
-{
-    life_ = std::make_shared<const Life>(Life{id_});
-}
+Trackable::Trackable() : id_(nextLifeId()) {}
 
 Trackable::Trackable(const Trackable&) : Trackable() {}
 
@@ -24,9 +21,17 @@ Trackable& Trackable::operator=(const Trackable&)
 
 Trackable::~Trackable() = default;
 
+LifeRef Trackable::life() const
+{
+    if (!life_ && !ended_)
+        life_ = std::make_shared<const Life>(Life{id_});
+    return life_;
+}
+
 void Trackable::endLife()
 {
     life_.reset();
+    ended_ = true;
 }
 
 }  // namespace rt

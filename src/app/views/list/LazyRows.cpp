@@ -22,8 +22,7 @@ void LazyRows::start(double rowHeight)
 
 ClipPtr LazyRows::make(rt::Record data, double offsetX, double offsetY) const
 {
-    auto row = std::make_shared<Clip>(placeholder_, AppStage::stage());
-    row->data = std::move(data);
+    auto row = std::make_shared<Clip>(placeholder_, AppStage::stage(), std::move(data));
     row->offsetX = offsetX;
     row->offsetY = offsetY;
     return row;

@@ -70,7 +70,8 @@ Clip::Clip(const rt::DisplayObjectPtr& source, rt::Stage* stage, double scale, d
     showFrame(0);
 }
 
-Clip::Clip(rt::BitmapDataPtr source, rt::Stage* stage) : stage_(weakStage(stage)), bmp_(newBitmap())
+Clip::Clip(rt::BitmapDataPtr source, rt::Stage* stage, rt::Record record)
+    : data(std::move(record)), stage_(weakStage(stage)), bmp_(newBitmap())
 {
     renderedObjectClassName_ = "BitmapData";
     singleBitmapData_ = std::move(source);
@@ -437,9 +438,10 @@ void Clip::setDisplayListIndex(int index)
 
 void Clip::isVisibleOnStage()
 {
-    const rt::Stage* stage = bmp_->stage();
+    // The parent first: finding the stage costs a cast, and a list's rows are mostly off it.
+    const rt::Stage* stage = bmp_->parent() ? bmp_->stage() : nullptr;
     bool visible = false;
-    if (bmp_->parent() && stage) {
+    if (stage) {
         const double bx = bmp_->x(), by = bmp_->y(), w = bmp_->width(), h = bmp_->height();
         visible = !(by > stage->stageHeight() || bx > stage->stageWidth() || by + h < 0 || bx + w < 0);
     }

@@ -41,8 +41,9 @@ public:
     // A symbol renders every frame; another container one buffer; a bitmap object its
     // buffer. Any other display object fails with UNSUPPORTED_SOURCE_ERROR.
     Clip(const rt::DisplayObjectPtr& source, rt::Stage* stage, double scale = 1, double w = -1, double h = -1);
-    // The buffer itself becomes the single frame; the clip takes it over.
-    Clip(rt::BitmapDataPtr source, rt::Stage* stage);
+    // The buffer itself becomes the single frame; the clip takes it over, and `record`
+    // as its data (taken in here, so the default data is never made and dropped).
+    Clip(rt::BitmapDataPtr source, rt::Stage* stage, rt::Record record = rt::Record::object());
     ~Clip() override;
 
     // The object rendered alone at `scale`, stretched to w and h when they are >= 0.

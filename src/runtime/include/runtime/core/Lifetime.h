@@ -25,17 +25,21 @@ public:
     Trackable& operator=(const Trackable&);
     virtual ~Trackable();
 
-    LifeRef life() const { return life_; }
+    // Empty (expired) once the life has ended.
+    LifeRef life() const;
     std::uint64_t lifeId() const { return id_; }
-    bool alive() const { return life_ != nullptr; }
+    bool alive() const { return !ended_; }
 
 protected:
     // Expires every callback, listener, tween and delayed call owned by this object.
     void endLife();
 
 private:
-    std::shared_ptr<const Life> life_;
+    // Made when first asked for: most objects (a list's rows) never hand it out, and
+    // those cost no heap block.
+    mutable std::shared_ptr<const Life> life_;
     std::uint64_t id_;
+    bool ended_ = false;
 };
 
 // Ids for owners that are not Trackable (free functions, tests): never expire.
