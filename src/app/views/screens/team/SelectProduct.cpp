@@ -38,14 +38,6 @@ std::string own(std::optional<std::string> token)
 SelectProduct::SelectProduct(int, ComponentCallback callback)
     : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL)
 {
-    addBand_ = clipOf(ADD_BAND_SYMBOL);
-    addBand_->offsetX = 0;
-    addBand_->setY(units(HEADER_HEIGHT));
-    addButton_ = LargeButton::make(upperLabel(ADD_LABEL));
-    addButton_->offsetX = 0;
-    addButton_->setY(units(ADD_BUTTON_Y));
-    selectAllBand_ = clipOf(SELECT_ALL_SYMBOL);
-    selectAllBand_->setY(header_->bottom());
     rowTemplate_->text("nbrProduit_txt")->setText("");
     scheduleReady();
 }
@@ -61,6 +53,36 @@ double SelectProduct::bandBottom() const
 }
 
 // ---- show and hide
+
+// The page first, then the bands and the add button.
+std::vector<Screen::BuildPass> SelectProduct::buildPasses()
+{
+    std::vector<BuildPass> passes = ProductListScreen::buildPasses();
+    passes.push_back({[this] { return !addBand_; }, [this] { buildBands(); }, SHORT_BUILD_STEP_DELAY});
+    return passes;
+}
+
+void SelectProduct::buildBands()
+{
+    addBand_ = clipOf(ADD_BAND_SYMBOL);
+    addBand_->offsetX = 0;
+    addBand_->setY(units(HEADER_HEIGHT));
+    addButton_ = LargeButton::make(upperLabel(ADD_LABEL));
+    addButton_->offsetX = 0;
+    addButton_->setY(units(ADD_BUTTON_Y));
+    selectAllBand_ = clipOf(SELECT_ALL_SYMBOL);
+    selectAllBand_->setY(header_->bottom());
+}
+
+void SelectProduct::releaseShowParts()
+{
+    ProductListScreen::releaseShowParts();
+    for (ClipPtr* clip : {&addBand_, &addButton_, &selectAllBand_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
+}
 
 void SelectProduct::show(const std::string& from)
 {
@@ -87,7 +109,7 @@ void SelectProduct::hide(const std::string& to)
 std::vector<ClipPtr> SelectProduct::parts() const
 {
     std::vector<ClipPtr> clips = listParts();
-    if (editable()) {
+    if (addBand_ && editable()) {
         clips.push_back(addBand_);
         clips.push_back(addButton_);
     }
@@ -104,7 +126,7 @@ void SelectProduct::addTouchHandlers()
 void SelectProduct::destroy()
 {
     if (header_)
-        destroyList({&addBand_, &addButton_, &selectAllBand_});
+        destroyList({});
 }
 
 // ---- the list

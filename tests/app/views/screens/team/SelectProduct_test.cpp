@@ -15,7 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 class SelectProductTest : public CatalogueFixture {
 protected:
@@ -186,6 +195,22 @@ TEST_F(SelectProductTest, AHideToTheLeftKeepsTheContextAndAnyOtherClearsIt)
     step(1500);
     EXPECT_TRUE(reports.empty()) << "no context, nothing shown";
     EXPECT_TRUE(catalogue->rows().empty());
+}
+
+TEST_F(SelectProductTest, TheBandsAndTheAddButtonAreFreedAtTheHideAndTheNextShowLooksTheSame)
+{
+    open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS);
+    const std::string first = fileText(saveStage("select-product-first-show"));
+    catalogue->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return last(Screen::HIDDED); }, 2000));
+    for (const ClipPtr& part : {catalogue->addBand(), catalogue->selectAllBand(), catalogue->addButton()})
+        EXPECT_EQ(part, nullptr);
+    open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS, Screen::DIRECTION_LEFT);
+    EXPECT_EQ(fileText(saveStage("select-product-second-show")), first);
+    reports.clear();
+    tapOn(*catalogue->addButton());
+    step(100);
+    EXPECT_TRUE(last(SelectProduct::CLICK_ADD_PRODUCT));
 }
 
 TEST_F(SelectProductTest, ADutchRepSeesTheReadOnlyCatalogue)
