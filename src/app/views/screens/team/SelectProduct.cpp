@@ -36,7 +36,7 @@ std::string own(std::optional<std::string> token)
 }  // namespace
 
 SelectProduct::SelectProduct(int, ComponentCallback callback)
-    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL)
+    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL, TITLE_LABEL)
 {
     rowTemplate_->text("nbrProduit_txt")->setText("");
     scheduleReady();
@@ -54,7 +54,7 @@ double SelectProduct::bandBottom() const
 
 // ---- show and hide
 
-// The page first, then the bands and the add button.
+// The page and the header first, then the bands and the add button under it.
 std::vector<Screen::BuildPass> SelectProduct::buildPasses()
 {
     std::vector<BuildPass> passes = ProductListScreen::buildPasses();
@@ -90,9 +90,6 @@ void SelectProduct::show(const std::string& from)
     Menu::visible(false);
     if (context.empty())
         return;
-    header_->mc()->text("title_txt")->setText(upperLabel(TITLE_LABEL));
-    header_->forceRender();
-    header_->setY(0);
     scroller_.setTopLimit(0);
     scroller_.setTopOfListPosition(0);
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
@@ -125,7 +122,7 @@ void SelectProduct::addTouchHandlers()
 
 void SelectProduct::destroy()
 {
-    if (header_)
+    if (rowTemplate_)
         destroyList({});
 }
 

@@ -5,6 +5,7 @@
 // The stage is saved with each form filled.
 
 #include "TeamFixture.h"
+#include "harness/FileBytes.h"
 
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
@@ -21,16 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class AddUserFormsTest : public TeamFixture {
 protected:
@@ -198,7 +190,7 @@ TEST_F(AddUserFormsTest, TheHeaderBodyAndButtonAreFreedAtTheHideAndTheNextShowLo
 {
     signInAndClear("DemoLead0001");
     auto& rep = open<AddUserDC>("team-lille", "group-north");
-    const std::string first = fileText(saveStage("add-user-dc-first-show"));
+    const std::string first = fileBytes(saveStage("add-user-dc-first-show"));
     reports.clear();
     rep.hide();
     ASSERT_TRUE(stepUntil([this] { return last("hidded"); }, 3000));
@@ -210,7 +202,7 @@ TEST_F(AddUserFormsTest, TheHeaderBodyAndButtonAreFreedAtTheHideAndTheNextShowLo
     rep.show("left");
     ASSERT_TRUE(stepUntil([this] { return last("showed"); }, 3000));
     step(300);
-    EXPECT_EQ(fileText(saveStage("add-user-dc-second-show")), first);
+    EXPECT_EQ(fileBytes(saveStage("add-user-dc-second-show")), first);
     tapOn(*rep.validateButton());
     step(300);
     EXPECT_EQ(toastText(), Label::label("team-add-user-error-firstname"));

@@ -4,6 +4,7 @@
 // stage is saved with the head's and a Dutch rep's catalogue.
 
 #include "CatalogueFixture.h"
+#include "harness/FileBytes.h"
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
 
@@ -15,16 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class SelectProductTest : public CatalogueFixture {
 protected:
@@ -197,16 +189,16 @@ TEST_F(SelectProductTest, AHideToTheLeftKeepsTheContextAndAnyOtherClearsIt)
     EXPECT_TRUE(catalogue->rows().empty());
 }
 
-TEST_F(SelectProductTest, TheBandsAndTheAddButtonAreFreedAtTheHideAndTheNextShowLooksTheSame)
+TEST_F(SelectProductTest, TheHeaderBandsAndAddButtonAreFreedAtTheHideAndTheNextShowLooksTheSame)
 {
     open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS);
-    const std::string first = fileText(saveStage("select-product-first-show"));
+    const std::string first = fileBytes(saveStage("select-product-first-show"));
     catalogue->hide(Screen::DIRECTION_LEFT);
     ASSERT_TRUE(stepUntil([this] { return last(Screen::HIDDED); }, 2000));
-    for (const ClipPtr& part : {catalogue->addBand(), catalogue->selectAllBand(), catalogue->addButton()})
+    for (const ClipPtr& part : {catalogue->header(), catalogue->addBand(), catalogue->selectAllBand(), catalogue->addButton()})
         EXPECT_EQ(part, nullptr);
     open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS, Screen::DIRECTION_LEFT);
-    EXPECT_EQ(fileText(saveStage("select-product-second-show")), first);
+    EXPECT_EQ(fileBytes(saveStage("select-product-second-show")), first);
     reports.clear();
     tapOn(*catalogue->addButton());
     step(100);
