@@ -79,7 +79,7 @@ TEST_F(SelectActionsTypeTest, EveryPartIsFreedAtTheHideAndTheNextShowLooksTheSam
         EXPECT_EQ(part, nullptr);
     hub->show();
     ASSERT_TRUE(stepUntil([this] { return hub->status() == Screen::VISIBLE; }, 3000));
-    EXPECT_EQ(fileBytes(saveStage("actions-hub-second-show")), first);
+    EXPECT_TRUE(fileBytes(saveStage("actions-hub-second-show")) == first) << "the second show differs from the first";
     EXPECT_EQ(typesAfter(hub->addButton()), std::vector<std::string>{SelectActionsType::CLICK_ADD_ACTION});
 }
 

@@ -202,7 +202,7 @@ TEST_F(AddUserFormsTest, TheHeaderBodyAndButtonAreFreedAtTheHideAndTheNextShowLo
     rep.show("left");
     ASSERT_TRUE(stepUntil([this] { return last("showed"); }, 3000));
     step(300);
-    EXPECT_EQ(fileBytes(saveStage("add-user-dc-second-show")), first);
+    EXPECT_TRUE(fileBytes(saveStage("add-user-dc-second-show")) == first) << "the second show differs from the first";
     tapOn(*rep.validateButton());
     step(300);
     EXPECT_EQ(toastText(), Label::label("team-add-user-error-firstname"));

@@ -180,7 +180,7 @@ TEST_F(ProductListTest, TheHeaderIsFreedAtTheHideAndTheNextShowLooksTheSame)
     EXPECT_TRUE(list->rows().empty());
     showByTeam(Screen::DIRECTION_LEFT);
     step(300);
-    EXPECT_EQ(fileBytes(saveStage("product-list-second-show")), first);
+    EXPECT_TRUE(fileBytes(saveStage("product-list-second-show")) == first) << "the second show differs from the first";
 }
 
 TEST_F(ProductListTest, TheTabsInDutch)

@@ -198,7 +198,7 @@ TEST_F(SelectProductTest, TheHeaderBandsAndAddButtonAreFreedAtTheHideAndTheNextS
     for (const ClipPtr& part : {catalogue->header(), catalogue->addBand(), catalogue->selectAllBand(), catalogue->addButton()})
         EXPECT_EQ(part, nullptr);
     open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS, Screen::DIRECTION_LEFT);
-    EXPECT_EQ(fileBytes(saveStage("select-product-second-show")), first);
+    EXPECT_TRUE(fileBytes(saveStage("select-product-second-show")) == first) << "the second show differs from the first";
     reports.clear();
     tapOn(*catalogue->addButton());
     step(100);

@@ -217,7 +217,7 @@ TEST_P(TeamHeader, IsFreedAtTheHideAndTheNextShowTitlesItAgainAndLooksTheSame)
     EXPECT_EQ(team->header(), nullptr);
     showTeam(context, Screen::DIRECTION_LEFT);
     EXPECT_EQ(team->header()->mc()->text("title_txt")->text(), c.title);
-    EXPECT_EQ(fileBytes(saveStage(std::string("team-header-second-show-") + c.code)), first);
+    EXPECT_TRUE(fileBytes(saveStage(std::string("team-header-second-show-") + c.code)) == first) << "the second show differs from the first";
 }
 
 INSTANTIATE_TEST_SUITE_P(
