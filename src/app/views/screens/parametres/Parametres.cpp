@@ -39,11 +39,6 @@ std::string unitName()
 
 Parametres::Parametres(int bgClip, ComponentCallback callback) : Screen(bgClip, std::move(callback))
 {
-    header_ = renderedSymbol(HEADER_SYMBOL);
-    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("parametres-title")));
-    header_->forceRender();
-    header_->offsetX = 0;
-    header_->setY(TOP());
     scheduleReady();
 }
 
@@ -71,6 +66,7 @@ void Parametres::hide(const std::string& to)
 std::vector<Screen::BuildPass> Parametres::buildPasses()
 {
     return {{[this] { return !background(); }, [this] { buildBackground(); }, BUILD_STEP_DELAY},
+            {[this] { return !header_; }, [this] { buildHeader(); }, 0},
             {[this] { return !switchRow_; }, [this] { buildSwitchRow(); }, SHORT_BUILD_STEP_DELAY},
             {[this] { return !fonctionButton_; }, [this] { buildFonctionButton(); }, SHORT_BUILD_STEP_DELAY}};
 }
@@ -82,6 +78,15 @@ void Parametres::buildBackground()
     bg->offsetX = 0;
     bg->setY(TOP());
     setBackground(std::move(bg));
+}
+
+void Parametres::buildHeader()
+{
+    header_ = renderedSymbol(HEADER_SYMBOL);
+    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("parametres-title")));
+    header_->forceRender();
+    header_->offsetX = 0;
+    header_->setY(TOP());
 }
 
 void Parametres::buildSwitchRow()
@@ -115,7 +120,7 @@ void Parametres::paintSwitch()
 
 void Parametres::releaseShowParts()
 {
-    for (ClipPtr* part : {&switchRow_, &fonctionButton_})
+    for (ClipPtr* part : {&header_, &switchRow_, &fonctionButton_})
         if (*part) {
             (*part)->destroy();
             part->reset();
@@ -211,9 +216,6 @@ void Parametres::destroy()
 {
     stopTaps();
     releaseShowParts();
-    if (header_)
-        header_->destroy();
-    header_.reset();
     if (background())
         background()->destroy();
     Screen::destroy();

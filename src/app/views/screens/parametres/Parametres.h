@@ -41,8 +41,8 @@ public:
 
     // The switch's state: on when the circle counts stars.
     bool useGroseilles() const { return selected_; }
+    // The header, the switch row and the job-function button while shown, else nullptr.
     const ClipPtr& header() const { return header_; }
-    // The switch row and the job-function button while shown, else nullptr.
     const ClipPtr& switchRow() const { return switchRow_; }
     const ClipPtr& fonctionButton() const { return fonctionButton_; }
 
@@ -55,6 +55,7 @@ protected:
 
 private:
     void buildBackground();
+    void buildHeader();
     void buildSwitchRow();
     void buildFonctionButton();
     void paintSwitch();

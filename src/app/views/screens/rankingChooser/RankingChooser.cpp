@@ -15,10 +15,6 @@
 RankingChooser::RankingChooser(ComponentCallback callback, double buildPassDelay)
     : Screen(-1, callback), callback_(std::move(callback)), buildPassDelay_(buildPassDelay)
 {
-    const auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-    symbol->text("title_txt")->setText(rt::upperCase(Label::label("ranking-title")));
-    header_ = Clip::getClipFromSymbol(symbol);
-    header_->setY(0);
     scheduleReady();
 }
 
@@ -31,7 +27,8 @@ void RankingChooser::show(const std::string& from)
 
 void RankingChooser::hide(const std::string& to)
 {
-    HomeButton::hide(header_);
+    if (header_)
+        HomeButton::hide(header_);
     slideOut(to == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
@@ -58,9 +55,18 @@ std::vector<Screen::BuildPass> RankingChooser::buildPasses()
                  page->setWidth(width);
                  page->setY(0);
                  setBackground(std::move(page));
+                 buildHeader();
              },
              buildPassDelay_},
             {[this] { return buttons_.empty(); }, [this] { buildButtons(); }, buildPassDelay_}};
+}
+
+void RankingChooser::buildHeader()
+{
+    const auto symbol = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
+    symbol->text("title_txt")->setText(rt::upperCase(Label::label("ranking-title")));
+    header_ = Clip::getClipFromSymbol(symbol);
+    header_->setY(0);
 }
 
 void RankingChooser::buildButtons()
@@ -87,6 +93,10 @@ void RankingChooser::releaseShowParts()
         button->destroy();
     buttons_.clear();
     reports_.clear();
+    if (header_) {
+        header_->destroy();
+        header_.reset();
+    }
     if (background()) {
         background()->destroy();
         setBackground(nullptr);
@@ -122,6 +132,5 @@ void RankingChooser::onTap(GestureData& gesture)
 void RankingChooser::destroy()
 {
     releaseShowParts();
-    header_->destroy();
     Screen::destroy();
 }

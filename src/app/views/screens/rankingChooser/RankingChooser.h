@@ -35,6 +35,7 @@ public:
     void hide(const std::string& to = "") override;
     void destroy() override;
 
+    // Built with the page and freed at the hide.
     const ClipPtr& header() const { return header_; }
     // The buttons shown, top first, and their reports.
     const std::vector<ClipPtr>& buttons() const { return buttons_; }
@@ -53,6 +54,7 @@ protected:
     void showed() override;
 
 private:
+    void buildHeader();
     void buildButtons();
     void onTap(GestureData& gesture);
 

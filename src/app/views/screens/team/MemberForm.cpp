@@ -52,12 +52,6 @@ MemberForm::MemberForm(ComponentCallback callback, std::string bodySymbol, std::
     : Screen(-1, callback), callback_(std::move(callback)), bodySymbol_(std::move(bodySymbol)), title_(std::move(title)),
       fields_(std::move(fields)), record_(rt::Record::object()), scroller_(ScrollRules::ADD_USER, this)
 {
-    const std::string label = rt::upperCase(Label::label(title_));
-    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
-    header_->offsetX = 0;
-    header_->mc()->text("title_txt")->setText(label);
-    header_->forceRender();
-    button_ = pressedButton(label);
     calendar_ = std::make_unique<Calendar>(rt::bind(this, &MemberForm::onCalendar));
     scheduleReady();
 }
@@ -69,10 +63,9 @@ std::vector<ClipPtr> MemberForm::parts() const
     std::vector<ClipPtr> clips;
     if (background())
         clips.push_back(background());
-    if (body_)
-        clips.push_back(body_);
-    clips.push_back(header_);
-    clips.push_back(button_);
+    for (const ClipPtr& clip : {body_, header_, button_})
+        if (clip)
+            clips.push_back(clip);
     return clips;
 }
 
@@ -87,7 +80,8 @@ void MemberForm::show(const std::string&)
     slideIn(DIRECTION_RIGHT);
 }
 
-// Background first, then the body on a fresh record, each pass 0.1 s after the last.
+// Background with the header and the button first, then the body on a fresh record,
+// each pass 0.1 s after the last.
 std::optional<double> MemberForm::buildShowPart()
 {
     const double scale = AppStage::scale();
@@ -96,6 +90,7 @@ std::optional<double> MemberForm::buildShowPart()
         bg->offsetX = 0;
         bg->setY(kHeaderHeight * scale);
         setBackground(std::move(bg));
+        buildHeaderAndButton();
         return SHORT_BUILD_STEP_DELAY;
     }
     if (!body_) {
@@ -106,11 +101,6 @@ std::optional<double> MemberForm::buildShowPart()
         reset(true);
         return SHORT_BUILD_STEP_DELAY;
     }
-    const std::string label = rt::upperCase(Label::label(title_));
-    header_->mc()->text("title_txt")->setText(label);
-    header_->forceRender();
-    LargeButton::relabel(*button_, label);
-    header_->setY(0);
     button_->offsetY = body_->offsetY + body_->height() + kButtonGap * scale;
     scroller_.setElements({body_, button_}, button_);
     scroller_.setTopLimit(0);
@@ -118,11 +108,22 @@ std::optional<double> MemberForm::buildShowPart()
     return std::nullopt;
 }
 
+void MemberForm::buildHeaderAndButton()
+{
+    const std::string label = rt::upperCase(Label::label(title_));
+    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
+    header_->offsetX = 0;
+    header_->mc()->text("title_txt")->setText(label);
+    header_->forceRender();
+    button_ = pressedButton(label);
+}
+
 void MemberForm::releaseShowParts()
 {
-    if (body_) {
-        body_->destroy();
-        body_.reset();
+    for (ClipPtr* clip : {&body_, &header_, &button_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
     }
     if (const ClipPtr bg = background()) {
         bg->destroy();
@@ -145,8 +146,6 @@ void MemberForm::destroy()
 {
     stopTaps();
     releaseShowParts();
-    header_->destroy();
-    button_->destroy();
     calendar_->destroy();
     callback_ = {};
     Screen::destroy();
@@ -217,7 +216,7 @@ void MemberForm::unlockForm()
 
 double MemberForm::startLine() const
 {
-    return header_->bottom();
+    return header_ ? header_->bottom() : 0;
 }
 
 void MemberForm::onTap(GestureData& gesture)

@@ -62,6 +62,7 @@ public:
     void destroy() override;
 
     const rt::Record& record() const { return record_; }
+    // The header, the body and the button exist while the form is shown.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& body() const { return body_; }
     const ClipPtr& validateButton() const { return button_; }
@@ -101,6 +102,7 @@ protected:
     void hidded() override;
 
 private:
+    void buildHeaderAndButton();
     void reset(bool redrawBody);
     void onTap(GestureData& gesture);
     void edit(const MemberField& field, double fraction);

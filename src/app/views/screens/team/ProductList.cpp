@@ -32,10 +32,8 @@ rt::Record tokenValue(const std::optional<std::string>& token)
 }  // namespace
 
 ProductList::ProductList(int, ComponentCallback callback)
-    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL)
+    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL, TITLE_LABEL)
 {
-    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label(TITLE_LABEL)));
-    header_->forceRender();
     periodBar_ = clipOf(PERIOD_BAR_SYMBOL);
     periodBar_->offsetX = 0;
     periodBar_->setY(units(HEADER_HEIGHT));
@@ -68,7 +66,6 @@ void ProductList::show(const std::string& from)
     scroller_.setTopLimit(restTop());
     scroller_.setTopOfListPosition(restTop());
     drawPeriodBar();
-    header_->setY(0);
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
@@ -102,7 +99,7 @@ void ProductList::addTouchHandlers()
 
 void ProductList::destroy()
 {
-    if (header_)
+    if (rowTemplate_)
         destroyList({&periodBar_});
 }
 

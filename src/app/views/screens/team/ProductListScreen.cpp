@@ -1,6 +1,7 @@
 #include "views/screens/team/ProductListScreen.h"
 
 #include "data/NetworkDataManager.h"
+#include "models/Label.h"
 #include "toolkit/gestureAPI/events/GestureEvent.h"
 #include "toolkit/system/AppStage.h"
 #include "views/list/HeaderBackZone.h"
@@ -13,6 +14,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/symbols/SymbolLibrary.h"
+#include "runtime/text/TextCase.h"
 
 #include <algorithm>
 
@@ -23,12 +25,11 @@ constexpr const char* ROW_TAP = "ProductListScreen::onRowTap";
 
 }  // namespace
 
-ProductListScreen::ProductListScreen(ComponentCallback callback, const char* backgroundSymbol, const char* rowSymbol)
+ProductListScreen::ProductListScreen(ComponentCallback callback, const char* backgroundSymbol, const char* rowSymbol,
+                                     const char* titleLabel)
     : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::PRODUCT_LIST, this),
-      backgroundSymbol_(backgroundSymbol)
+      backgroundSymbol_(backgroundSymbol), titleLabel_(titleLabel)
 {
-    header_ = clipOf(HEADER_SYMBOL);
-    header_->offsetX = 0;
     rowTemplate_ = rt::SymbolLibrary::instance().create(rowSymbol);
 }
 
@@ -54,19 +55,33 @@ std::vector<ClipPtr> ProductListScreen::listParts() const
         clips.push_back(background());
     for (const Row& row : rows_)
         clips.push_back(row.clip);
-    clips.push_back(header_);
+    if (header_)
+        clips.push_back(header_);
     return clips;
 }
 
 std::vector<Screen::BuildPass> ProductListScreen::buildPasses()
 {
     return {{[this] { return !background(); },
-             [this] { setBackground(productListPage(backgroundSymbol_, HEADER_HEIGHT)); }, 0}};
+             [this] { setBackground(productListPage(backgroundSymbol_, HEADER_HEIGHT)); }, 0},
+            {[this] { return !header_; }, [this] { buildHeader(); }, SHORT_BUILD_STEP_DELAY}};
+}
+
+void ProductListScreen::buildHeader()
+{
+    header_ = clipOf(HEADER_SYMBOL);
+    header_->offsetX = 0;
+    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label(titleLabel_)));
+    header_->forceRender();
 }
 
 void ProductListScreen::releaseShowParts()
 {
     clearRows();
+    if (header_) {
+        header_->destroy();
+        header_.reset();
+    }
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);
@@ -105,8 +120,6 @@ void ProductListScreen::destroyList(std::initializer_list<ClipPtr*> others)
     scroller_.stop();
     stopTaps();
     releaseShowParts();
-    header_->destroy();
-    header_.reset();
     for (ClipPtr* clip : others) {
         (*clip)->destroy();
         clip->reset();

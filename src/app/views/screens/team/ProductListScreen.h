@@ -38,20 +38,23 @@ public:
         ClipPtr clip;
     };
     const std::vector<Row>& rows() const { return rows_; }
+    // Exists while the screen is shown, like the page and the rows.
     const ClipPtr& header() const { return header_; }
     const ListScroller& scroller() const { return scroller_; }
     bool scrollingOn() const { return scrollingOn_; }
 
 protected:
-    // "ready" comes 0.2 s after the subclass's constructor calls scheduleReady().
-    ProductListScreen(ComponentCallback callback, const char* backgroundSymbol, const char* rowSymbol);
+    // "ready" comes 0.2 s after the subclass's constructor calls scheduleReady();
+    // `titleLabel` names the header's title.
+    ProductListScreen(ComponentCallback callback, const char* backgroundSymbol, const char* rowSymbol,
+                      const char* titleLabel);
 
     static double units(double designUnits);
     static ClipPtr clipOf(const char* symbol);
 
     // The page, the rows and the header, bottom to top: what the bands over the list go on.
     std::vector<ClipPtr> listParts() const;
-    // The background, built when missing; the slide goes on at once.
+    // The background, built when missing, then the header 0.1 s before the slide.
     std::vector<BuildPass> buildPasses() override;
     void releaseShowParts() override;
     // Each arrival loads the list.
@@ -80,7 +83,7 @@ protected:
 
     // Drops every reply and delayed call under way and stops the list.
     void stopList();
-    // Ends the screen: the header, then `others`, the rows and the page.
+    // Ends the screen once: the shown parts, then `others`.
     void destroyList(std::initializer_list<ClipPtr*> others);
 
     ComponentCallback callback_;
@@ -93,6 +96,7 @@ protected:
 
 private:
     void onListReply(const ServerReply& reply, std::uint64_t generation, const std::string& listField);
+    void buildHeader();
     void turnScrollingOn();
     void onHeaderTap(GestureData& tap);
 
@@ -100,4 +104,5 @@ private:
     double startLine() const override;
 
     const char* backgroundSymbol_;
+    const char* titleLabel_;
 };

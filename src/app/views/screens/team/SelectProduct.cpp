@@ -36,16 +36,8 @@ std::string own(std::optional<std::string> token)
 }  // namespace
 
 SelectProduct::SelectProduct(int, ComponentCallback callback)
-    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL)
+    : ProductListScreen(std::move(callback), BACKGROUND_SYMBOL, ROW_SYMBOL, TITLE_LABEL)
 {
-    addBand_ = clipOf(ADD_BAND_SYMBOL);
-    addBand_->offsetX = 0;
-    addBand_->setY(units(HEADER_HEIGHT));
-    addButton_ = LargeButton::make(upperLabel(ADD_LABEL));
-    addButton_->offsetX = 0;
-    addButton_->setY(units(ADD_BUTTON_Y));
-    selectAllBand_ = clipOf(SELECT_ALL_SYMBOL);
-    selectAllBand_->setY(header_->bottom());
     rowTemplate_->text("nbrProduit_txt")->setText("");
     scheduleReady();
 }
@@ -62,15 +54,42 @@ double SelectProduct::bandBottom() const
 
 // ---- show and hide
 
+// The page and the header first, then the bands and the add button under it.
+std::vector<Screen::BuildPass> SelectProduct::buildPasses()
+{
+    std::vector<BuildPass> passes = ProductListScreen::buildPasses();
+    passes.push_back({[this] { return !addBand_; }, [this] { buildBands(); }, SHORT_BUILD_STEP_DELAY});
+    return passes;
+}
+
+void SelectProduct::buildBands()
+{
+    addBand_ = clipOf(ADD_BAND_SYMBOL);
+    addBand_->offsetX = 0;
+    addBand_->setY(units(HEADER_HEIGHT));
+    addButton_ = LargeButton::make(upperLabel(ADD_LABEL));
+    addButton_->offsetX = 0;
+    addButton_->setY(units(ADD_BUTTON_Y));
+    selectAllBand_ = clipOf(SELECT_ALL_SYMBOL);
+    selectAllBand_->setY(header_->bottom());
+}
+
+void SelectProduct::releaseShowParts()
+{
+    ProductListScreen::releaseShowParts();
+    for (ClipPtr* clip : {&addBand_, &addButton_, &selectAllBand_}) {
+        if (*clip)
+            (*clip)->destroy();
+        clip->reset();
+    }
+}
+
 void SelectProduct::show(const std::string& from)
 {
     ServerUpdate::setPause(true);
     Menu::visible(false);
     if (context.empty())
         return;
-    header_->mc()->text("title_txt")->setText(upperLabel(TITLE_LABEL));
-    header_->forceRender();
-    header_->setY(0);
     scroller_.setTopLimit(0);
     scroller_.setTopOfListPosition(0);
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
@@ -87,7 +106,7 @@ void SelectProduct::hide(const std::string& to)
 std::vector<ClipPtr> SelectProduct::parts() const
 {
     std::vector<ClipPtr> clips = listParts();
-    if (editable()) {
+    if (addBand_ && editable()) {
         clips.push_back(addBand_);
         clips.push_back(addButton_);
     }
@@ -103,8 +122,8 @@ void SelectProduct::addTouchHandlers()
 
 void SelectProduct::destroy()
 {
-    if (header_)
-        destroyList({&addBand_, &addButton_, &selectAllBand_});
+    if (rowTemplate_)
+        destroyList({});
 }
 
 // ---- the list

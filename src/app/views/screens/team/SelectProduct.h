@@ -64,11 +64,15 @@ public:
     };
     static ListRequest listRequest(const std::string& context);
 
-    // What tests may look at.
+    // What tests may look at; the bands and the add button exist while the screen is shown.
+    const ClipPtr& addBand() const { return addBand_; }
+    const ClipPtr& selectAllBand() const { return selectAllBand_; }
     const ClipPtr& addButton() const { return addButton_; }
 
 protected:
     std::vector<ClipPtr> parts() const override;
+    std::vector<BuildPass> buildPasses() override;
+    void releaseShowParts() override;
     void addTouchHandlers() override;
     void load() override;
     void makeRow(const rt::Record& product) override;
@@ -80,6 +84,7 @@ private:
     bool editable() const { return context == CONTEXT_ADD_ACTIONS; }
     // The bottom of the band the rows start under, in stage pixels.
     double bandBottom() const;
+    void buildBands();
 
     void onAddTap(GestureData& tap);
     void askDelete(const std::string& token);

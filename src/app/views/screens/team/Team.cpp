@@ -57,17 +57,6 @@ Team::Team(int, ComponentCallback callback)
       scroller_(ScrollRules::RANKED_ROWS, this)
 {
     topLimit_ = 300 * AppStage::scale();
-    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
-    header_->offsetX = 0;
-    std::string title;
-    if (viewerRole_ == "TL")
-        title = managerTitle(User::TEAM_NAME().value_or(""));
-    else if (viewerRole_ == "GRP")
-        title = managerTitle(User::GROUP_NAME().value_or(""));
-    else if (viewerRole_ == "CEO")
-        title = managerTitle(User::CIRCLE_NAME().value_or(""));
-    header_->mc()->text("title_txt")->setText(title);
-    header_->forceRender();
     // A rep never gets a button: an empty clip that stays off the stage.
     addButton_ = viewerRole_ == "DC" ? std::make_shared<Clip>(AppStage::stage()) : LargeButton::make("");
     addButton_->offsetX = 0;
@@ -86,13 +75,14 @@ std::vector<ClipPtr> Team::parts() const
     std::vector<ClipPtr> clips;
     if (background())
         clips.push_back(background());
-    clips.push_back(header_);
+    if (header_)
+        clips.push_back(header_);
     if (addType_)
         clips.push_back(addButton_);
     return clips;
 }
 
-// The background, built when missing; the slide goes on at once.
+// The background and the header, built when missing; the slide goes on at once.
 std::vector<Screen::BuildPass> Team::buildPasses()
 {
     return {{[this] { return !background(); },
@@ -102,27 +92,46 @@ std::vector<Screen::BuildPass> Team::buildPasses()
                  bg->setY(kHeaderHeight * AppStage::scale());
                  setBackground(std::move(bg));
              },
+             0},
+            {[this] { return !header_; },
+             [this] {
+                 header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
+                 header_->offsetX = 0;
+                 drawTitle();
+             },
              0}};
 }
 
 void Team::releaseShowParts()
 {
+    if (header_) {
+        header_->destroy();
+        header_.reset();
+    }
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);
     }
 }
 
+// A manager's scope and name; a rep's team leader, once the list has named him.
+std::string Team::title() const
+{
+    if (viewerRole_ == "TL")
+        return managerTitle(User::TEAM_NAME().value_or(""));
+    if (viewerRole_ == "GRP")
+        return managerTitle(User::GROUP_NAME().value_or(""));
+    if (viewerRole_ == "CEO")
+        return managerTitle(User::CIRCLE_NAME().value_or(""));
+    if (!viewerIsRep() || !headerData.is_object())
+        return "";
+    const std::string first = textOf(headerData, "firstname");
+    return rt::upperCase(first.substr(0, 1) + ". " + textOf(headerData, "lastname"));
+}
+
 void Team::drawTitle()
 {
-    if (!viewerIsRep())
-        return;
-    std::string title;
-    if (headerData.is_object()) {
-        const std::string first = textOf(headerData, "firstname");
-        title = rt::upperCase(first.substr(0, 1) + ". " + textOf(headerData, "lastname"));
-    }
-    header_->mc()->text("title_txt")->setText(title);
+    header_->mc()->text("title_txt")->setText(title());
     header_->forceRender();
 }
 
@@ -143,7 +152,6 @@ void Team::show(const std::string& from)
     } else {
         addButton_->removeFromDisplayList();
     }
-    drawTitle();
     slideIn(from == DIRECTION_LEFT ? DIRECTION_LEFT : DIRECTION_RIGHT);
 }
 
@@ -169,7 +177,8 @@ void Team::hide(const std::string& to)
 
 void Team::hidded()
 {
-    header_->removeFromDisplayList();
+    if (header_)
+        header_->removeFromDisplayList();
     addButton_->removeFromDisplayList();
     userToken.clear();
     Screen::hidded();
@@ -189,7 +198,7 @@ void Team::destroy()
 {
     disableChromeTouch();
     releaseRows();
-    header_->destroy();
+    releaseShowParts();
     addButton_->destroy();
     callback_ = {};
     lastReply_ = nullptr;
@@ -242,7 +251,8 @@ void Team::onReceptData(const ServerReply& reply)
         headerData = *kept.teamLeader;
     if (viewerIsRep() && headerData.is_object())
         topLimit_ = TeamRules::layout(viewerRole_, level, headerData, false).listTop * AppStage::scale();
-    drawTitle();
+    if (viewerIsRep() && header_)
+        drawTitle();
     rt::juggler().delayedCall(BUILD_DELAY, rt::Callback<>(*this, "Team::makeItems",
                                                           [this, rows = std::move(kept.rows)] { makeItems(rows); }));
 }
@@ -373,7 +383,8 @@ void Team::enableChromeTouch()
 void Team::disableChromeTouch()
 {
     chromeTouch_ = false;
-    header_->unregisterTouchType(rt::bind(this, &Team::onChromeTap).key(), GestureEvent::TAP_AND_UP);
+    if (header_)
+        header_->unregisterTouchType(rt::bind(this, &Team::onChromeTap).key(), GestureEvent::TAP_AND_UP);
     addButton_->unregisterTouchType(rt::bind(this, &Team::onChromeTap).key(), GestureEvent::TAP_AND_UP);
     scroller_.unregisterSlidingEvents();
 }

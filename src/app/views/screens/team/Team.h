@@ -63,6 +63,7 @@ public:
     void moveWith(double x, double y = 0) override;
     void destroy() override;
 
+    // Exists while the screen is shown.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& addButton() const { return addButton_; }
     // The rows in position order.
@@ -89,6 +90,7 @@ private:
     ClipPtr newItem(const rt::Record& row, double rowHeight);
     void draw(Clip& row);
     void releaseRows();
+    std::string title() const;
     void drawTitle();
     void enableChromeTouch();
     void disableChromeTouch();

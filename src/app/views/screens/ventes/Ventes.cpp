@@ -71,10 +71,6 @@ std::int64_t creationSeconds(const rt::Record& row)
 Ventes::Ventes(int, ComponentCallback callback)
     : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::VENTES, this)
 {
-    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
-    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("ventes-title")));
-    header_->forceRender();
-    header_->offsetX = 0;
     scheduleReady();
 }
 
@@ -92,18 +88,32 @@ std::vector<ClipPtr> Ventes::parts() const
     if (background())
         clips.push_back(background());
     clips.insert(clips.end(), live_.begin(), live_.end());
-    clips.push_back(header_);
+    if (header_)
+        clips.push_back(header_);
     return clips;
 }
 
-// The background is built within the show, which goes on at once.
+// The background and the header are built within the show, which goes on at once.
 std::vector<Screen::BuildPass> Ventes::buildPasses()
 {
-    return {{[this] { return !background(); }, [this] { setBackground(makePlainBackground(Screen::stage())); }, 0}};
+    return {{[this] { return !background(); }, [this] { setBackground(makePlainBackground(Screen::stage())); }, 0},
+            {[this] { return !header_; }, [this] { buildHeader(); }, 0}};
+}
+
+void Ventes::buildHeader()
+{
+    header_ = Clip::getClipFromSymbol(rt::SymbolLibrary::instance().create(HEADER_SYMBOL));
+    header_->mc()->text("title_txt")->setText(rt::upperCase(Label::label("ventes-title")));
+    header_->forceRender();
+    header_->offsetX = 0;
 }
 
 void Ventes::releaseShowParts()
 {
+    if (header_) {
+        header_->destroy();
+        header_.reset();
+    }
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);
@@ -155,7 +165,6 @@ void Ventes::hide(const std::string& to)
 
 void Ventes::hidded()
 {
-    header_->removeFromDisplayList();
     releaseLive();
     Screen::hidded();
 }
@@ -171,7 +180,9 @@ void Ventes::destroy()
     disableTouch();
     releaseLive();
     viewer_.destroy();
-    header_->destroy();
+    if (header_)
+        header_->destroy();
+    header_.reset();
     callback_ = {};
     Screen::destroy();
 }
@@ -402,7 +413,8 @@ void Ventes::enableTouch()
 void Ventes::disableTouch()
 {
     touchOn_ = false;
-    header_->unregisterTouchType(rt::bind(this, &Ventes::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
+    if (header_)
+        header_->unregisterTouchType(rt::bind(this, &Ventes::onHeaderTap).key(), GestureEvent::TAP_AND_UP);
     scroller_.stop();
 }
 

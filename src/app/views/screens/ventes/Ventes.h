@@ -64,6 +64,7 @@ public:
     void moveWith(double x, double y = 0) override;
     void destroy() override;
 
+    // Exists while the screen is shown.
     const ClipPtr& header() const { return header_; }
     // The rows of the last reply, and the drawn window of them in position order.
     const std::vector<rt::Record>& rows() const { return rows_; }
@@ -80,6 +81,7 @@ protected:
     void hidded() override;
 
 private:
+    void buildHeader();
     void load();
     void onLoaded(const ServerReply& reply);
     void makeItems(std::size_t startIndex, std::size_t count, bool inBottom = true);

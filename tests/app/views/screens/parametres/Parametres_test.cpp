@@ -1,10 +1,12 @@
 // The settings screen of the head, against the stand-in server.
 
 #include "harness/AppFixture.h"
+#include "harness/FileBytes.h"
 #include "harness/LogCapture.h"
 
 #include "data/User.h"
 #include "views/alertBox/AlertBox.h"
+#include "views/screens/menu/Menu.h"
 #include "views/screens/parametres/Parametres.h"
 
 #include "runtime/core/Lifetime.h"
@@ -88,6 +90,24 @@ TEST_F(ParametresTest, ARefusedChangeShowsTheToastAndPutsTheSwitchAndTheSettingB
 
 TEST_F(ParametresTest, JobFunctionButtonReportsAddFonction)
 {
+    const auto& button = screen_->fonctionButton();
+    tap(button->x() + button->width() / 2, button->y() + button->height() / 2);
+    EXPECT_TRUE(has("add_fonction"));
+}
+
+TEST_F(ParametresTest, TheHeaderRowAndButtonAreFreedAtTheHideAndTheNextShowLooksTheSame)
+{
+    // The signed-in app's menu button fades in over the screen SetUp showed at once.
+    Menu::visible(false);
+    const std::string first = fileBytes(saveStage("settings-first-show"));
+    screen_->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return has("hidded"); }, 3000));
+    for (const ClipPtr& part : {screen_->header(), screen_->switchRow(), screen_->fonctionButton()})
+        EXPECT_EQ(part, nullptr);
+    calls.clear();
+    screen_->show(Screen::DIRECTION_RIGHT);
+    ASSERT_TRUE(stepUntil([this] { return has("showed"); }, 3000));
+    EXPECT_TRUE(fileBytes(saveStage("settings-second-show")) == first) << "the second show differs from the first";
     const auto& button = screen_->fonctionButton();
     tap(button->x() + button->width() / 2, button->y() + button->height() / 2);
     EXPECT_TRUE(has("add_fonction"));

@@ -1,6 +1,7 @@
 // The two ranking choosers: the buttons offered by the circle's settings, their
 // numbers and layout, and what each tap reports.
 
+#include "harness/FileBytes.h"
 #include "harness/SignedInWidgetsFixture.h"
 
 #include "views/screens/rankingChooser/SelectRankingOneType.h"
@@ -63,9 +64,34 @@ protected:
         EXPECT_NEAR(stage().fullScreenHeight() - buttons.back()->bottom(), gap, static_cast<double>(buttons.size()) + 1);
     }
 
+    // Shows a chooser of class `Kind`, hides it and shows it again.
+    template <class Kind>
+    void expectFreedAtTheHideAndTheSameAtTheNextShow(const std::string& name)
+    {
+        Kind& chooser = shown<Kind>(1, 0);
+        const std::string first = fileBytes(saveStage(name + "-first-show"));
+        chooser.hide(Screen::DIRECTION_LEFT);
+        ASSERT_TRUE(stepUntil([&] { return calls.back().type == "hidded"; }, 3000));
+        EXPECT_EQ(chooser.header(), nullptr) << name;
+        EXPECT_TRUE(chooser.buttons().empty()) << name;
+        chooser.show(Screen::DIRECTION_LEFT);
+        ASSERT_TRUE(stepUntil([&] { return calls.back().type == "showed"; }, 3000));
+        EXPECT_TRUE(fileBytes(saveStage(name + "-second-show")) == first) << name << ": the second show differs";
+        EXPECT_EQ(reportOfTap(u(50), u(50)), "click_back") << name;
+    }
+
     std::vector<CallbackData> calls;
     std::shared_ptr<RankingChooser> chooser_;
 };
+
+TEST_F(RankingChooserTest, BothChoosersFreeTheirPartsAtTheHideAndLookTheSameAtTheNextShow)
+{
+    expectFreedAtTheHideAndTheSameAtTheNextShow<SelectRankingOneType>("ranking-chooser-one");
+    chooser_->destroy();
+    chooser_.reset();
+    calls.clear();
+    expectFreedAtTheHideAndTheSameAtTheNextShow<SelectRankingTwoType>("ranking-chooser-two");
+}
 
 TEST_F(RankingChooserTest, TheFirstChooserOffersByFunctionOnlyWhenTheCircleRanksByFunction)
 {

@@ -3,6 +3,7 @@
 // with a team leader's hub.
 
 #include "harness/SignedInAppFixture.h"
+#include "harness/FileBytes.h"
 
 #include "data/User.h"
 #include "models/Label.h"
@@ -13,17 +14,9 @@
 #include "runtime/display/TextField.h"
 #include "runtime/text/TextCase.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class SelectActionsTypeTest : public SignedInAppFixture {
 protected:
@@ -79,14 +72,14 @@ TEST_F(SelectActionsTypeTest, AManagerGetsFourButtonsEachReportingItsChoice)
 TEST_F(SelectActionsTypeTest, EveryPartIsFreedAtTheHideAndTheNextShowLooksTheSame)
 {
     showHub("DemoLead0001");
-    const std::string first = fileText(saveStage("actions-hub-first-show"));
+    const std::string first = fileBytes(saveStage("actions-hub-first-show"));
     hub->hide();
     ASSERT_TRUE(stepUntil([this] { return hub->status() == Screen::HIDDED; }, 3000));
     for (const ClipPtr& part : {hub->header(), hub->button1(), hub->button2(), hub->addButton(), hub->exportButton()})
         EXPECT_EQ(part, nullptr);
     hub->show();
     ASSERT_TRUE(stepUntil([this] { return hub->status() == Screen::VISIBLE; }, 3000));
-    EXPECT_EQ(fileText(saveStage("actions-hub-second-show")), first);
+    EXPECT_TRUE(fileBytes(saveStage("actions-hub-second-show")) == first) << "the second show differs from the first";
     EXPECT_EQ(typesAfter(hub->addButton()), std::vector<std::string>{SelectActionsType::CLICK_ADD_ACTION});
 }
 

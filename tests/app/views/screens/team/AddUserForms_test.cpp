@@ -5,6 +5,7 @@
 // The stage is saved with each form filled.
 
 #include "TeamFixture.h"
+#include "harness/FileBytes.h"
 
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
@@ -183,6 +184,28 @@ TEST_F(AddUserFormsTest, ALostCreationKeepsEveryFieldAndSaysSo)
     startServer();
     tapOn(*leader.validateButton());
     ASSERT_TRUE(stepUntil([this] { return last("click_back"); }, 5000));
+}
+
+TEST_F(AddUserFormsTest, TheHeaderBodyAndButtonAreFreedAtTheHideAndTheNextShowLooksTheSame)
+{
+    signInAndClear("DemoLead0001");
+    auto& rep = open<AddUserDC>("team-lille", "group-north");
+    const std::string first = fileBytes(saveStage("add-user-dc-first-show"));
+    reports.clear();
+    rep.hide();
+    ASSERT_TRUE(stepUntil([this] { return last("hidded"); }, 3000));
+    for (const ClipPtr& part : {rep.header(), rep.body(), rep.validateButton()})
+        EXPECT_EQ(part, nullptr);
+    rep.teamToken = "team-lille";
+    rep.groupToken = "group-north";
+    rep.circleToken = "circle-demo";
+    rep.show("left");
+    ASSERT_TRUE(stepUntil([this] { return last("showed"); }, 3000));
+    step(300);
+    EXPECT_TRUE(fileBytes(saveStage("add-user-dc-second-show")) == first) << "the second show differs from the first";
+    tapOn(*rep.validateButton());
+    step(300);
+    EXPECT_EQ(toastText(), Label::label("team-add-user-error-firstname"));
 }
 
 TEST_F(AddUserFormsTest, TheHeadCreatesAGroupManagerWithHisGroup)

@@ -4,6 +4,7 @@
 // saved with the tabs, in French and in Dutch.
 
 #include "CatalogueFixture.h"
+#include "harness/FileBytes.h"
 
 #include "data/User.h"
 #include "views/screens/team/ProductList.h"
@@ -165,6 +166,21 @@ TEST_F(ProductListTest, ARowReportsItsProductWithTheListsContextAndTheRankingCon
     EXPECT_EQ(item->fields, rt::Record({{"produit_token", row.record->value("produit_token", "")},
                                         {"context", ProductList::RANKING_BY_TEAM},
                                         {"label", row.record->value("label", "")}}));
+}
+
+TEST_F(ProductListTest, TheHeaderIsFreedAtTheHideAndTheNextShowLooksTheSame)
+{
+    make("DemoLead0001");
+    showByTeam();
+    step(300);
+    const std::string first = fileBytes(saveStage("product-list-first-show"));
+    list->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return last(Screen::HIDDED); }, 2000));
+    EXPECT_EQ(list->header(), nullptr);
+    EXPECT_TRUE(list->rows().empty());
+    showByTeam(Screen::DIRECTION_LEFT);
+    step(300);
+    EXPECT_TRUE(fileBytes(saveStage("product-list-second-show")) == first) << "the second show differs from the first";
 }
 
 TEST_F(ProductListTest, TheTabsInDutch)

@@ -4,6 +4,7 @@
 // stage is saved with the head's and a Dutch rep's catalogue.
 
 #include "CatalogueFixture.h"
+#include "harness/FileBytes.h"
 #include "models/Label.h"
 #include "toolkit/system/AppStage.h"
 
@@ -186,6 +187,22 @@ TEST_F(SelectProductTest, AHideToTheLeftKeepsTheContextAndAnyOtherClearsIt)
     step(1500);
     EXPECT_TRUE(reports.empty()) << "no context, nothing shown";
     EXPECT_TRUE(catalogue->rows().empty());
+}
+
+TEST_F(SelectProductTest, TheHeaderBandsAndAddButtonAreFreedAtTheHideAndTheNextShowLooksTheSame)
+{
+    open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS);
+    const std::string first = fileBytes(saveStage("select-product-first-show"));
+    catalogue->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return last(Screen::HIDDED); }, 2000));
+    for (const ClipPtr& part : {catalogue->header(), catalogue->addBand(), catalogue->selectAllBand(), catalogue->addButton()})
+        EXPECT_EQ(part, nullptr);
+    open("DemoHead0001", SelectProduct::CONTEXT_ADD_ACTIONS, Screen::DIRECTION_LEFT);
+    EXPECT_TRUE(fileBytes(saveStage("select-product-second-show")) == first) << "the second show differs from the first";
+    reports.clear();
+    tapOn(*catalogue->addButton());
+    step(100);
+    EXPECT_TRUE(last(SelectProduct::CLICK_ADD_PRODUCT));
 }
 
 TEST_F(SelectProductTest, ADutchRepSeesTheReadOnlyCatalogue)

@@ -4,6 +4,7 @@
 // at each level and with the vacancy's dialog.
 
 #include "TeamFixture.h"
+#include "harness/FileBytes.h"
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
@@ -194,5 +195,35 @@ TEST_F(TeamTest, ARowTapCountsWithinFifteenPixelsStraightAndAHeaderTapWithinFift
     step(300);
     EXPECT_TRUE(last("click_back"));  // 21 px straight, 15 on each axis
 }
+
+struct HeaderCase {
+    const char* code;
+    int level, withGRP, withTL, withDC;
+    const char* teamToken;
+    const char* groupToken;
+    const char* title;
+};
+
+class TeamHeader : public TeamTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(TeamHeader, IsFreedAtTheHideAndTheNextShowTitlesItAgainAndLooksTheSame)
+{
+    const HeaderCase& c = GetParam();
+    signInAndClear(c.code);
+    const Context context{c.level, c.withGRP, c.withTL, c.withDC, c.teamToken, c.groupToken};
+    showTeam(context);
+    const std::string first = fileBytes(saveStage(std::string("team-header-first-show-") + c.code));
+    hideTeam();
+    EXPECT_EQ(team->header(), nullptr);
+    showTeam(context, Screen::DIRECTION_LEFT);
+    EXPECT_EQ(team->header()->mc()->text("title_txt")->text(), c.title);
+    EXPECT_TRUE(fileBytes(saveStage(std::string("team-header-second-show-") + c.code)) == first) << "the second show differs from the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, TeamHeader,
+    ::testing::Values(HeaderCase{"DemoRep00002", 1, 0, 1, 1, "team-lille", "group-north", "T. LEFEBVRE"},
+                      HeaderCase{"DemoHead0001", 3, 1, 0, 0, "", "", "DEMO CIRCLE - C. MARTIN"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& param) { return std::string(param.param.code); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its way out when the picture never comes. The stage is saved with a photo line and
 // a long comment.
 
+#include "harness/FileBytes.h"
 #include "harness/SelectorFixture.h"
 #include "harness/SignedInAppFixture.h"
 
@@ -265,6 +266,21 @@ TEST_F(VentesTest, ThePhotoOpensFullScreenAndAPictureThatNeverComesEndsTheWait)
 namespace {
 
 // The list against replies a test writes, signed in as a team leader.
+TEST_F(VentesTest, TheHeaderIsFreedAtTheHideAndTheNextShowLooksTheSame)
+{
+    signInAndClear("DemoRep00003");
+    recordSale("u-dc-emma", "team-rouen", "prod-rdv", 1);
+    showEmmasActions();
+    const std::string first = fileBytes(saveStage("ventes-first-show"));
+    list->hide(Screen::DIRECTION_LEFT);
+    ASSERT_TRUE(stepUntil([this] { return list->status() == Screen::HIDDED; }, 3000));
+    EXPECT_EQ(list->header(), nullptr);
+    list->show();
+    ASSERT_TRUE(stepUntil([this] { return !list->liveRows().empty(); }, 5000));
+    step(3000);
+    EXPECT_TRUE(fileBytes(saveStage("ventes-second-show")) == first) << "the second show differs from the first";
+}
+
 class VentesReplyTest : public SelectorFixture {
 protected:
     void SetUp() override
