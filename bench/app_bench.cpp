@@ -9,11 +9,9 @@
 // CPU is read from the kernel's per-thread run times, so it counts every thread; on
 // a busy machine it is noisy: read the bare window's figures of the same run beside it.
 
-#include "Main.h"
+#include "SignInThroughAccess.h"
 #include "models/AppEdition.h"
 #include "toolkit/system/AppStage.h"
-#include "views/screens/access/AccessScreen.h"
-#include "views/screens/screenManager/ScreenManager.h"
 
 #include "runtime/app/Runtime.h"
 #include "runtime/input/NativeTextField.h"
@@ -73,20 +71,7 @@ int signIn(const std::string& code, const std::string& rootUrl, const std::strin
     AppEdition edition;
     edition.overrideRootUrl(rootUrl);
     AppStage appStage(runtime.stage());
-    Main app;
-    const auto manager = [] { return ScreenManager::screenManager(); };
-    if (!runtime.advanceUntil([&] { return manager() && manager()->accessScreen() && manager()->accessScreen()->codeField(); },
-                              20'000))
-        return 1;
-    runtime.typeText(code);
-    const auto& button = manager()->accessScreen()->button();
-    const double x = button->x() + button->width() / 2;
-    const double y = button->y() + button->height() / 2;
-    runtime.advance(600);
-    runtime.pointerDown(x, y);
-    runtime.advance(50);
-    runtime.pointerUp(x, y);
-    return runtime.advanceUntil([&] { return manager() && manager()->allScreensReady(); }, 30'000) ? 0 : 1;
+    return bench::signInThroughAccess(runtime, code) ? 0 : 1;
 }
 
 class BareWindow : public QRasterWindow {

@@ -8,11 +8,10 @@
 // instructions of the counting frames alone. The budget of a 60 Hz frame is 16.7 ms.
 
 #include "BenchRuntime.h"
+#include "SignInThroughAccess.h"
 #include "Main.h"
 #include "models/AppEdition.h"
 #include "toolkit/system/AppStage.h"
-#include "views/screens/access/AccessScreen.h"
-#include "views/screens/screenManager/ScreenManager.h"
 #include "views/shared/DashboardPresence.h"
 
 #include "runtime/app/Runtime.h"
@@ -44,25 +43,6 @@ constexpr std::int64_t FRAME_MS = 16;
     return meter.composedFrames - composedBefore;
 }
 
-// Signs in as the rep, so that the storage holds the signed-in user, and ends the app.
-bool signInAsRep(rt::Runtime& runtime)
-{
-    Main app;
-    const auto manager = [] { return ScreenManager::screenManager(); };
-    if (!runtime.advanceUntil([&] { return manager() && manager()->accessScreen() && manager()->accessScreen()->codeField(); },
-                              20'000))
-        return false;
-    runtime.typeText("DemoRep00003");
-    const auto& button = manager()->accessScreen()->button();
-    const double x = button->x() + button->width() / 2;
-    const double y = button->y() + button->height() / 2;
-    runtime.advance(600);
-    runtime.pointerDown(x, y);
-    runtime.advance(50);
-    runtime.pointerUp(x, y);
-    return runtime.advanceUntil([&] { return manager() && manager()->allScreensReady(); }, 30'000);
-}
-
 void repDashboardCounting(benchmark::State& state)
 {
     QTemporaryDir storage, data;
@@ -82,7 +62,7 @@ void repDashboardCounting(benchmark::State& state)
     }
     AppEdition edition;
     edition.overrideRootUrl(server.rootUrl().toString().toStdString());
-    if (!signInAsRep(runtime)) {
+    if (!bench::signInThroughAccess(runtime, "DemoRep00003")) {
         state.SkipWithError("the rep's dashboard did not come");
         return;
     }
