@@ -225,14 +225,14 @@ double Screen::offStageX(Direction side)
     return side == Direction::Left ? -RIGHT() : RIGHT();
 }
 
-void Screen::slideIn(Direction from)
+bool Screen::slideIn(Direction from)
 {
     // A part built without a wait lets the show go on in the same call.
     while (const std::optional<double> wait = buildShowPart()) {
         if (*wait > 0) {
             const auto showAgain = [this, from] { show(directionName(from)); };
             rt::juggler().delayedCall(*wait, rt::Callback<>(*this, showAgainKey().tag, showAgain));
-            return;
+            return false;
         }
     }
     posX_ = offStageX(from);
@@ -241,6 +241,7 @@ void Screen::slideIn(Direction from)
         if (part)
             part->addToDisplayList(stage());
     slideTo(0, {.delay = SLIDE_IN_DELAY}, rt::bind(this, &Screen::showed));
+    return true;
 }
 
 void Screen::slideOut(Direction to)

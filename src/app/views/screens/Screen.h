@@ -163,8 +163,9 @@ protected:
     // The standard slide-in: builds the missing parts, each followed by its wait,
     // then puts every part on the stage at posX = the full width (minus it from
     // the left) and tweens posX to 0 after SLIDE_IN_DELAY; `showed` at the end.
-    void slideIn(Direction from);
-    void slideIn(const std::string& from) { slideIn(directionOf(from)); }
+    // False while a part is still being built: the show comes again after its wait.
+    bool slideIn(Direction from);
+    bool slideIn(const std::string& from) { return slideIn(directionOf(from)); }
     // The standard slide-out: removes the touch handlers and tweens posX to the full
     // width (minus it to the left) at once; `hidded` at the end.
     void slideOut(Direction to);

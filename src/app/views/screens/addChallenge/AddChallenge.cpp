@@ -101,17 +101,7 @@ std::string dateText(const std::optional<std::int64_t>& ms)
 AddChallenge::AddChallenge(int, ComponentCallback callback)
     : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::ADD_CHALLENGE, this)
 {
-    auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-    header->text("title_txt")->setText(upperLabel("add-challenge-title"));
-    header_ = Clip::getClipFromSymbol(header);
-    header_->offsetX = 0;
-    header_->setY(0);
-    header_->forceRender();
     fieldsSymbol_ = rt::SymbolLibrary::instance().create(FIELDS_SYMBOL);
-    button_ = LargeButton::make(upperLabel("challenge-valide-button"));
-    button_->mc()->clip(LargeButton::BODY)->setAlpha(0.8);
-    button_->forceRender();
-    button_->offsetX = 0;
     calendar_ = std::make_unique<Calendar>(rt::bind(this, &AddChallenge::onCalendar));
     redraw();
     scheduleReady();
@@ -126,11 +116,9 @@ AddChallenge::~AddChallenge()
 std::vector<ClipPtr> AddChallenge::parts() const
 {
     std::vector<ClipPtr> clips;
-    for (const ClipPtr& clip : {background(), fields_})
+    for (const ClipPtr& clip : {background(), fields_, button_, header_})
         if (clip)
             clips.push_back(clip);
-    clips.push_back(button_);
-    clips.push_back(header_);
     return clips;
 }
 
@@ -175,8 +163,7 @@ void AddChallenge::show(const std::string& from)
         if (fields_)
             restFields();
     }
-    slideIn(side);
-    if (!header_->displayListParent())
+    if (!slideIn(side))
         return;  // a part is still being built
     redraw();
     panel_->show(posX(), units(PANEL_Y) + scroller_.topOfListPosition(), button_);
@@ -195,10 +182,26 @@ void AddChallenge::startNewChallenge()
     freeParticipants();
 }
 
-// The fields block, taller than the screen, is built with the background's step.
+// The header, the button and the fields block, taller than the screen, are built with
+// the background's step.
 std::vector<Screen::BuildPass> AddChallenge::buildPasses()
 {
-    return {{.missing = [this] { return !fields_; },
+    return {{.missing = [this] { return !header_; },
+             .build =
+                 [this] {
+                     auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
+                     header->text("title_txt")->setText(upperLabel("add-challenge-title"));
+                     header_ = Clip::getClipFromSymbol(header);
+                     header_->offsetX = 0;
+                     header_->setY(0);
+                     header_->forceRender();
+                     button_ = LargeButton::make(upperLabel("challenge-valide-button"));
+                     button_->mc()->clip(LargeButton::BODY)->setAlpha(0.8);
+                     button_->forceRender();
+                     button_->offsetX = 0;
+                 },
+             .wait = 0},
+            {.missing = [this] { return !fields_; },
              .build =
                  [this] {
                      if (rt::DisplayObjectContainer* holder = fieldsSymbol_->parent())
@@ -284,9 +287,13 @@ void AddChallenge::hide(const std::string& to)
 
 void AddChallenge::releaseShowParts()
 {
-    if (fields_)
-        fields_->destroy();
-    fields_.reset();
+    for (ClipPtr* clip : {&fields_, &button_, &header_}) {
+        if (*clip) {
+            (*clip)->removeFromDisplayList();
+            (*clip)->destroy();
+        }
+        clip->reset();
+    }
     scroller_.setElements({});
     if (const ClipPtr page = background()) {
         page->destroy();
@@ -324,19 +331,15 @@ void AddChallenge::freeParticipants()
 
 void AddChallenge::destroy()
 {
-    if (!header_)
-        return;  // destroyed already
+    if (destroyed_)
+        return;
+    destroyed_ = true;
     if (posting_ && rt::Runtime::exists())
         Preloader::hide();
     posting_ = false;
     stopTaps();
     keepParticipants_ = false;
     releaseShowParts();
-    for (ClipPtr* clip : {&header_, &button_}) {
-        (*clip)->removeFromDisplayList();
-        (*clip)->destroy();
-        clip->reset();
-    }
     calendar_->destroy();
     callback_ = {};
     previousScreen = nullptr;

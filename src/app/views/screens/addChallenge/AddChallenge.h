@@ -82,9 +82,8 @@ public:
     // The form's state as the checks read it.
     ChallengeDraft draft() const;
 
-    // What tests may look at.
+    // What tests may look at. While shown; nullptr otherwise.
     const ClipPtr& header() const { return header_; }
-    // While shown; nullptr otherwise.
     const ClipPtr& fields() const { return fields_; }
     const ClipPtr& validateButton() const { return button_; }
     SelectedViewer* panel() const { return panel_.get(); }
@@ -154,6 +153,7 @@ private:
     bool showStarted_ = false;  // a show under way, its build restarts included
     bool keepParticipants_ = false;  // the hide under way is to the left
     bool posting_ = false;
+    bool destroyed_ = false;
 
     static inline bool doDissociateUsers_ = false;
 };

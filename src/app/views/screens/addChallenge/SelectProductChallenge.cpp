@@ -48,27 +48,6 @@ std::string own(std::optional<std::string> token)
 SelectProductChallenge::SelectProductChallenge(int, ComponentCallback callback)
     : Screen(-1, callback), callback_(std::move(callback)), scroller_(ScrollRules::SELECT_PRODUCT_CHALLENGE, this)
 {
-    auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
-    header->text("title_txt")->setText(rt::upperCase(Label::label("team-add-product-button")));
-    header_ = Clip::getClipFromSymbol(header);
-    header_->offsetX = 0;
-    header_->setY(0);
-    header_->forceRender();
-    auto band = rt::SymbolLibrary::instance().create(SELECT_ALL_SYMBOL);
-    band->text("texte_txt")->setText(Label::label("send-message-select-all-selector-label"));
-    band->clip("selector_mc")->gotoAndStop(kTickedFrame);
-    band->clip("selector_mc")->setVisible(false);
-    band_ = Clip::getClipFromSymbol(band);
-    band_->offsetX = 0;
-    band_->setY(header_->bottom());
-    band_->forceRender();
-    auto ok = rt::SymbolLibrary::instance().create(OK_SYMBOL);
-    ok->text("texte_txt")->setText("OK");
-    ok_ = Clip::getClipFromSymbol(ok);
-    ok_->forceRender();
-    ok_->setX(std::round((RIGHT() - ok_->width()) / 2));
-    ok_->setY(BOTTOM() - units(OK_BOTTOM_GAP) - ok_->height());
-    ok_->setAlpha(0);
     scheduleReady();
 }
 
@@ -110,15 +89,43 @@ std::vector<ClipPtr> SelectProductChallenge::parts() const
         clips.push_back(background());
     for (const Row& row : rows_)
         clips.push_back(row.clip);
-    clips.push_back(header_);
-    clips.push_back(band_);
+    for (const ClipPtr& bar : {header_, band_})
+        if (bar)
+            clips.push_back(bar);
     return clips;
 }
 
 std::vector<Screen::BuildPass> SelectProductChallenge::buildPasses()
 {
-    return {{[this] { return !background(); },
+    return {{[this] { return !header_; }, [this] { buildBars(); }, 0},
+            {[this] { return !background(); },
              [this] { setBackground(productListPage(BACKGROUND_SYMBOL, HEADER_HEIGHT)); }, 0}};
+}
+
+// The header, the select-all band and OK, all built with the background.
+void SelectProductChallenge::buildBars()
+{
+    auto header = rt::SymbolLibrary::instance().create(HEADER_SYMBOL);
+    header->text("title_txt")->setText(rt::upperCase(Label::label("team-add-product-button")));
+    header_ = Clip::getClipFromSymbol(header);
+    header_->offsetX = 0;
+    header_->setY(0);
+    header_->forceRender();
+    auto band = rt::SymbolLibrary::instance().create(SELECT_ALL_SYMBOL);
+    band->text("texte_txt")->setText(Label::label("send-message-select-all-selector-label"));
+    band->clip("selector_mc")->gotoAndStop(kTickedFrame);
+    band->clip("selector_mc")->setVisible(false);
+    band_ = Clip::getClipFromSymbol(band);
+    band_->offsetX = 0;
+    band_->setY(header_->bottom());
+    band_->forceRender();
+    auto ok = rt::SymbolLibrary::instance().create(OK_SYMBOL);
+    ok->text("texte_txt")->setText("OK");
+    ok_ = Clip::getClipFromSymbol(ok);
+    ok_->forceRender();
+    ok_->setX(std::round((RIGHT() - ok_->width()) / 2));
+    ok_->setY(BOTTOM() - units(OK_BOTTOM_GAP) - ok_->height());
+    ok_->setAlpha(0);
 }
 
 // The selection stays for the navigation to read.
@@ -129,6 +136,13 @@ void SelectProductChallenge::releaseShowParts()
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);
+    }
+    for (ClipPtr* clip : {&header_, &band_, &ok_}) {
+        if (*clip) {
+            (*clip)->removeFromDisplayList();
+            (*clip)->destroy();
+        }
+        clip->reset();
     }
 }
 
@@ -157,23 +171,19 @@ void SelectProductChallenge::addTouchHandlers()
 void SelectProductChallenge::removeTouchHandlers()
 {
     if (!header_)
-        return;  // destroyed
+        return;  // hidden or destroyed: unregistered already
     scroller_.unregisterSlidingEvents();
 }
 
 void SelectProductChallenge::destroy()
 {
-    if (!header_)
+    if (destroyed_)
         return;
+    destroyed_ = true;
     ++generation_;
     scroller_.stop();
     stopTaps();
     releaseShowParts();
-    for (ClipPtr* clip : {&header_, &band_, &ok_}) {
-        (*clip)->removeFromDisplayList();
-        (*clip)->destroy();
-        clip->reset();
-    }
     callback_ = {};
     previousScreen = nullptr;
     Screen::destroy();

@@ -67,6 +67,7 @@ public:
         bool ticked = false;
     };
     const std::vector<Row>& rows() const { return rows_; }
+    // While shown; nullptr otherwise.
     const ClipPtr& header() const { return header_; }
     const ClipPtr& selectAllBand() const { return band_; }
     const ClipPtr& okButton() const { return ok_; }
@@ -82,6 +83,7 @@ protected:
     void removeTouchHandlers() override;
 
 private:
+    void buildBars();
     void load();
     void onListReply(const ServerReply& reply, std::uint64_t generation);
     void makeRow(const rt::Record& product);
@@ -107,4 +109,5 @@ private:
     std::uint64_t generation_ = 0;  // a reply of an earlier load or visit is dropped
     bool allSelected_ = false;
     bool okShown_ = false;
+    bool destroyed_ = false;
 };

@@ -109,8 +109,6 @@ AddProduct::AddProduct(int, ComponentCallback callback)
     button_ = LargeButton::make("");
     button_->offsetX = 0;
     button_->mc()->clip(LargeButton::BODY)->setAlpha(0.85);
-    viewer_ = std::make_unique<UserSelectedViewer>(rt::bind(this, &AddProduct::onPart), RIGHT(), units(VIEWER_Y),
-                                                   upperLabel(kTeamsTitle));
     selector_ = std::make_unique<UserSelectorList>(rt::bind(this, &AddProduct::onPart), upperLabel(kTeamsTitle),
                                                    Label::label("send-message-select-all-selector-label"));
     scheduleReady();
@@ -124,7 +122,8 @@ AddProduct::~AddProduct()
 
 const rt::Record& AddProduct::chosenTeams() const
 {
-    return viewer_->liste();
+    static const rt::Record none = rt::Record::array();
+    return viewer_ ? viewer_->liste() : none;
 }
 
 std::vector<ClipPtr> AddProduct::parts() const
@@ -159,11 +158,17 @@ void AddProduct::show(const std::string&)
         arrive();
 }
 
-// The background, the block once, then the listed record an update starts from; a
-// short wait after each.
+// The background with the teams viewer, the block once, then the listed record an
+// update starts from; a short wait after each.
 std::vector<Screen::BuildPass> AddProduct::buildPasses()
 {
-    return {{[this] { return !background(); }, [this] { buildBackground(); }, SHORT_BUILD_STEP_DELAY},
+    return {{[this] { return !viewer_; },
+             [this] {
+                 viewer_ = std::make_unique<UserSelectedViewer>(rt::bind(this, &AddProduct::onPart), RIGHT(),
+                                                                units(VIEWER_Y), upperLabel(kTeamsTitle));
+             },
+             0},
+            {[this] { return !background(); }, [this] { buildBackground(); }, SHORT_BUILD_STEP_DELAY},
             {[this] { return !block_; }, [this] { buildBlock(); }, SHORT_BUILD_STEP_DELAY},
             {[this] { return updatingData.is_object(); }, [this] { takeListed(); }, SHORT_BUILD_STEP_DELAY}};
 }
@@ -236,7 +241,8 @@ void AddProduct::showed()
 void AddProduct::slideStep()
 {
     placeParts(posX());
-    viewer_->moveWith(posX(), viewerY());
+    if (viewer_)
+        viewer_->moveWith(posX(), viewerY());
 }
 
 void AddProduct::moveWith(double px, double)
@@ -252,28 +258,33 @@ void AddProduct::moveWith(double px, double)
 void AddProduct::hide(const std::string&)
 {
     rt::juggler().killDelayedCallsTo({lifeId(), kBackAfterPost});
-    viewer_->hide();
+    if (viewer_) {
+        viewer_->hide();
+        viewer_->updateViewer(nullptr);
+    }
     selector_->reset();
-    viewer_->updateViewer(nullptr);
     context.clear();
     slideOut(Direction::Right);
 }
 
 void AddProduct::hidded()
 {
-    viewer_->hidded();
     updatingData = nullptr;
     pendingTeams_ = nullptr;
     reset();
     Screen::hidded();
 }
 
+// The teams viewer goes too: every hide drops the chosen teams.
 void AddProduct::releaseShowParts()
 {
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);
     }
+    if (viewer_)
+        viewer_->destroy();
+    viewer_.reset();
 }
 
 void AddProduct::destroy()
@@ -287,7 +298,6 @@ void AddProduct::destroy()
             clip->reset();
         }
     releaseShowParts();
-    viewer_->destroy();
     selector_->destroy();
     Screen::destroy();
 }
@@ -341,6 +351,8 @@ double AddProduct::startLine() const
 
 bool AddProduct::nestedViewerTakes(rt::Point press) const
 {
+    if (!viewer_)
+        return false;
     const double top = viewer_->y();
     return press.x > units(SelectedViewer::BAND_LEFT) && press.x < units(SelectedViewer::BAND_RIGHT) && press.y >= top
            && press.y <= top + viewer_->height();
@@ -348,7 +360,8 @@ bool AddProduct::nestedViewerTakes(rt::Point press) const
 
 void AddProduct::placed(double)
 {
-    viewer_->moveWith(posX(), viewerY());
+    if (viewer_)
+        viewer_->moveWith(posX(), viewerY());
 }
 
 void AddProduct::onTap(GestureData& tap)
@@ -443,7 +456,7 @@ void AddProduct::onPart(const CallbackData& data)
 {
     if (data.type == SelectedViewer::CLICK_PLUS_BUTTON) {
         openSelector();
-    } else if (data.type == "click_ok") {
+    } else if (data.type == "click_ok" && viewer_) {
         const rt::Record* list = rt::fieldOf(data.fields, "list", rt::Shape::Array);
         viewer_->updateViewer(list ? *list : rt::Record::array());
         viewer_->unlock();
@@ -500,7 +513,8 @@ void AddProduct::onSent(const ServerReply& reply)
     const bool wasUpdate = updating();
     reset();
     selector_->reset();
-    viewer_->updateViewer(nullptr);
+    if (viewer_)
+        viewer_->updateViewer(nullptr);
     AlertBox::toast(Label::label(wasUpdate ? CHANGED : ADDED), false, {}, nullptr, SUCCESS_TOAST_TIME);
     rt::juggler().delayedCall(BACK_AFTER_SUCCESS,
                               rt::Callback<>(*this, kBackAfterPost, [this] { notifyOwner(CLICK_BACK); }));

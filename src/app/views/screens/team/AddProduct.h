@@ -72,7 +72,8 @@ public:
     const ClipPtr& header() const { return header_; }
     const ClipPtr& block() const { return block_; }
     const ClipPtr& validateButton() const { return button_; }
-    UserSelectedViewer& viewer() { return *viewer_; }
+    // While shown; nullptr otherwise.
+    UserSelectedViewer* viewer() const { return viewer_.get(); }
     UserSelectorList& selector() { return *selector_; }
     const ListScroller& scroller() const { return scroller_; }
     bool updating() const { return context == CONTEXT_UPDATE_PRODUCT; }

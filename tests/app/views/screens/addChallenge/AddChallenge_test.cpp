@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -172,26 +173,39 @@ TEST_F(AddChallengeTest, ATripToTheStepsKeepsEverythingAndANewChallengeStartsEmp
     EXPECT_EQ(form_->context(), "");
 }
 
-// The fields block, taller than the screen, is freed at the hide and drawn alike, with
-// the challenge kept, at the next show; its taps still reach the fields.
-TEST_F(AddChallengeTest, TheFieldsBlockIsFreedAtTheHideAndDrawnAlikeAtTheNextShow)
+// The header, the fields block, taller than the screen, and the validate button are
+// freed at the hide and drawn alike, with the challenge kept, at the next show; their
+// taps still reach the fields and the button.
+TEST_F(AddChallengeTest, TheHeaderFieldsAndButtonAreFreedAtTheHideAndDrawnAlikeAtTheNextShow)
 {
     open();
     fill(rt::Record::array({kJulie}));
-    const rt::BitmapDataPtr before = form_->fields()->bitmapDatas().front()->clone();  // the hide disposes the buffer
+    const auto parts = [this] {
+        return std::vector<ClipPtr>{form_->header(), form_->fields(), form_->validateButton()};
+    };
+    std::vector<rt::BitmapDataPtr> before;  // the hide disposes the buffers
+    for (const ClipPtr& part : parts())
+        before.push_back(part->bitmapDatas().front()->clone());
     const double buttonOffset = form_->validateButton()->offsetY;
     hideForm(Screen::DIRECTION_LEFT);
-    EXPECT_EQ(form_->fields(), nullptr);
+    for (const ClipPtr& part : parts())
+        EXPECT_EQ(part, nullptr);
 
     showForm(Screen::DIRECTION_LEFT);
-    ASSERT_TRUE(form_->fields());
-    EXPECT_NE(form_->fields()->displayListParent(), nullptr);
-    EXPECT_TRUE(samePixels(*form_->fields()->bitmapDatas().front(), *before));
+    for (std::size_t n = 0; n < before.size(); ++n) {
+        const ClipPtr part = parts()[n];
+        ASSERT_TRUE(part) << n;
+        EXPECT_NE(part->displayListParent(), nullptr) << n;
+        EXPECT_TRUE(samePixels(*part->bitmapDatas().front(), *before[n])) << n;
+    }
     EXPECT_EQ(form_->validateButton()->offsetY, buttonOffset);
     tapBlock(300, 90);
     typeAndValidate(" bis");  // the entry opens on the title
     step(400);
     EXPECT_EQ(value("title_value_txt"), "Sprint de mars bis");
+    tapOn(*form_->validateButton());
+    step(600);
+    EXPECT_TRUE(AlertBox::isShowing()) << "the confirmation";
 }
 
 TEST_F(AddChallengeTest, AFailedCheckShowsItsToastAndAskingNothing)

@@ -1,6 +1,7 @@
 // The product step: which products a role may tick, the selection in the order of the
 // ticks, select-all, and a fresh list at every visit.
 
+#include "harness/SamePixels.h"
 #include "harness/SignedInAppFixture.h"
 
 #include "views/screens/addChallenge/SelectProductChallenge.h"
@@ -118,6 +119,34 @@ TEST_F(SelectProductChallengeTest, EachVisitStartsUntickedAndTheSelectionStaysRe
     EXPECT_TRUE(step_->selectedProductsArray.empty());
     for (const auto& row : step_->rows())
         EXPECT_FALSE(row.ticked);
+}
+
+TEST_F(SelectProductChallengeTest, TheHeaderBandAndOkAreFreedAtTheHideAndDrawnAlikeAtTheNextShow)
+{
+    open();
+    tick(0);
+    const auto bars = [this] {
+        return std::vector<ClipPtr>{step_->header(), step_->selectAllBand(), step_->okButton()};
+    };
+    std::vector<rt::BitmapDataPtr> before;  // the hide disposes the buffers
+    for (const ClipPtr& bar : bars())
+        before.push_back(bar->bitmapDatas().front()->clone());
+    step_->hide();
+    ASSERT_TRUE(stepUntil([this] { return step_->status() == Screen::HIDDED; }, 3000));
+    for (const ClipPtr& bar : bars())
+        EXPECT_EQ(bar, nullptr);
+
+    showStep();
+    tick(0);  // OK shows again with a tick
+    for (std::size_t n = 0; n < before.size(); ++n) {
+        const ClipPtr bar = bars()[n];
+        ASSERT_TRUE(bar) << n;
+        EXPECT_NE(bar->displayListParent(), nullptr) << n;
+        EXPECT_TRUE(samePixels(*bar->bitmapDatas().front(), *before[n])) << n;
+    }
+    tapOn(*step_->okButton());
+    step(300);
+    EXPECT_TRUE(reported(reports, SelectProductChallenge::CLICK_OK));
 }
 
 }  // namespace

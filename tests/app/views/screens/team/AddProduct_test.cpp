@@ -152,30 +152,38 @@ TEST_F(AddProductTest, TypedDigitsStopAtNineAndAnEmptyNameIsRefusedWithoutSendin
     EXPECT_FALSE(last(AddProduct::CLICK_BACK));
 }
 
-TEST_F(AddProductTest, TheTeamsViewerSlidesOutAndInWithTheBlockAndLiesOverIt)
+// The viewer is freed at the hide, its chosen teams with it, and made again, empty, at
+// the next show.
+TEST_F(AddProductTest, TheTeamsViewerSlidesWithTheBlockLiesOverItAndIsFreedAtTheHide)
 {
     signInAndClear("DemoHead0001");
     open(AddProduct::CONTEXT_NEW_PRODUCT);
-    const double restGap = form->viewer().x() - form->block()->x();
+    const double restGap = form->viewer()->x() - form->block()->x();
     const auto slidesWithTheBlock = [&](const char* when) {
         EXPECT_GT(form->block()->x(), 1) << when;
         EXPECT_LT(form->block()->x(), Screen::RIGHT() - 1) << when;
-        EXPECT_NEAR(form->viewer().x() - form->block()->x(), restGap, 1) << when;  // the viewer keeps whole pixels
-        EXPECT_GT(form->viewer().content()->displayListIndex(), form->block()->displayListIndex()) << when;
+        EXPECT_NEAR(form->viewer()->x() - form->block()->x(), restGap, 1) << when;  // the viewer keeps whole pixels
+        EXPECT_GT(form->viewer()->content()->displayListIndex(), form->block()->displayListIndex()) << when;
     };
+    const rt::Record lille{{"team_token", "team-lille"}, {"team_name", "Lille"}};
+    form->viewer()->updateViewer(rt::Record::array({lille}));
+    ASSERT_EQ(form->chosenTeams().size(), 1u);
     form->hide();
     step(150);
     slidesWithTheBlock("sliding out");
     ASSERT_TRUE(stepUntil([this] { return last(Screen::HIDDED); }, 2000));
     EXPECT_EQ(form->block()->displayListIndex(), -1);
-    EXPECT_EQ(form->viewer().content()->displayListIndex(), -1);
+    EXPECT_EQ(form->viewer(), nullptr);
+    EXPECT_TRUE(form->chosenTeams().empty());
 
     form->context = AddProduct::CONTEXT_NEW_PRODUCT;
     form->show();
     step(50);
     EXPECT_EQ(form->block()->displayListIndex(), -1) << "the background is built first";
     step(300);  // the slide's wait, then part of it
+    ASSERT_TRUE(form->viewer());
     slidesWithTheBlock("sliding in");
+    EXPECT_TRUE(form->chosenTeams().empty());
 }
 
 TEST_F(AddProductTest, TheUpdateFormInDutch)
