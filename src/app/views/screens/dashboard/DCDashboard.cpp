@@ -134,11 +134,7 @@ void DCDashboard::scoreCounterUpdated(const FigureBlockReport& report)
     const rt::Point partAt{at.x + changed.x, at.y + changed.y};
     if (counterUnderlay_)
         backdrop->copyPixels(*counterUnderlay_, changed, partAt);
-    auto part = rt::BitmapData::create(static_cast<int>(changed.width), static_cast<int>(changed.height));
-    if (part) {
-        part->copyPixels(*report.bmpData, changed, {0, 0});
-        blend(part, partAt);
-    }
+    blendPart(*report.bmpData, changed, partAt);
 }
 
 // The avatar's ring reaches under the counter: the clean copy takes it too.
@@ -170,10 +166,15 @@ void DCDashboard::rankingUpdated(const FigureBlockReport& report)
         return;
     const rt::Point partAt{changed.x, stripTop_ + changed.y};
     backdrop->fillRect({partAt.x, partAt.y, changed.width, changed.height}, 0xFFFFFFFF);
-    auto part = rt::BitmapData::create(static_cast<int>(changed.width), static_cast<int>(changed.height));
+    blendPart(*report.bmpData, changed, partAt);
+}
+
+void DCDashboard::blendPart(const rt::BitmapData& drawn, const rt::Rect& area, rt::Point at)
+{
+    auto part = rt::BitmapData::create(static_cast<int>(area.width), static_cast<int>(area.height));
     if (part) {
-        part->copyPixels(*report.bmpData, changed, {0, 0});
-        blend(part, partAt);
+        part->copyPixels(drawn, area, {0, 0});
+        blend(part, at);
     }
 }
 

@@ -66,6 +66,8 @@ private:
     void receivingMessages(const rt::Record& value);
     void scoreCounterUpdated(const FigureBlockReport& report);
     void rankingUpdated(const FigureBlockReport& report);
+    // Blends `area` of a block's drawing into the backdrop at `at`.
+    void blendPart(const rt::BitmapData& drawn, const rt::Rect& area, rt::Point at);
     void periodChanged(const CallbackData& data);
     void writeStarsLine(const struct StarsLine& line);
     rt::Record boardParams() const;
