@@ -18,15 +18,6 @@ std::shared_ptr<rt::MovieClip> symbol(const char* className)
     return rt::SymbolLibrary::instance().create(className);
 }
 
-// A symbol at the app scale (or `factor` of it), rendered with every frame and stopped.
-ClipPtr scaledSymbol(const char* className, double factor = 1)
-{
-    const double scale = AppStage::scale() * FenrowClipPooler::reso() * factor;
-    auto clip = std::make_shared<Clip>(symbol(className), AppStage::stage(), scale);
-    clip->stop();
-    return clip;
-}
-
 // A symbol whose text field `text1_txt` holds a label, kept editable (`mc`, `spr`).
 ClipPtr editableSymbol(const char* className, const std::string& text)
 {
@@ -45,6 +36,14 @@ ClipPtr emptyClip(double scale)
 }
 
 }  // namespace
+
+ClipPtr FenrowClipPooler::scaledSymbol(const char* className, double factor)
+{
+    const double scale = AppStage::scale() * reso() * factor;
+    auto clip = std::make_shared<Clip>(symbol(className), AppStage::stage(), scale);
+    clip->stop();
+    return clip;
+}
 
 std::shared_ptr<FenrowClipPooler> FenrowClipPooler::create(ComponentCallback callback)
 {

@@ -70,6 +70,9 @@ public:
     static void makeAccessClips();
     // The drawing resolution factor of the pool's clips; always 1.
     static double reso() { return 1.0; }
+    // A symbol drawn as the pool draws its clips: at the app scale (or `factor` of it),
+    // with every frame, stopped. For a screen that draws a clip of its own while shown.
+    static ClipPtr scaledSymbol(const char* className, double factor = 1);
 
     FenrowClipPooler() = default;
 

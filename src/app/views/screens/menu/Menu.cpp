@@ -112,13 +112,7 @@ std::vector<ClipPtr> Menu::parts() const
 std::vector<Screen::BuildPass> Menu::buildPasses()
 {
     return {{.missing = [this] { return !background(); },
-             .build =
-                 [this] {
-                     auto panel = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(PANEL_SYMBOL),
-                                                         AppStage::stage(), AppStage::scale());
-                     panel->stop();
-                     setBackground(std::move(panel));
-                 },
+             .build = [this] { setBackground(FenrowClipPooler::scaledSymbol(PANEL_SYMBOL)); },
              .wait = OPEN_DELAY / 2},
             {.missing = [this] { return !entries_; }, .build = [this] { drawEntries(); }, .wait = 0}};
 }

@@ -103,8 +103,7 @@ void MessageList::load()
     // Drawn here rather than in the opening's frame, which draws the background; it
     // waits below the screen until the rows come, above the top cap as they need.
     rt::Stage& stage = AppStage::requireStage("MessageList::load");
-    bottomCap_ = std::make_shared<Clip>(rt::SymbolLibrary::instance().create(BOTTOM_CAP_SYMBOL), &stage, AppStage::scale());
-    bottomCap_->stop();
+    bottomCap_ = FenrowClipPooler::scaledSymbol(BOTTOM_CAP_SYMBOL);
     bottomCap_->setY(screenHeight());
     bottomCap_->addToDisplayList(stage);
     loading_ = true;
