@@ -1,5 +1,6 @@
 #include "input/TextEntryHost.h"
 #include "harness/RuntimeFixture.h"
+#include "harness/SamePixels.h"
 #include "runtime/app/Runtime.h"
 #include "runtime/events/EventTypes.h"
 #include "runtime/input/NativeTextField.h"
@@ -152,17 +153,10 @@ TEST_F(SmallStage, MaskedTextShowsAsBullets)
         field.setDisplayAsPassword(masked);
         return runtime().renderStage();
     };
-    auto same = [](const rt::BitmapData& a, const rt::BitmapData& b) {
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.getPixel32(x, y) != b.getPixel32(x, y))
-                    return false;
-        return true;
-    };
     const auto masked = shown("ab", true);
-    EXPECT_TRUE(same(*masked, *shown("\xE2\x80\xA2\xE2\x80\xA2", false)));
-    EXPECT_FALSE(same(*masked, *shown("ab", false)));
-    EXPECT_FALSE(same(*masked, *shown("", true)));
+    EXPECT_TRUE(samePixels(*masked, *shown("\xE2\x80\xA2\xE2\x80\xA2", false)));
+    EXPECT_FALSE(samePixels(*masked, *shown("ab", false)));
+    EXPECT_FALSE(samePixels(*masked, *shown("", true)));
 }
 
 }  // namespace
