@@ -1,5 +1,5 @@
-// Figures for a ranking of 5,000 rows (and 10,000 for opening) on a 1080 x 1920 stage: opening it (the rows
-// made from the reply's entries, those in view drawn and placed, one frame composed)
+// Figures for a ranking of 5,000 rows (and 10,000 for opening) on a 1080 x 1920 stage: opening it (the slots
+// made from the reply's entries, the rows in view made, drawn and placed, one frame composed)
 // and one frame of a drag through it (the list moved, the rows placed with culling,
 // newly seen rows drawn, the stage composed into a bitmap). Avatars load beside
 // the frames, as on a phone. The budget of a 60 Hz frame is 16.7 ms.

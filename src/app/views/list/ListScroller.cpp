@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <stdexcept>
 
 namespace {
 
@@ -37,9 +39,23 @@ void ListScroller::setElements(std::vector<ClipPtr> elements, ClipPtr reference)
 {
     elements_ = std::move(elements);
     reference_ = reference ? std::move(reference) : (elements_.empty() ? nullptr : elements_.back());
+    slots_ = false;
+    slotOffsets_.clear();
     culledOnce_ = false;
     shownFirst_ = shownEnd_ = 0;
     seen_.assign(elements_.size(), false);
+}
+
+void ListScroller::setRowSlots(std::vector<double> offsets, double rowHeight)
+{
+    // Only culling ever asks for a row: without it every row would have to exist.
+    if (rule_.culling == Culling::None)
+        throw std::logic_error("ListScroller::setRowSlots: row slots need a culling rule");
+    setElements(std::vector<ClipPtr>(offsets.size()));
+    reference_ = nullptr;
+    slots_ = true;
+    slotOffsets_ = std::move(offsets);
+    slotHeight_ = rowHeight;
 }
 
 void ListScroller::rest()
@@ -89,8 +105,11 @@ void ListScroller::stop()
 
 bool ListScroller::startAllowed(const GestureData& data) const
 {
-    if (rule_.shortestScrolling > 0 && (!reference_ || reference_->height() < rule_.shortestScrolling * AppStage::scale()))
-        return false;
+    if (rule_.shortestScrolling > 0) {
+        const auto last = reference();
+        if (!last || last->height < rule_.shortestScrolling * AppStage::scale())
+            return false;
+    }
     switch (rule_.startGuard) {
     case StartGuard::None:
         return true;
@@ -174,17 +193,18 @@ void ListScroller::onMooving()
     }
     top_ += speed_;
 
-    const double referenceOffset = reference_ ? offsetOf(*reference_) : 0;
-    const double referenceHeight = reference_ ? reference_->height() : 0;
+    const auto last = reference();
+    const double referenceOffset = last ? last->offset : 0;
+    const double referenceHeight = last ? last->height : 0;
 
     // Top: the list lies below its line, or the whole list fits above the fit line.
     double topTarget = topLimit_;
     bool belowTop = top_ > topLimit_;
     if (rule_.topTest != TopTest::ListTop && !elements_.empty()) {
-        const Clip& first = *elements_.front();
+        const Extent first = extentOf(0);
         const double line = rule_.topTest == TopTest::FirstRowAgainstFrameTop ? frame().y : topLimit_;
-        belowTop = placedY(first) > line;
-        topTarget = line - offsetOf(first);
+        belowTop = first.placedY > line;
+        topTarget = line - first.offset;
     }
     const bool fits = topLimit_ + referenceOffset + referenceHeight < fitLine();
     if ((belowTop || fits) && top_ != topTarget) {
@@ -196,7 +216,7 @@ void ListScroller::onMooving()
     }
 
     // Bottom: a spring-back started here takes over one started above.
-    const double referenceY = reference_ ? placedY(*reference_) : placedTop_;
+    const double referenceY = last ? last->placedY : placedTop_;
     if (rule_.mode == BottomMode::Edge) {
         if (referenceY + referenceHeight < bottomLimit()) {
             speed_ = 0;
@@ -282,6 +302,23 @@ double ListScroller::placedY(const Clip& element) const
     return rule_.culling == Culling::None ? element.y() : placedTop_ + offsetOf(element);
 }
 
+ListScroller::Extent ListScroller::extentOf(std::size_t index) const
+{
+    if (slots_)
+        return {slotOffsets_[index], slotHeight_, placedTop_ + slotOffsets_[index]};
+    const Clip& element = *elements_[index];
+    return {offsetOf(element), element.height(), placedY(element)};
+}
+
+std::optional<ListScroller::Extent> ListScroller::reference() const
+{
+    if (reference_)
+        return Extent{offsetOf(*reference_), reference_->height(), placedY(*reference_)};
+    if (slots_ && !elements_.empty())
+        return extentOf(elements_.size() - 1);
+    return std::nullopt;
+}
+
 void ListScroller::doMooveItems()
 {
     if (rule_.culling == Culling::None) {
@@ -301,21 +338,27 @@ void ListScroller::placeCulled()
     const rt::Rect area = frame();
     const double bandTop = std::max(area.y, rule_.cullingBandTop * AppStage::scale());
     const double bandBottom = area.bottom() - host_.cullingBottomMargin();
-    const auto above = [&](const ClipPtr& row) { return top_ + offsetOf(*row) + row->height() < bandTop; };
-    const auto notBelow = [&](const ClipPtr& row) { return top_ + offsetOf(*row) <= bandBottom; };
-    const auto begin = elements_.begin();
-    const std::size_t first = std::partition_point(begin, elements_.end(), above) - begin;
-    const std::size_t end = std::max(first, std::size_t(std::partition_point(begin + first, elements_.end(), notBelow) - begin));
+    const auto above = [&](std::size_t i) {
+        const Extent row = extentOf(i);
+        return top_ + row.offset + row.height < bandTop;
+    };
+    const auto notBelow = [&](std::size_t i) { return top_ + extentOf(i).offset <= bandBottom; };
+    const auto indices = std::views::iota(std::size_t{0}, elements_.size());
+    const std::size_t first = std::ranges::partition_point(indices, above) - indices.begin();
+    const auto rest = indices | std::views::drop(first);
+    const std::size_t end = first + (std::ranges::partition_point(rest, notBelow) - rest.begin());
 
+    const auto leave = [&](std::size_t i) {
+        if (elements_[i] && (i < first || i >= end))
+            elements_[i]->removeFromDisplayList();
+    };
     if (!culledOnce_) {
         for (std::size_t i = 0; i < elements_.size(); ++i)
-            if (i < first || i >= end)
-                elements_[i]->removeFromDisplayList();
+            leave(i);
         culledOnce_ = true;
     } else {
         for (std::size_t i = shownFirst_; i < shownEnd_; ++i)
-            if (i < first || i >= end)
-                elements_[i]->removeFromDisplayList();
+            leave(i);
     }
     for (std::size_t i = first; i < end; ++i)
         placeRow(i);
@@ -325,8 +368,11 @@ void ListScroller::placeCulled()
 
 void ListScroller::placeRow(std::size_t index)
 {
-    Clip& row = *elements_[index];
-    row.setY(top_ + offsetOf(row));
+    ClipPtr& slot = elements_[index];
+    if (!slot && !(slot = host_.makeRow(index)))
+        return;
+    Clip& row = *slot;
+    row.setY(top_ + extentOf(index).offset);
     if (!row.displayListParent())
         host_.putBack(row);
     if (rule_.culling == Culling::RowsWithPictures && !seen_[index]) {

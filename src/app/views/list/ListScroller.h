@@ -10,6 +10,7 @@
 #include "runtime/core/Lifetime.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // The inertial vertical scrolling that every list and long form shares. The list
@@ -40,6 +41,12 @@ public:
     // The elements moved and the one the bottom rule tests (the last when none is
     // given). With culling they must stand in order, top to bottom.
     void setElements(std::vector<ClipPtr> elements, ClipPtr reference = nullptr);
+    // In place of elements, for a culled list of thousands: rows at `offsets` (their
+    // offsetY, top to bottom), each `rowHeight` high, that the host makes the first time
+    // each comes into view (ScrollHost::makeRow). The last row is the reference.
+    void setRowSlots(std::vector<double> offsets, double rowHeight);
+    // The elements, or the row slots with the rows made so far (the others empty).
+    const std::vector<ClipPtr>& elements() const { return elements_; }
     // The top limit in stage pixels: the list top at rest.
     void setTopLimit(double pixels) { topLimit_ = pixels; }
     // Puts the list top on the top limit and places the elements: a list shown or rebuilt.
@@ -87,7 +94,16 @@ private:
     double bottomLimit() const;
     double fitLine() const;
     rt::Rect frame() const;
-    // The first row's y (top test) and the reference's place, as last placed.
+    struct Extent {
+        double offset = 0;
+        double height = 0;
+        double placedY = 0;  // as last placed
+    };
+    // Element `index`, made or not.
+    Extent extentOf(std::size_t index) const;
+    // The element the bottom rule tests; none in an empty list without one.
+    std::optional<Extent> reference() const;
+    // An element's y as last placed (the top test and the bottom rule).
     double placedY(const Clip& element) const;
     void placeCulled();
     void placeRow(std::size_t index);
@@ -97,6 +113,10 @@ private:
     ScrollHost& host_;
     std::vector<ClipPtr> elements_;
     ClipPtr reference_;
+    // Row slots (setRowSlots): each row's offset, one height for all.
+    bool slots_ = false;
+    std::vector<double> slotOffsets_;
+    double slotHeight_ = 0;
 
     double top_ = 0;       // _topOfListPosition
     double topLimit_ = 0;  // _topOfListPositionInit

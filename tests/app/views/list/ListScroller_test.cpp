@@ -245,6 +245,55 @@ TEST_F(ListScrollerTest, CullingShowsOnlyTheRowsInViewAndReportsEachRowSeenOnce)
     EXPECT_GT(host.seen.size(), firstScreen);
 }
 
+// Slots of a ranking's size: a row is made the first time it comes into view, and the
+// last slot, made or not, is what the bottom rule holds.
+TEST_F(ListScrollerTest, RowSlotsAreMadeAsTheyComeIntoViewAndTheLastSlotHoldsTheBottom)
+{
+    struct MakingHost : RecordingHost {
+        double height = 0;
+        std::vector<std::size_t> made;
+        ClipPtr makeRow(std::size_t index) override
+        {
+            made.push_back(index);
+            auto row = std::make_shared<Clip>(rt::BitmapData::create(PHONE_WIDTH, int(height), true, 0xFFEEEEEE),
+                                              AppStage::stage());
+            row->offsetY = index * height;
+            return row;
+        }
+    } making;
+    making.height = rowHeight();
+    constexpr std::size_t count = 5000;
+    std::vector<double> offsets(count);
+    for (std::size_t i = 0; i < count; ++i)
+        offsets[i] = i * rowHeight();
+    scroller = std::make_unique<ListScroller>(ScrollRules::RANKED_ROWS, &making);
+    scroller->setRowSlots(offsets, rowHeight());
+    scroller->setTopLimit(0);
+    scroller->rest();
+    const std::size_t firstScreen = std::size_t(H() / rowHeight()) + 1;
+    EXPECT_EQ(making.made.size(), firstScreen);
+    EXPECT_EQ(making.made.back(), firstScreen - 1);
+    ASSERT_NE(scroller->elements()[0], nullptr);
+    EXPECT_EQ(scroller->elements()[firstScreen], nullptr);
+
+    // Dragged past the end: the last slot's top springs back to the rule's line, and only
+    // the rows passed on the way are made.
+    scroller->setTopOfListPosition(-(offsets.back() + 2 * rowHeight()));
+    scroller->doMooveItems();
+    scroller->coast(0);
+    step(40 + 400 + 17);
+    EXPECT_DOUBLE_EQ(scroller->topOfListPosition() + offsets.back(), 0.5 * H());
+    EXPECT_NE(scroller->elements().back(), nullptr);
+    for (std::size_t i = firstScreen; i < making.made.size(); ++i)
+        EXPECT_GE(making.made[i], count - firstScreen) << "made row " << making.made[i];
+    for (const ClipPtr& row : scroller->elements())
+        if (row)
+            row->destroy();
+
+    auto unculled = std::make_unique<ListScroller>(ScrollRules::MESSAGE_LIST, &making);
+    EXPECT_THROW(unculled->setRowSlots(offsets, rowHeight()), std::logic_error) << "slots without culling";
+}
+
 TEST_F(ListScrollerTest, GuardsRefuseSlidesFromOutsideTheirZone)
 {
     struct Row {

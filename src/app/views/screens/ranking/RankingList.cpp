@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double kRowHeightUnits = 134;
+constexpr double kRowLeftUnits = 28;
 
 const rt::Record& userOf(const rt::Record& entry)
 {
@@ -45,14 +46,14 @@ double RankingList::rowHeight() const
     return std::round(kRowHeightUnits * AppStage::scale());
 }
 
-std::string RankingList::userTokenOf(const Clip& row)
+std::string RankingList::userTokenOf(const rt::Record& entry)
 {
-    return RankingEntry::textOf(userOf(row.data), "user_token");
+    return RankingEntry::textOf(userOf(entry), "user_token");
 }
 
-int RankingList::positionOf(const Clip& row)
+int RankingList::positionOf(const rt::Record& entry)
 {
-    return clampedInteger(RankingEntry::numberOf(row.data, "position").value_or(0));
+    return clampedInteger(RankingEntry::numberOf(entry, "position").value_or(0));
 }
 
 void RankingList::build(rt::Record rankingList, double top)
@@ -62,7 +63,12 @@ void RankingList::build(rt::Record rankingList, double top)
         return;
     const double height = rowHeight();
     rows_.start(height);
-    ordered_.reserve(rankingList.size());
+    struct Slot {
+        double offsetY;
+        rt::Record entry;
+    };
+    std::vector<Slot> slots;
+    slots.reserve(rankingList.size());
     std::size_t refused = 0;
     for (auto& entry : rankingList) {
         const auto position = RankingEntry::numberOf(entry, "position");
@@ -70,17 +76,22 @@ void RankingList::build(rt::Record rankingList, double top)
             ++refused;
             continue;
         }
-        auto row = rows_.make(std::move(entry), 28 * AppStage::scale(), (*position - 1) * height);
-        row->setX(row->offsetX);
-        ordered_.push_back(std::move(row));
+        slots.push_back({(*position - 1) * height, std::move(entry)});
     }
     if (refused)
         rt::log::warn("RankingList::build", std::to_string(refused) + " entries without a position left out");
-    const auto above = [](const ClipPtr& a, const ClipPtr& b) { return a->offsetY < b->offsetY; };
+    const auto above = [](const Slot& a, const Slot& b) { return a.offsetY < b.offsetY; };
     // Replies come in rank order: a sorted list is only checked.
-    if (!std::is_sorted(ordered_.begin(), ordered_.end(), above))
-        std::stable_sort(ordered_.begin(), ordered_.end(), above);
-    scroller_.setElements(ordered_);
+    if (!std::is_sorted(slots.begin(), slots.end(), above))
+        std::stable_sort(slots.begin(), slots.end(), above);
+    std::vector<double> offsets;
+    offsets.reserve(slots.size());
+    entries_.reserve(slots.size());
+    for (Slot& slot : slots) {
+        offsets.push_back(slot.offsetY);
+        entries_.push_back(std::move(slot.entry));
+    }
+    scroller_.setRowSlots(std::move(offsets), height);
     scroller_.setTopOfListPosition(top);
     rt::juggler().delayedCall(ROW_TAP_DELAY, rt::Callback<>(*this, "RankingList::rowTaps", [this] { tapsOn_ = true; }));
 }
@@ -91,10 +102,20 @@ void RankingList::clear()
     scheduler.killDelayedCallsOf(*this);
     scheduler.killTweensOf(scroller_);
     scroller_.stop();
+    std::vector<ClipPtr> made = scroller_.elements();
     scroller_.setElements({});
-    rows_.releaseAll(ordered_);
-    ordered_.clear();
+    std::erase(made, nullptr);
+    rows_.releaseAll(made);
+    entries_.clear();
     tapsOn_ = false;
+}
+
+void RankingList::setLeft(double px)
+{
+    left_ = px;
+    for (const ClipPtr& row : scroller_.elements())
+        if (row)
+            row->setX(px + row->offsetX);
 }
 
 void RankingList::slideIn(double from, double rest, double seconds, std::function<void()> done)
@@ -116,6 +137,16 @@ void RankingList::slideIn(double from, double rest, double seconds, std::functio
             done();
     });
     scheduler.tween(scroller_, seconds, {{ListScroller::TOP, rest}}, std::move(options));
+}
+
+ClipPtr RankingList::makeRow(std::size_t index)
+{
+    const rt::Record& entry = entries_[index];
+    // Only entries with a position became slots.
+    const double offsetY = (*RankingEntry::numberOf(entry, "position") - 1) * rowHeight();
+    auto row = rows_.make(entry, kRowLeftUnits * AppStage::scale(), offsetY);
+    row->setX(left_ + row->offsetX);
+    return row;
 }
 
 void RankingList::putBack(Clip& row)
@@ -161,7 +192,7 @@ void RankingList::draw(Clip& row)
 
 void RankingList::requestPicture(Clip& row)
 {
-    loadRowPicture(row, userTokenOf(row), RankingEntry::textOf(userOf(row.data), "pict_token"), PICTURE_SIZE,
+    loadRowPicture(row, userTokenOf(row.data), RankingEntry::textOf(userOf(row.data), "pict_token"), PICTURE_SIZE,
                    [](Clip& drawn) { drawn.setField<bool>("image_loaded", true); });
 }
 

@@ -17,8 +17,8 @@
 // The rows of a ranking: one `RankingItemGraph` row per entry of the server's
 // `rankingList`, at the slot the entry's `position` gives, scrolled by a ListScroller.
 //
-// Rows keep their entries apart from their pictures: a row is drawn the first time it
-// comes into view (and only then asks for its avatar), so a list of thousands of rows
+// A row is made and drawn the first time it comes into view (and only then asks for its
+// avatar); until then it is only its entry and its slot, so a list of thousands of rows
 // costs the rows in view. Rows out of view leave the display.
 class RankingList : public rt::Trackable, private ScrollHost {
 public:
@@ -53,14 +53,19 @@ public:
     // else gives none), the list top at `top`. Entries that are not objects or have no
     // position are left out with one log line.
     void build(rt::Record rankingList, double top);
-    // A row's person (the entry's `user.user_token`) and slot (`position`).
-    static std::string userTokenOf(const Clip& row);
-    static int positionOf(const Clip& row);
+    // An entry's person (`user.user_token`) and slot (`position`); a row's data is its entry.
+    static std::string userTokenOf(const rt::Record& entry);
+    static int positionOf(const rt::Record& entry);
     // Frees every row and stops the scrolling.
     void clear();
-    bool empty() const { return ordered_.empty(); }
-    // The rows top to bottom.
-    const std::vector<ClipPtr>& ordered() const { return ordered_; }
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    // The rows' entries, top to bottom.
+    const std::vector<rt::Record>& entries() const { return entries_; }
+    // Row `index` (top to bottom) once it has come into view; none before.
+    const ClipPtr& row(std::size_t index) const { return scroller_.elements().at(index); }
+    // Rows stand this far right of the stage's left edge (the screen's slide).
+    void setLeft(double px);
     // The row height in stage pixels (the symbol's height at the design scale).
     double rowHeight() const;
 
@@ -76,6 +81,7 @@ public:
 private:
     // ScrollHost
     bool inPlace() const override { return inPlace_(); }
+    ClipPtr makeRow(std::size_t index) override;
     void putBack(Clip& row) override;
     void firstSeen(Clip& row) override;
 
@@ -89,6 +95,7 @@ private:
     InPlace inPlace_;
     ListScroller scroller_;
     LazyRows rows_;
-    std::vector<ClipPtr> ordered_;
+    std::vector<rt::Record> entries_;
+    double left_ = 0;
     bool tapsOn_ = false;
 };

@@ -536,8 +536,7 @@ void RankingScreen::moveWith(double px, double)
     if (measureMenu_)
         measureMenu_->moveWith(px);
     if (list_)
-        for (const ClipPtr& row : list_->ordered())
-            row->setX(px + row->offsetX);
+        list_->setLeft(px);
 }
 
 void RankingScreen::destroy()

@@ -178,7 +178,7 @@ CallbackData RankingTwo::rowResult(const Clip& row, double designX) const
 
     CallbackData result;
     result.type = RankingRowTap::rankingTwoType(RankingRowTap::Viewer::signedIn(), person, context, designX);
-    result.fields = {{"type", result.type}, {"user_token", RankingList::userTokenOf(row)}};
+    result.fields = {{"type", result.type}, {"user_token", RankingList::userTokenOf(row.data)}};
     result.fields["data"] = std::move(data);
     return result;
 }

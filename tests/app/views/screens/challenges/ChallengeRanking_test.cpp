@@ -41,8 +41,8 @@ ChallengeRecord::Shared bigChallenge(int viewerAt = 0, const std::string& viewer
 std::vector<int> ranksShown(const ChallengeRanking& ranking)
 {
     std::vector<int> ranks;
-    for (const ClipPtr& row : ranking.list()->ordered())
-        ranks.push_back(row->data["real_position"].get<int>());
+    for (const rt::Record& entry : ranking.list()->entries())
+        ranks.push_back(entry["real_position"].get<int>());
     return ranks;
 }
 
@@ -53,7 +53,7 @@ TEST_F(ChallengeRankingTest, AHundredRowsOfAHundredAndFiftyAndTheSearchReachesBe
     openRanking();
     EXPECT_EQ(ranking->tab(), ChallengeRanking::Tab::Reps);
     EXPECT_EQ(ranking->wholeList().size(), 150u);
-    ASSERT_EQ(ranking->list()->ordered().size(), 100u);
+    ASSERT_EQ(ranking->list()->size(), 100u);
     EXPECT_EQ(ranksShown(*ranking).back(), 100);
     // The ranks are written into the shared record, for the whole tab.
     EXPECT_EQ((*detail->data())["users_ATC"]["users"][129]["real_position"], 130);
@@ -87,7 +87,7 @@ TEST_F(ChallengeRankingTest, AHundredRowsOfAHundredAndFiftyAndTheSearchReachesBe
     EXPECT_EQ(found.data["user_token"], "u-p130");
     const auto& window = *SearchWindow::searchWindow()->container();
     tap(window.x() + found.x() + found.width() / 2, window.y() + found.y() + found.height() / 2);
-    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->ordered().size() == 7; }, 8000));
+    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->size() == 7; }, 8000));
     EXPECT_EQ(ranksShown(*ranking), (std::vector<int>{127, 128, 129, 130, 131, 132, 133}));
     step(500);
     saveStage("ChallengeRanking-search-fr");
@@ -101,11 +101,11 @@ TEST_F(ChallengeRankingTest, ARepSeesHisOwnPlaceAmongTheThreeBeforeAndAfterAndTh
     ASSERT_EQ(ranking->bar()->kind(), RankingSearchBar::Kind::MyPosition);
     const ClipPtr& bar = ranking->bar()->clip();
     tapOn(*bar);
-    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->ordered().size() == 7; }, 8000));
+    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->size() == 7; }, 8000));
     EXPECT_EQ(ranksShown(*ranking), (std::vector<int>{127, 128, 129, 130, 131, 132, 133}));
     EXPECT_EQ((*detail->data())["users_ATC"]["users"][129]["position"], 4) << "Julie's slot in the window";
     tapOn(*ranking->bar()->clip());
-    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->ordered().size() == 100; }, 8000));
+    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->size() == 100; }, 8000));
 
     // The row of a rep of another team opens his profile; Julie's own row her actions.
     detail->setData(bigChallenge(1, "u-dc-julie"));
@@ -115,15 +115,17 @@ TEST_F(ChallengeRankingTest, ARepSeesHisOwnPlaceAmongTheThreeBeforeAndAfterAndTh
     ranking->show(Screen::DIRECTION_LEFT);
     ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn(); }, 5000));
     step(500);
-    const Clip& first = *ranking->list()->ordered().front();
+    ASSERT_NE(ranking->list()->row(0), nullptr);
+    const Clip& first = *ranking->list()->row(0);
     reports.clear();
     tap(first.x() + u(400), first.y() + first.height() / 2);
     ASSERT_TRUE(reported("click_item_actions"));
     EXPECT_EQ(last("click_item_actions")->fields["challenge_token"], "ch-big");
     tapOn(*ranking->bar()->clip());
-    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->ordered().size() == 4; }, 8000));
+    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->size() == 4; }, 8000));
     EXPECT_EQ(ranksShown(*ranking), (std::vector<int>{1, 2, 3, 4}));
-    const Clip& second = *ranking->list()->ordered()[1];
+    ASSERT_NE(ranking->list()->row(1), nullptr);
+    const Clip& second = *ranking->list()->row(1);
     tap(second.x() + u(400), second.y() + second.height() / 2);
     ASSERT_TRUE(reported("click_item_profile"));
 }
@@ -137,7 +139,7 @@ TEST_F(ChallengeRankingTest, ARepAbsentFromTheTabGetsTheWholeListBack)
     openRanking();
     tapOn(*ranking->bar()->clip());
     ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn(); }, 8000));
-    EXPECT_EQ(ranking->list()->ordered().size(), 100u);
+    EXPECT_EQ(ranking->list()->size(), 100u);
     EXPECT_FALSE(ranking->search().personInForce());
     EXPECT_FALSE(ranking->bar()->selected());
     reports.clear();
@@ -152,16 +154,16 @@ TEST_F(ChallengeRankingTest, ABetweenGroupsChallengeOffersThreeTabsAndKeepsThePi
     openDetail("ch-circle-groups");
     openRanking();
     EXPECT_EQ(ranking->tab(), ChallengeRanking::Tab::GroupManagers);
-    EXPECT_EQ(ranking->list()->ordered().size(), 2u);
+    EXPECT_EQ(ranking->list()->size(), 2u);
     EXPECT_EQ(ranking->bar()->clip()->displayListIndex(), -1) << "the bar belongs to the reps tab";
     saveStage("ChallengeRanking-groups-fr");
     const auto& head = *ranking->header();
     tap(head.width() * 0.5, head.y() + head.height() * 0.9);
-    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->ordered().size() == 4; }, 8000));
+    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->size() == 4; }, 8000));
     EXPECT_EQ(ranking->tab(), ChallengeRanking::Tab::TeamLeaders);
     saveStage("ChallengeRanking-leaders-fr");
     tap(head.width() * 0.9, head.y() + head.height() * 0.9);
-    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->ordered().size() == 5; }, 8000));
+    ASSERT_TRUE(stepUntil([this] { return ranking->controlsOn() && ranking->list()->size() == 5; }, 8000));
     EXPECT_GE(ranking->bar()->clip()->displayListIndex(), 0);
     step(500);
     saveStage("ChallengeRanking-reps-groups-fr");

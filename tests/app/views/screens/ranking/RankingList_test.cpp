@@ -38,15 +38,26 @@ TEST_F(RankingListTest, RowsStandAtTheirServerSlotsAndOnlyRowsInViewAreDrawn)
     auto list = make({});
     list->build(entries(5000), u(400));
     list->place();
-    const auto& rows = list->ordered();
-    ASSERT_EQ(rows.size(), 5000u);
+    ASSERT_EQ(list->size(), 5000u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(RankingList::positionOf(*rows[i]), static_cast<int>(i) + 1);
-    EXPECT_DOUBLE_EQ(rows[2]->y(), u(400) + 2 * list->rowHeight());
+        EXPECT_EQ(RankingList::positionOf(list->entries()[i]), static_cast<int>(i) + 1);
+    ASSERT_NE(list->row(2), nullptr);
+    EXPECT_DOUBLE_EQ(list->row(2)->y(), u(400) + 2 * list->rowHeight());
     const std::size_t inView = static_cast<std::size_t>((stage().fullScreenHeight() - u(400)) / list->rowHeight()) + 1;
     EXPECT_EQ(list->drawnCount(), inView);
-    EXPECT_EQ(rows.front()->mc()->text("rank_txt")->text(), "1");
-    EXPECT_FALSE(rows[inView + 1]->mc()) << "a row below the screen is not drawn yet";
+    EXPECT_EQ(list->row(0)->mc()->text("rank_txt")->text(), "1");
+    EXPECT_EQ(list->row(inView), nullptr) << "a row below the screen is not made yet";
+
+    // The screen slides sideways, then the list scrolls: the rows made then stand with the others.
+    list->setLeft(u(200));
+    const double left = list->row(0)->x();
+    list->scroller().setTopOfListPosition(u(400) - 100 * list->rowHeight());
+    list->place();
+    ASSERT_NE(list->row(100), nullptr);
+    EXPECT_DOUBLE_EQ(list->row(100)->x(), left);
+    EXPECT_DOUBLE_EQ(left, u(200) + u(28));
+    EXPECT_EQ(RankingList::userTokenOf(list->row(100)->data), RankingList::userTokenOf(list->entries()[100]));
+    EXPECT_EQ(list->row(0)->displayListParent(), nullptr) << "a row scrolled away leaves the display";
 }
 
 TEST_F(RankingListTest, TheSecondRankingPrintsRanksAbove99SmallerLowerAndFurtherLeft)
@@ -56,7 +67,7 @@ TEST_F(RankingListTest, TheSecondRankingPrintsRanksAbove99SmallerLowerAndFurther
         rt::Record one = entries(1, rank);
         list->build(one, 0);
         list->place();
-        const auto field = list->ordered().front()->mc()->text("rank_txt");
+        const auto field = list->row(0)->mc()->text("rank_txt");
         return std::tuple{field->text(), field->defaultTextFormat().size, field->x(), field->y()};
     };
     const RankingList::Style second{RankingEntry::SubtitleStyle::TitleAsReceived, true};
@@ -81,7 +92,7 @@ TEST_F(RankingListTest, AReplyWithoutAListOrWithEntriesWithoutPositionGivesTheRo
     mixed["broken"] = {{"real_position", 3}};
     mixed["text"] = "not an entry";
     list->build(mixed, 0);
-    EXPECT_EQ(list->ordered().size(), 2u);
+    EXPECT_EQ(list->size(), 2u);
 }
 
 }  // namespace

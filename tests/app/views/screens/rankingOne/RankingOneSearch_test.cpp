@@ -36,10 +36,9 @@ protected:
     static bool pickerOpen() { return SearchWindow::searchWindow() && SearchWindow::searchWindow()->window(); }
     static bool hasRow(const RankingOne& ranking, const std::string& userToken)
     {
-        for (const ClipPtr& row : ranking.list()->ordered())
-            if (RankingList::userTokenOf(*row) == userToken)
-                return true;
-        return false;
+        const auto& entries = ranking.list()->entries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const rt::Record& entry) { return RankingList::userTokenOf(entry) == userToken; });
     }
 };
 

@@ -26,10 +26,11 @@ protected:
     }
     static const Clip& rowOf(const RankingOne& ranking, const std::string& userToken)
     {
-        for (const ClipPtr& row : ranking.list()->ordered())
-            if (RankingList::userTokenOf(*row) == userToken)
-                return *row;
-        throw std::runtime_error("no row for " + userToken);
+        const RankingList& list = *ranking.list();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (RankingList::userTokenOf(list.entries()[i]) == userToken && list.row(i))
+                return *list.row(i);
+        throw std::runtime_error("no row in view for " + userToken);
     }
     static std::string rowText(const Clip& row, const char* field) { return row.mc()->text(field)->text(); }
 };
@@ -58,9 +59,9 @@ TEST_F(RankingOneTest, ARepSeesTheTeamRankedAndOpensOwnActionsOrAnotherRepsProfi
     showAndWait(ranking);
     saveStage("ranking-one-general-rep");
 
-    ASSERT_GE(ranking.list()->ordered().size(), 2u);
-    for (const ClipPtr& row : ranking.list()->ordered())
-        EXPECT_EQ(row->data["user"]["team_token"], "team-lille");
+    ASSERT_GE(ranking.list()->size(), 2u);
+    for (const rt::Record& entry : ranking.list()->entries())
+        EXPECT_EQ(entry["user"]["team_token"], "team-lille");
     const Clip& julie = rowOf(ranking, "u-dc-julie");
     EXPECT_EQ(rowText(julie, "name_txt"), "Julie Petit");
     EXPECT_NE(rowText(julie, "maxime_txt").find(" - Lille"), std::string::npos);
@@ -91,8 +92,9 @@ TEST_F(RankingOneTest, TheHeadSeesGroupManagersAndDrillsIntoOne)
     showAndWait(ranking);
     saveStage("ranking-one-general-head");
 
-    ASSERT_EQ(ranking.list()->ordered().size(), 2u);
-    const Clip& first = *ranking.list()->ordered().front();
+    ASSERT_EQ(ranking.list()->size(), 2u);
+    ASSERT_NE(ranking.list()->row(0), nullptr);
+    const Clip& first = *ranking.list()->row(0);
     EXPECT_EQ(first.data["user"]["role"], "GRP");
     EXPECT_NE(rowText(first, "maxime_txt").find(" -  "), std::string::npos);
     tapRow(first, 400);
@@ -171,10 +173,11 @@ TEST_F(RankingOneTest, AListReloadedWhilePicturesWereComingGetsEveryAvatarOfItsO
     RankingOne::setRankingMode(AppStage::stage()->fullScreenWidth() * 0.5);
     ASSERT_TRUE(stepUntil([&] { return ranking.listBuilt(); }, 10'000));
     const auto allPictures = [&] {
-        const auto& rows = ranking.list()->ordered();
-        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const ClipPtr& row) {
-            return row->hasField("image_loaded");
-        });
+        const RankingList& list = *ranking.list();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!list.row(i) || !list.row(i)->hasField("image_loaded"))
+                return false;
+        return !list.empty();
     };
     EXPECT_TRUE(stepUntil(allPictures, 10'000));
     EXPECT_EQ(RankingOne::rankingMode(), "record");

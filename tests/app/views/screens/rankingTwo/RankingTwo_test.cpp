@@ -25,9 +25,10 @@ protected:
     }
     static const Clip* rowOf(const RankingTwo& ranking, const std::string& userToken)
     {
-        for (const ClipPtr& row : ranking.list()->ordered())
-            if (RankingList::userTokenOf(*row) == userToken)
-                return row.get();
+        const RankingList& list = *ranking.list();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (RankingList::userTokenOf(list.entries()[i]) == userToken)
+                return list.row(i).get();
         return nullptr;
     }
 };
@@ -42,7 +43,7 @@ TEST_F(RankingTwoTest, TheHeadRanksTheRegionsAndDrillsIntoEach)
 
     EXPECT_EQ(ranking.headerSymbol()->text("title_txt")->text(),
               rt::upperCase(Label::label("ranking-title") + " " + Label::label("respgrps_tmpl")));
-    ASSERT_EQ(ranking.list()->ordered().size(), 2u);
+    ASSERT_EQ(ranking.list()->size(), 2u);
     EXPECT_EQ(ranking.userBadgeData["user_token"], "u-ceo-camille") << "the reply's head user";
     ASSERT_NE(UserBadge::existing(), nullptr);
     const Clip* south = rowOf(ranking, "u-grp-louis");
@@ -81,7 +82,7 @@ TEST_F(RankingTwoTest, APeriodTabReloadsTheRowsAfterAPause)
     EXPECT_TRUE(ranking.list()->empty());
     EXPECT_EQ(ranking.period(), "a");
     ASSERT_TRUE(stepUntil([&] { return ranking.listBuilt(); }, 10'000));
-    EXPECT_EQ(ranking.list()->ordered().size(), 2u);
+    EXPECT_EQ(ranking.list()->size(), 2u);
 }
 
 }  // namespace
