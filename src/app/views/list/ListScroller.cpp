@@ -369,7 +369,7 @@ void ListScroller::placeCulled()
 void ListScroller::placeRow(std::size_t index)
 {
     ClipPtr& slot = elements_[index];
-    if (!slot && !(slot = host_.makeRow(index)))
+    if (!slot && !(slot = host_.rowForSlot(index)))
         return;
     Clip& row = *slot;
     row.setY(top_ + extentOf(index).offset);

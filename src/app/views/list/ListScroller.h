@@ -43,7 +43,7 @@ public:
     void setElements(std::vector<ClipPtr> elements, ClipPtr reference = nullptr);
     // In place of elements, for a culled list of thousands: rows at `offsets` (their
     // offsetY, top to bottom), each `rowHeight` high, that the host makes the first time
-    // each comes into view (ScrollHost::makeRow). The last row is the reference.
+    // each comes into view (ScrollHost::rowForSlot). The last row is the reference.
     void setRowSlots(std::vector<double> offsets, double rowHeight);
     // The elements, or the row slots with the rows made so far (the others empty).
     const std::vector<ClipPtr>& elements() const { return elements_; }

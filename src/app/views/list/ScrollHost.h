@@ -33,7 +33,7 @@ public:
     virtual void putBack(Clip& row);
     // Row slots: the row of slot `index`, asked the first time it comes into view;
     // none leaves the slot empty.
-    virtual ClipPtr makeRow(std::size_t /*index*/) { return nullptr; }
+    virtual ClipPtr rowForSlot(std::size_t /*index*/) { return nullptr; }
     // Culling::RowsWithPictures: a row shows for the first time (its picture is asked for).
     virtual void firstSeen(Clip& /*row*/) {}
     // A coasting step starts a spring-back to the top or to the bottom limit: a list

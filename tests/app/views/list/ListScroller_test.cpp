@@ -252,7 +252,7 @@ TEST_F(ListScrollerTest, RowSlotsAreMadeAsTheyComeIntoViewAndTheLastSlotHoldsThe
     struct MakingHost : RecordingHost {
         double height = 0;
         std::vector<std::size_t> made;
-        ClipPtr makeRow(std::size_t index) override
+        ClipPtr rowForSlot(std::size_t index) override
         {
             made.push_back(index);
             auto row = std::make_shared<Clip>(rt::BitmapData::create(PHONE_WIDTH, int(height), true, 0xFFEEEEEE),

@@ -139,7 +139,7 @@ void RankingList::slideIn(double from, double rest, double seconds, std::functio
     scheduler.tween(scroller_, seconds, {{ListScroller::TOP, rest}}, std::move(options));
 }
 
-ClipPtr RankingList::makeRow(std::size_t index)
+ClipPtr RankingList::rowForSlot(std::size_t index)
 {
     const rt::Record& entry = entries_[index];
     // Only entries with a position became slots.
