@@ -27,6 +27,8 @@ struct BitmapData::Impl {
     mutable QRegion uncheckedArea;
     // Each viewer knows its slot here (`Bitmap::viewerSlot_`).
     std::vector<Bitmap*> viewers;
+    // Changes of the pixels so far.
+    std::uint64_t writes = 0;
 
     explicit Impl(QImage i) : image(std::move(i)) {}
 
@@ -34,6 +36,7 @@ struct BitmapData::Impl {
     // bitmaps that show the buffer draw that part again.
     void changing(const QRect& area)
     {
+        ++writes;
         const QRect cut = area.intersected(image.rect());
         if (cut.isEmpty())
             return;
@@ -219,6 +222,8 @@ bool BitmapData::savePng(const std::string& path) const
 namespace detail {
 
 const QImage& BitmapDataAccess::image(const BitmapData& data) { return data.impl_->image; }
+
+std::uint64_t BitmapDataAccess::writes(const BitmapData& data) { return data.impl_->writes; }
 
 QImage& BitmapDataAccess::writableImage(BitmapData& data)
 {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
 
 namespace rt::detail {
@@ -16,6 +17,8 @@ struct BitmapDataAccess {
     static const QImage& image(const BitmapData& data);
     // The image to draw into: the bitmaps that show the buffer count as changed.
     static QImage& writableImage(BitmapData& data);
+    // How many times its pixels changed: the same count means the same pixels.
+    static std::uint64_t writes(const BitmapData& data);
     // Wraps an image; nullptr when it is null or over the size limits.
     static BitmapDataPtr wrap(QImage image, bool transparent = true);
 

@@ -183,12 +183,14 @@ void DisplayObject::setFilters(std::vector<ColorMatrix> filters)
 
 void DisplayObject::invalidate()
 {
+    endPristine();
     marks_.changed = true;
     markBranchChanged();
 }
 
 void DisplayObject::invalidateArea(const Rect& area)
 {
+    endPristine();
     if (marks_.changed)
         return;  // drawn again whole
     // A mask's pixels are the shape of what it masks: that changes whole.
@@ -261,6 +263,27 @@ void DisplayObject::listenersChanged(const std::string& type)
     // Entries whose object stopped listening are dropped at the next broadcast.
     if (detail::EnterFrameListeners* listeners = detail::runningEnterFrameListeners(); listeners && hasEventListener(type))
         listeners->add(weak_from_this());
+}
+
+void DisplayObject::markPristine()
+{
+    changedSincePristine_ = false;
+    if (const DisplayObjectContainer* container = asContainer())
+        for (int i = 0; i < container->numChildren(); ++i)
+            container->getChildAt(i)->markPristine();
+}
+
+// A changed object's ancestors have ended theirs already (a child that joins a branch
+// is invalidated there), so the climb stops at the first of them.
+void DisplayObject::endPristine()
+{
+    for (DisplayObject* node = this; node; node = node->parent_) {
+        if (node != this && node->changedSincePristine_)
+            return;
+        node->changedSincePristine_ = true;
+        if (node->maskedBy_ && !node->maskedBy_->changedSincePristine_)
+            node->maskedBy_->endPristine();
+    }
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include "display/BitmapDataAccess.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -47,6 +48,41 @@ BitmapDataPtr SharedPixels::share(BitmapDataPtr fresh)
     }
     known_.emplace(hash, fresh);
     return fresh;
+}
+
+std::vector<BitmapDataPtr> SharedPixels::symbolArt(const SymbolArtKey& key) const
+{
+    const auto kept = symbolArt_.find(key);
+    if (kept == symbolArt_.end())
+        return {};
+    std::vector<BitmapDataPtr> clones;
+    clones.reserve(kept->second.size());
+    for (const KeptFrame& frame : kept->second) {
+        const BitmapDataPtr held = frame.buffer.lock();
+        if (!held || held->disposed() || detail::BitmapDataAccess::writes(*held) != frame.writes)
+            return {};
+        clones.push_back(held->clone());
+    }
+    return clones;
+}
+
+void SharedPixels::keepSymbolArt(SymbolArtKey key, const std::vector<BitmapDataPtr>& frames)
+{
+    if (frames.empty() || std::find(frames.begin(), frames.end(), nullptr) != frames.end())
+        return;
+    std::vector<KeptFrame> kept;
+    kept.reserve(frames.size());
+    for (const BitmapDataPtr& frame : frames)
+        kept.push_back({frame, detail::BitmapDataAccess::writes(*frame)});
+    symbolArt_.insert_or_assign(std::move(key), std::move(kept));
+    // Art with a frame let go leaves its entry behind: drop those once the map doubles.
+    if (symbolArt_.size() >= symbolSweepAt_) {
+        std::erase_if(symbolArt_, [](const auto& entry) {
+            return std::any_of(entry.second.begin(), entry.second.end(),
+                               [](const KeptFrame& frame) { return frame.buffer.expired(); });
+        });
+        symbolSweepAt_ = std::max<std::size_t>(64, symbolArt_.size() * 2);
+    }
 }
 
 }  // namespace rt

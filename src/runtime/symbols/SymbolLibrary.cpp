@@ -49,7 +49,9 @@ bool SymbolLibrary::has(std::string_view className) const
 MovieClipPtr SymbolLibrary::create(std::string_view className)
 {
     std::vector<std::string> users;
-    return create(std::string(className), users);
+    MovieClipPtr clip = create(std::string(className), users);
+    clip->markPristine();
+    return clip;
 }
 
 MovieClipPtr SymbolLibrary::create(const std::string& className, std::vector<std::string>& users)

@@ -90,4 +90,49 @@ TEST(SharedPixels, ABufferLetGoIsNotKeptAlive)
     EXPECT_TRUE(sameBuffer(*kept, *shared.share(art())));
 }
 
+// A symbol's first drawing, kept under its key: later ones get clones of it while it
+// is held and unwritten, and nothing otherwise.
+TEST(SharedPixels, KeptSymbolArtComesBackAsClonesOnlyWhileHeldAndUnwritten)
+{
+    const rt::SharedPixels::SymbolArtKey key{"BadgeGraph", 2};
+    struct Row {
+        const char* what;
+        std::function<void(std::vector<rt::BitmapDataPtr>&)> after;  // done to the kept frames
+        bool comesBack;
+    };
+    const Row rows[] = {
+        {"untouched", [](auto&) {}, true},
+        {"a frame drawn into", [](auto& frames) { frames[1]->setPixel32(0, 0, 0xFFFFFFFF); }, false},
+        {"a frame disposed", [](auto& frames) { frames[0]->dispose(); }, false},
+        {"a frame let go", [](auto& frames) { frames[1].reset(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        rt::SharedPixels shared;
+        std::vector<rt::BitmapDataPtr> frames{art(), art(3, 3)};
+        shared.keepSymbolArt(key, frames);
+        row.after(frames);
+        const auto clones = shared.symbolArt(key);
+        if (!row.comesBack) {
+            EXPECT_TRUE(clones.empty());
+            continue;
+        }
+        ASSERT_EQ(clones.size(), 2u);
+        EXPECT_NE(clones[0], frames[0]);
+        EXPECT_TRUE(sameBuffer(*clones[0], *frames[0]));
+        EXPECT_TRUE(sameBuffer(*clones[1], *frames[1]));
+        clones[0]->setPixel32(0, 0, 0xFFFFFFFF);  // the clone gets its own copy; the kept art stays
+        EXPECT_EQ(shared.symbolArt(key).size(), 2u);
+        EXPECT_EQ(frames[0]->getPixel32(0, 0), 0xFF336699u);
+    }
+
+    rt::SharedPixels shared;
+    const std::vector<rt::BitmapDataPtr> frames{art()};
+    shared.keepSymbolArt(key, frames);
+    for (const rt::SharedPixels::SymbolArtKey& other :
+         {rt::SharedPixels::SymbolArtKey{"BadgeGraph", 3}, rt::SharedPixels::SymbolArtKey{"BadgeGraph", 2, 100, -1},
+          rt::SharedPixels::SymbolArtKey{"OtherGraph", 2}})
+        EXPECT_TRUE(shared.symbolArt(other).empty()) << other.className << " at " << other.scale;
+}
+
 }  // namespace

@@ -131,6 +131,44 @@ TEST(SymbolLibrary, InstancesShareTheirClassArt)
     EXPECT_EQ(art(*first), art(*second));
 }
 
+// An instance stays pristine until anything about it, its branch or what masks it
+// changes; only the library's instances are ever pristine.
+TEST(SymbolLibrary, AnInstanceIsPristineUntilItOrItsBranchChanges)
+{
+    struct Row {
+        const char* what;
+        std::function<void(rt::MovieClip&)> change;
+        bool staysPristine;
+    };
+    const auto outsideMask = std::make_shared<rt::Shape>();
+    const Row rows[] = {
+        {"untouched", [](rt::MovieClip&) {}, true},
+        {"set to the place it has", [](rt::MovieClip& clip) { clip.setX(clip.x()); }, true},
+        {"moved", [](rt::MovieClip& clip) { clip.setX(1); }, false},
+        {"its text set", [](rt::MovieClip& clip) { clip.text("label_txt")->setText("OTHER"); }, false},
+        {"a nested clip faded", [](rt::MovieClip& clip) { clip.clip("marker_mc")->setAlpha(0.5); }, false},
+        {"a child added", [](rt::MovieClip& clip) { clip.addChild(std::make_shared<rt::Sprite>()); }, false},
+        {"a child removed", [](rt::MovieClip& clip) { clip.removeChildAt(0); }, false},
+        {"on another frame", [](rt::MovieClip& clip) { clip.gotoAndStop(2); }, false},
+        {"its mask, outside it, moved",
+         [&](rt::MovieClip& clip) {
+             clip.getChildAt(0)->setMask(outsideMask);
+             clip.markPristine();
+             outsideMask->setX(3);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto clip = create("TestFramesGraph");
+        ASSERT_TRUE(clip->pristine());
+        EXPECT_TRUE(clip->clip("marker_mc")->pristine());
+        row.change(*clip);
+        EXPECT_EQ(clip->pristine(), row.staysPristine);
+    }
+    EXPECT_FALSE(std::make_shared<rt::Sprite>()->pristine());
+}
+
 TEST(SymbolLibrary, LookupsNameTheSymbolAndTheChild)
 {
     auto clip = create("TestFramesGraph");

@@ -51,11 +51,7 @@ Clip::Clip(const rt::DisplayObjectPtr& source, rt::Stage* stage, double scale, d
     }
     if (auto symbol = std::dynamic_pointer_cast<rt::MovieClip>(source)) {
         renderedObjectClassName_ = symbol->className();
-        symbol->gotoAndStop(1);
-        for (int n = 1; n <= symbol->totalFrames(); ++n) {
-            symbol->gotoAndStop(n);
-            bitmapDatas_.push_back(rt::SharedPixels::instance().share(getBitmapData(*symbol, scale, w, h)));
-        }
+        drawFrames(*symbol, scale, w, h);
     } else if (auto bitmap = std::dynamic_pointer_cast<rt::Bitmap>(source)) {
         renderedObjectClassName_ = "Bitmap";
         singleBitmapData_ = bitmap->bitmapData();
@@ -77,6 +73,28 @@ Clip::Clip(rt::BitmapDataPtr source, rt::Stage* stage, rt::Record record)
     singleBitmapData_ = std::move(source);
     bitmapDatas_ = {singleBitmapData_};
     showFrame(0);
+}
+
+// An untouched symbol draws like every other one of its kind: it is drawn once per
+// scale and size, and later ones take clones of that art.
+void Clip::drawFrames(rt::MovieClip& symbol, double scale, double w, double h)
+{
+    rt::SharedPixels& shared = rt::SharedPixels::instance();
+    const bool untouched = symbol.pristine();
+    rt::SharedPixels::SymbolArtKey key{symbol.className(), scale, w, h};
+    if (untouched)
+        bitmapDatas_ = shared.symbolArt(key);
+    if (!bitmapDatas_.empty()) {
+        symbol.gotoAndStop(symbol.totalFrames());  // where drawing its frames leaves it
+        return;
+    }
+    symbol.gotoAndStop(1);
+    for (int n = 1; n <= symbol.totalFrames(); ++n) {
+        symbol.gotoAndStop(n);
+        bitmapDatas_.push_back(shared.share(getBitmapData(symbol, scale, w, h)));
+    }
+    if (untouched)
+        shared.keepSymbolArt(std::move(key), bitmapDatas_);
 }
 
 Clip::~Clip()

@@ -161,6 +161,8 @@ public:
     void setTweenValue(std::string_view property, double value) override;
 
 private:
+    // Fills bitmapDatas_ with a buffer per frame of `symbol`, drawn at `scale` (and w x h).
+    void drawFrames(rt::MovieClip& symbol, double scale, double w, double h);
     void showFrame(int index);
     void renderHandler();
     void scheduleStep();

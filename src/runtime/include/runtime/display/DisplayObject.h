@@ -117,6 +117,12 @@ public:
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
 
+    // For the symbol library, on an instance it has just made: from now until the object,
+    // its branch or what masks it changes, it draws like every other untouched instance
+    // of its symbol. Any other object is never pristine.
+    void markPristine();
+    bool pristine() const { return !changedSincePristine_; }
+
 protected:
     void listenersChanged(const std::string& type) override;
     // The object draws differently from now on: the next frame draws it again.
@@ -140,6 +146,8 @@ private:
     Rect boundsWithoutMask() const;
     // Flags this object's branch and its ancestors' as changed.
     void markBranchChanged();
+    // Ends the pristine state of this object, its ancestors and what it masks.
+    void endPristine();
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -148,6 +156,7 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskedBy_ = nullptr;
     std::vector<ColorMatrix> filters_;
+    bool changedSincePristine_ = true;
     // A cache of the compositor's, which may update it through a const object.
     mutable detail::RenderMarks marks_;
 };

@@ -208,6 +208,27 @@ TEST_F(ClipTest, ClipsOfOneSymbolAtOneScaleShareOneBufferUntilOneIsDrawnInto)
     EXPECT_TRUE(frames.bitmapDatas().at(0)->differingArea(*framesBefore).isEmpty());
 }
 
+// An untouched instance takes the art drawn for the first one; one changed before its
+// clip, or any made after the first one's pixels were drawn into, is drawn as it is.
+TEST_F(ClipTest, OnlyUntouchedSymbolsTakeTheArtOfTheFirstAndOnlyWhileItIsUnwritten)
+{
+    const auto pixels = [](const Clip& clip) { return rt::detail::BitmapDataAccess::image(*clip.bitmapDatas().at(0)).constBits(); };
+    auto& library = rt::SymbolLibrary::instance();
+    Clip first(library.create("WelcomeGraph"), &stage(), 2);
+    const auto libraryArt = first.bitmapDatas().at(0)->clone();
+    Clip second(library.create("WelcomeGraph"), &stage(), 2);
+    EXPECT_EQ(pixels(second), pixels(first));
+
+    auto touched = library.create("WelcomeGraph");
+    touched->text("title_txt")->setText("CHANGED");
+    Clip changed(touched, &stage(), 2);
+    EXPECT_FALSE(changed.bitmapDatas().at(0)->differingArea(*libraryArt).isEmpty());
+
+    first.bitmapDatas().at(0)->fillRect({0, 0, 40, 40}, 0xFFFF0000);
+    Clip afterTheWrite(library.create("WelcomeGraph"), &stage(), 2);
+    EXPECT_TRUE(afterTheWrite.bitmapDatas().at(0)->differingArea(*libraryArt).isEmpty());
+}
+
 TEST_F(ClipTest, UnsupportedSourceFailsInFrench)
 {
     try {
