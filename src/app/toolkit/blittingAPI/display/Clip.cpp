@@ -17,8 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
+
+// getClipFromSymbol's drawing of a symbol (its current frame, in a holder), kept apart
+// from a drawing of its frames.
+constexpr int kWrappedDrawing = 1;
 
 std::weak_ptr<rt::Stage> weakStage(rt::Stage* stage)
 {
@@ -76,7 +81,8 @@ Clip::Clip(rt::BitmapDataPtr source, rt::Stage* stage, rt::Record record)
 }
 
 // An untouched symbol draws like every other one of its kind: it is drawn once per
-// scale and size, and later ones take clones of that art.
+// scale and size, and later ones take clones of that art. Drawn in a holder of its
+// own (getClipFromSymbol), it keeps that art apart.
 void Clip::drawFrames(rt::MovieClip& symbol, double scale, double w, double h)
 {
     rt::SharedPixels& shared = rt::SharedPixels::instance();
@@ -143,11 +149,18 @@ rt::BitmapDataPtr Clip::getBitmapData(rt::DisplayObject& object, double scale, d
 
 std::shared_ptr<Clip> Clip::getClipFromSymbol(const std::shared_ptr<rt::MovieClip>& symbol)
 {
+    rt::SharedPixels& shared = rt::SharedPixels::instance();
+    const bool untouched = symbol->pristine();
+    rt::SharedPixels::SymbolArtKey key{symbol->className(), AppStage::scale(), -1, -1, kWrappedDrawing};
+    const std::vector<rt::BitmapDataPtr> kept = untouched ? shared.symbolArt(key) : std::vector<rt::BitmapDataPtr>{};
     symbol->setScaleX(AppStage::scale());
     symbol->setScaleY(AppStage::scale());
     auto container = std::make_shared<rt::Sprite>();
     container->addChild(symbol);
-    auto clip = std::make_shared<Clip>(container, AppStage::stage());
+    auto clip = kept.empty() ? std::make_shared<Clip>(container, AppStage::stage())
+                             : std::make_shared<Clip>(kept.front(), AppStage::stage());
+    if (untouched && kept.empty())
+        shared.keepSymbolArt(std::move(key), clip->bitmapDatas_);
     clip->mc_ = symbol;
     clip->spr_ = container;
     clip->renderedObjectClassName_ = symbol->className();

@@ -30,6 +30,8 @@ public:
         double scale = 1;
         double width = -1;
         double height = -1;
+        // Which of its caller's ways of drawing a symbol, where it has more than one.
+        int variant = 0;
         auto operator<=>(const SymbolArtKey&) const = default;
     };
 

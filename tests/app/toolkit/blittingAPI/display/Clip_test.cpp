@@ -227,6 +227,18 @@ TEST_F(ClipTest, OnlyUntouchedSymbolsTakeTheArtOfTheFirstAndOnlyWhileItIsUnwritt
     first.bitmapDatas().at(0)->fillRect({0, 0, 40, 40}, 0xFFFF0000);
     Clip afterTheWrite(library.create("WelcomeGraph"), &stage(), 2);
     EXPECT_TRUE(afterTheWrite.bitmapDatas().at(0)->differingArea(*libraryArt).isEmpty());
+
+    // The same in a holder of its own: a clip drawn again after an edit leaves the art
+    // of the next ones as the library made it.
+    auto wrapped = Clip::getClipFromSymbol(library.create("WelcomeGraph"));
+    const auto wrappedArt = wrapped->bitmapDatas().at(0)->clone();
+    auto sameWrapped = Clip::getClipFromSymbol(library.create("WelcomeGraph"));
+    EXPECT_EQ(pixels(*sameWrapped), pixels(*wrapped));
+    wrapped->mc()->text("title_txt")->setText("CHANGED");
+    wrapped->forceRender();
+    auto afterTheEdit = Clip::getClipFromSymbol(library.create("WelcomeGraph"));
+    EXPECT_TRUE(afterTheEdit->bitmapDatas().at(0)->differingArea(*wrappedArt).isEmpty());
+    EXPECT_TRUE(sameWrapped->bitmapDatas().at(0)->differingArea(*wrappedArt).isEmpty());
 }
 
 TEST_F(ClipTest, UnsupportedSourceFailsInFrench)
