@@ -2,6 +2,7 @@
 
 #include "models/UserRecord.h"
 #include "toolkit/system/AppStage.h"
+#include "toolkit/utils/RecordDrop.h"
 #include "views/list/RowPicture.h"
 #include "views/list/TapTolerance.h"
 #include "views/shared/ShrinkToFit.h"
@@ -106,6 +107,8 @@ void RankingList::clear()
     scroller_.setElements({});
     std::erase(made, nullptr);
     rows_.releaseAll(made);
+    for (rt::Record& entry : entries_)
+        dropRecord(entry);
     entries_.clear();
     tapsOn_ = false;
 }
