@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -42,6 +43,21 @@ rt::BitmapPtr newBitmap()
 rt::BitmapDataPtr transparentPixel()
 {
     return rt::BitmapData::create(1, 1);
+}
+
+// The art `draw` makes of a symbol. An untouched symbol draws like every other one of
+// its kind: it is drawn once per key, and later ones take clones of that art.
+std::vector<rt::BitmapDataPtr> symbolArt(bool untouched, rt::SharedPixels::SymbolArtKey key,
+                                         const std::function<std::vector<rt::BitmapDataPtr>()>& draw)
+{
+    if (!untouched)
+        return draw();
+    rt::SharedPixels& shared = rt::SharedPixels::instance();
+    if (std::vector<rt::BitmapDataPtr> kept = shared.symbolArt(key); !kept.empty())
+        return kept;
+    std::vector<rt::BitmapDataPtr> drawn = draw();
+    shared.keepSymbolArt(std::move(key), drawn);
+    return drawn;
 }
 
 }  // namespace
@@ -80,27 +96,17 @@ Clip::Clip(rt::BitmapDataPtr source, rt::Stage* stage, rt::Record record)
     showFrame(0);
 }
 
-// An untouched symbol draws like every other one of its kind: it is drawn once per
-// scale and size, and later ones take clones of that art. Drawn in a holder of its
-// own (getClipFromSymbol), it keeps that art apart.
 void Clip::drawFrames(rt::MovieClip& symbol, double scale, double w, double h)
 {
-    rt::SharedPixels& shared = rt::SharedPixels::instance();
-    const bool untouched = symbol.pristine();
-    rt::SharedPixels::SymbolArtKey key{symbol.className(), scale, w, h};
-    if (untouched)
-        bitmapDatas_ = shared.symbolArt(key);
-    if (!bitmapDatas_.empty()) {
-        symbol.gotoAndStop(symbol.totalFrames());  // where drawing its frames leaves it
-        return;
-    }
-    symbol.gotoAndStop(1);
-    for (int n = 1; n <= symbol.totalFrames(); ++n) {
-        symbol.gotoAndStop(n);
-        bitmapDatas_.push_back(shared.share(getBitmapData(symbol, scale, w, h)));
-    }
-    if (untouched)
-        shared.keepSymbolArt(std::move(key), bitmapDatas_);
+    bitmapDatas_ = symbolArt(symbol.pristine(), {symbol.className(), scale, w, h}, [&] {
+        std::vector<rt::BitmapDataPtr> frames;
+        for (int n = 1; n <= symbol.totalFrames(); ++n) {
+            symbol.gotoAndStop(n);
+            frames.push_back(rt::SharedPixels::instance().share(getBitmapData(symbol, scale, w, h)));
+        }
+        return frames;
+    });
+    symbol.gotoAndStop(symbol.totalFrames());  // where drawing its frames leaves it, drawn or not
 }
 
 Clip::~Clip()
@@ -149,18 +155,15 @@ rt::BitmapDataPtr Clip::getBitmapData(rt::DisplayObject& object, double scale, d
 
 std::shared_ptr<Clip> Clip::getClipFromSymbol(const std::shared_ptr<rt::MovieClip>& symbol)
 {
-    rt::SharedPixels& shared = rt::SharedPixels::instance();
-    const bool untouched = symbol->pristine();
-    rt::SharedPixels::SymbolArtKey key{symbol->className(), AppStage::scale(), -1, -1, kWrappedDrawing};
-    const std::vector<rt::BitmapDataPtr> kept = untouched ? shared.symbolArt(key) : std::vector<rt::BitmapDataPtr>{};
+    const bool untouched = symbol->pristine();  // before the scale below
     symbol->setScaleX(AppStage::scale());
     symbol->setScaleY(AppStage::scale());
     auto container = std::make_shared<rt::Sprite>();
     container->addChild(symbol);
-    auto clip = kept.empty() ? std::make_shared<Clip>(container, AppStage::stage())
-                             : std::make_shared<Clip>(kept.front(), AppStage::stage());
-    if (untouched && kept.empty())
-        shared.keepSymbolArt(std::move(key), clip->bitmapDatas_);
+    const auto art = symbolArt(untouched, {symbol->className(), AppStage::scale(), -1, -1, kWrappedDrawing}, [&] {
+        return std::vector{rt::SharedPixels::instance().share(getBitmapData(*container))};
+    });
+    auto clip = std::make_shared<Clip>(art.front(), AppStage::stage());
     clip->mc_ = symbol;
     clip->spr_ = container;
     clip->renderedObjectClassName_ = symbol->className();
