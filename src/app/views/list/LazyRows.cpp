@@ -55,7 +55,8 @@ void LazyRows::release(Clip& row) const
 void LazyRows::releaseAll(const std::vector<ClipPtr>& rows)
 {
     for (const ClipPtr& row : rows)
-        release(*row);
+        if (row)
+            release(*row);
     placeholder_.reset();
     drawn_ = 0;
 }

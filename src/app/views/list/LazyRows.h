@@ -35,7 +35,7 @@ public:
     // Frees one row: a drawn row with its own picture and its tap; an undrawn one only
     // leaves the display, the shared buffer staying whole.
     void release(Clip& row) const;
-    // Frees every row of the list and its shared buffer.
+    // Frees every row of the list (empty places are passed over) and its shared buffer.
     void releaseAll(const std::vector<ClipPtr>& rows);
 
 private:

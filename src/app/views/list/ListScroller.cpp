@@ -39,7 +39,6 @@ void ListScroller::setElements(std::vector<ClipPtr> elements, ClipPtr reference)
 {
     elements_ = std::move(elements);
     reference_ = reference ? std::move(reference) : (elements_.empty() ? nullptr : elements_.back());
-    slots_ = false;
     slotOffsets_.clear();
     culledOnce_ = false;
     shownFirst_ = shownEnd_ = 0;
@@ -52,8 +51,6 @@ void ListScroller::setRowSlots(std::vector<double> offsets, double rowHeight)
     if (rule_.culling == Culling::None)
         throw std::logic_error("ListScroller::setRowSlots: row slots need a culling rule");
     setElements(std::vector<ClipPtr>(offsets.size()));
-    reference_ = nullptr;
-    slots_ = true;
     slotOffsets_ = std::move(offsets);
     slotHeight_ = rowHeight;
 }
@@ -304,7 +301,7 @@ double ListScroller::placedY(const Clip& element) const
 
 ListScroller::Extent ListScroller::extentOf(std::size_t index) const
 {
-    if (slots_)
+    if (!slotOffsets_.empty())
         return {slotOffsets_[index], slotHeight_, placedTop_ + slotOffsets_[index]};
     const Clip& element = *elements_[index];
     return {offsetOf(element), element.height(), placedY(element)};
@@ -314,8 +311,8 @@ std::optional<ListScroller::Extent> ListScroller::reference() const
 {
     if (reference_)
         return Extent{offsetOf(*reference_), reference_->height(), placedY(*reference_)};
-    if (slots_ && !elements_.empty())
-        return extentOf(elements_.size() - 1);
+    if (!slotOffsets_.empty())
+        return extentOf(slotOffsets_.size() - 1);
     return std::nullopt;
 }
 
@@ -369,10 +366,11 @@ void ListScroller::placeCulled()
 void ListScroller::placeRow(std::size_t index)
 {
     ClipPtr& slot = elements_[index];
-    if (!slot && !(slot = host_.rowForSlot(index)))
+    const double offset = extentOf(index).offset;
+    if (!slot && !(slot = host_.rowForSlot(index, offset)))
         return;
     Clip& row = *slot;
-    row.setY(top_ + extentOf(index).offset);
+    row.setY(top_ + offset);
     if (!row.displayListParent())
         host_.putBack(row);
     if (rule_.culling == Culling::RowsWithPictures && !seen_[index]) {

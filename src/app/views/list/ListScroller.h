@@ -113,8 +113,7 @@ private:
     ScrollHost& host_;
     std::vector<ClipPtr> elements_;
     ClipPtr reference_;
-    // Row slots (setRowSlots): each row's offset, one height for all.
-    bool slots_ = false;
+    // Row slots (setRowSlots): each row's offset, one height for all; none for elements.
     std::vector<double> slotOffsets_;
     double slotHeight_ = 0;
 

@@ -31,9 +31,9 @@ public:
     virtual double cullingBottomMargin() const { return 0; }
     // Culling: a row comes back into view; the default puts it on top of the stage.
     virtual void putBack(Clip& row);
-    // Row slots: the row of slot `index`, asked the first time it comes into view;
-    // none leaves the slot empty.
-    virtual ClipPtr rowForSlot(std::size_t /*index*/) { return nullptr; }
+    // Row slots: the row of slot `index`, `offsetY` below the list top, asked the first
+    // time it comes into view; none leaves the slot empty.
+    virtual ClipPtr rowForSlot(std::size_t /*index*/, double /*offsetY*/) { return nullptr; }
     // Culling::RowsWithPictures: a row shows for the first time (its picture is asked for).
     virtual void firstSeen(Clip& /*row*/) {}
     // A coasting step starts a spring-back to the top or to the bottom limit: a list

@@ -252,12 +252,13 @@ TEST_F(ListScrollerTest, RowSlotsAreMadeAsTheyComeIntoViewAndTheLastSlotHoldsThe
     struct MakingHost : RecordingHost {
         double height = 0;
         std::vector<std::size_t> made;
-        ClipPtr rowForSlot(std::size_t index) override
+        ClipPtr rowForSlot(std::size_t index, double offsetY) override
         {
             made.push_back(index);
+            EXPECT_DOUBLE_EQ(offsetY, index * height);
             auto row = std::make_shared<Clip>(rt::BitmapData::create(PHONE_WIDTH, int(height), true, 0xFFEEEEEE),
                                               AppStage::stage());
-            row->offsetY = index * height;
+            row->offsetY = offsetY;
             return row;
         }
     } making;

@@ -103,10 +103,8 @@ void RankingList::clear()
     scheduler.killDelayedCallsOf(*this);
     scheduler.killTweensOf(scroller_);
     scroller_.stop();
-    std::vector<ClipPtr> made = scroller_.elements();
+    rows_.releaseAll(scroller_.elements());
     scroller_.setElements({});
-    std::erase(made, nullptr);
-    rows_.releaseAll(made);
     for (rt::Record& entry : entries_)
         dropRecord(entry);
     entries_.clear();
@@ -142,12 +140,9 @@ void RankingList::slideIn(double from, double rest, double seconds, std::functio
     scheduler.tween(scroller_, seconds, {{ListScroller::TOP, rest}}, std::move(options));
 }
 
-ClipPtr RankingList::rowForSlot(std::size_t index)
+ClipPtr RankingList::rowForSlot(std::size_t index, double offsetY)
 {
-    const rt::Record& entry = entries_[index];
-    // Only entries with a position became slots.
-    const double offsetY = (*RankingEntry::numberOf(entry, "position") - 1) * rowHeight();
-    auto row = rows_.make(entry, kRowLeftUnits * AppStage::scale(), offsetY);
+    auto row = rows_.make(entries_[index], kRowLeftUnits * AppStage::scale(), offsetY);
     row->setX(left_ + row->offsetX);
     return row;
 }

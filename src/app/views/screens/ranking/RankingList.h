@@ -81,7 +81,7 @@ public:
 private:
     // ScrollHost
     bool inPlace() const override { return inPlace_(); }
-    ClipPtr rowForSlot(std::size_t index) override;
+    ClipPtr rowForSlot(std::size_t index, double offsetY) override;
     void putBack(Clip& row) override;
     void firstSeen(Clip& row) override;
 
