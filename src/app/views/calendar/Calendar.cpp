@@ -200,11 +200,7 @@ void Calendar::buildPanel()
 
 void Calendar::releasePanel()
 {
-    for (ClipPtr* clip : {&grid_, &background_, &mask_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&grid_, &background_, &mask_});
 }
 
 void Calendar::slideGridIn()
@@ -248,10 +244,7 @@ void Calendar::destroy()
         return;
     hide();
     destroyed_ = true;
-    for (ClipPtr* clip : {&validate_, &cancel_}) {
-        (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&validate_, &cancel_});
     callback_ = {};
     record_ = rt::Record::object();
     Garbage::clean();

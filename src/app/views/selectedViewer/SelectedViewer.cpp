@@ -180,11 +180,7 @@ void SelectedViewer::destroy()
     scroller_.stop();
     hidded();
     destroyed_ = true;
-    for (ClipPtr* clip : {&frame_, &window_, &content_, &extent_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&frame_, &window_, &content_, &extent_});
     callback_ = {};
     liste_ = rt::Record::array();
     reference_.reset();

@@ -104,11 +104,7 @@ bool SelectorList::takeDownParts()
     }
     if (ok_)
         ok_->removeFromDisplayList();
-    for (ClipPtr* clip : {&panel_, &listArea_, &toggle_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&panel_, &listArea_, &toggle_});
     return wasOpen;
 }
 

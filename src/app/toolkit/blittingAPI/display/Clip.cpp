@@ -346,6 +346,15 @@ std::shared_ptr<IClip> Clip::clone() const
     return copy;
 }
 
+void Clip::destroyAll(std::initializer_list<ClipPtr*> holders)
+{
+    for (ClipPtr* holder : holders) {
+        if (*holder)
+            (*holder)->destroy();
+        holder->reset();
+    }
+}
+
 void Clip::destroy()
 {
     if (destroyed_)

@@ -10,6 +10,7 @@
 
 #include <any>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
@@ -71,6 +72,9 @@ public:
     void injectBitmapDatas(std::vector<rt::BitmapDataPtr> frames) override;
     bool injectBitmapData(rt::BitmapDataPtr bitmap, int frame = 1) override;
     void destroy() override;
+    // Destroys the clip each holder keeps and empties the holder; empty ones are passed
+    // over. How an owner frees the parts it keeps.
+    static void destroyAll(std::initializer_list<std::shared_ptr<Clip>*> holders);
     rt::DisplayObjectPtr addChild(const rt::DisplayObjectPtr&) override { return nullptr; }
     rt::DisplayObjectPtr removeChild(const rt::DisplayObjectPtr&) override { return nullptr; }
 

@@ -117,11 +117,7 @@ std::vector<Screen::BuildPass> AddVente::buildPasses()
 
 void AddVente::releaseShowParts()
 {
-    for (ClipPtr* part : {&body_, &header_, &dateSelector_, &quantity_, &discount_, &photo_, &comment_, &validate_}) {
-        if (*part)
-            (*part)->destroy();
-        part->reset();
-    }
+    Clip::destroyAll({&body_, &header_, &dateSelector_, &quantity_, &discount_, &photo_, &comment_, &validate_});
 }
 
 bool AddVente::validateShown() const

@@ -455,12 +455,8 @@ void DetailChallenge::hide(const std::string& to)
 void DetailChallenge::releaseShowParts()
 {
     scroller_.setElements({});
-    for (ClipPtr* clip : {&header_, &partOne_, &rankingButton_, &partTwo_, &partThree_, &messageButton_, &separator_,
-                          &deleteButton_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll(
+        {&header_, &partOne_, &rankingButton_, &partTwo_, &partThree_, &messageButton_, &separator_, &deleteButton_});
     if (const ClipPtr& bg = background())
         bg->destroy();
     setBackground(nullptr);

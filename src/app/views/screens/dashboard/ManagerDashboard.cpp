@@ -394,9 +394,5 @@ void ManagerDashboard::destroy()
         topMenu_->destroy();
         topMenu_.reset();
     }
-    for (ClipPtr* clip : {&board_, &offset_, &bottomLine_})
-        if (*clip) {
-            (*clip)->destroy();
-            clip->reset();
-        }
+    Clip::destroyAll({&board_, &offset_, &bottomLine_});
 }

@@ -152,11 +152,7 @@ void FonctionList::buildHeader()
 void FonctionList::releaseShowParts()
 {
     clearRows();
-    for (ClipPtr* clip : {&header_, &addButton_})
-        if (*clip) {
-            (*clip)->destroy();
-            clip->reset();
-        }
+    Clip::destroyAll({&header_, &addButton_});
 }
 
 void FonctionList::showed()

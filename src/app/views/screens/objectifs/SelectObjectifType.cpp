@@ -99,11 +99,7 @@ void SelectObjectifType::hide(const std::string& to)
 
 void SelectObjectifType::releaseShowParts()
 {
-    for (ClipPtr* clip : {&header_, &general_, &fonction_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&header_, &general_, &fonction_});
     if (const ClipPtr& bg = background())
         bg->destroy();
     setBackground(nullptr);

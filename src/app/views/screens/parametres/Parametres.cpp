@@ -120,11 +120,7 @@ void Parametres::paintSwitch()
 
 void Parametres::releaseShowParts()
 {
-    for (ClipPtr* part : {&header_, &switchRow_, &fonctionButton_})
-        if (*part) {
-            (*part)->destroy();
-            part->reset();
-        }
+    Clip::destroyAll({&header_, &switchRow_, &fonctionButton_});
 }
 
 void Parametres::addTouchHandlers()

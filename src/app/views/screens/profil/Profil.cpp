@@ -530,11 +530,7 @@ void Profil::destroy()
     }
     stopTaps();
     Screen::destroy();
-    for (ClipPtr* clip : {&messageButton_, &logoutButton_, &header_})
-        if (*clip) {
-            (*clip)->destroy();
-            clip->reset();
-        }
+    Clip::destroyAll({&messageButton_, &logoutButton_, &header_});
     page_.reset();
     reply_ = nullptr;
     loaded_ = false;

@@ -102,11 +102,7 @@ void SelectActionsType::buildButtons()
 
 void SelectActionsType::releaseShowParts()
 {
-    for (ClipPtr* clip : {&header_, &add_, &export_, &button1_, &button2_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&header_, &add_, &export_, &button1_, &button2_});
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);

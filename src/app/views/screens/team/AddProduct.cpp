@@ -292,11 +292,7 @@ void AddProduct::destroy()
     if (!header_)
         return;
     stopTaps();
-    for (ClipPtr* clip : {&header_, &block_, &button_})
-        if (*clip) {
-            (*clip)->destroy();
-            clip->reset();
-        }
+    Clip::destroyAll({&header_, &block_, &button_});
     releaseShowParts();
     selector_->destroy();
     Screen::destroy();

@@ -120,11 +120,7 @@ void MemberForm::buildHeaderAndButton()
 
 void MemberForm::releaseShowParts()
 {
-    for (ClipPtr* clip : {&body_, &header_, &button_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&body_, &header_, &button_});
     if (const ClipPtr bg = background()) {
         bg->destroy();
         setBackground(nullptr);

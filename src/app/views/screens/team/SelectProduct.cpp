@@ -77,11 +77,7 @@ void SelectProduct::buildBands()
 void SelectProduct::releaseShowParts()
 {
     ProductListScreen::releaseShowParts();
-    for (ClipPtr* clip : {&addBand_, &addButton_, &selectAllBand_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&addBand_, &addButton_, &selectAllBand_});
 }
 
 void SelectProduct::show(const std::string& from)

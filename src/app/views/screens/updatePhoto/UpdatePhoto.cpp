@@ -112,11 +112,7 @@ std::vector<Screen::BuildPass> UpdatePhoto::buildPasses()
 
 void UpdatePhoto::releaseShowParts()
 {
-    for (ClipPtr* clip : {&header_, &choice_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&header_, &choice_});
     if (background())
         background()->destroy();
     setBackground(nullptr);
@@ -439,11 +435,7 @@ void UpdatePhoto::releaseCapture()
         image_->destroy();
     image_.reset();
     framing_.stop();
-    for (ClipPtr* clip : {&mask_, &cancel_, &validate_, &rotation_, &snapshot_}) {
-        if (*clip)
-            (*clip)->destroy();
-        clip->reset();
-    }
+    Clip::destroyAll({&mask_, &cancel_, &validate_, &rotation_, &snapshot_});
     snapshotPressed_ = false;
     camera_.release();
     libraryLoader_.reset();
